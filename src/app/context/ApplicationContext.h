@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/context/Context.h"
+
+#include <QString>
+
+namespace platform {
+class Settings;
+}
+
+namespace ledgerwick {
+
+class Model;
+class ServiceConfig;
+
+/** The one composition root: builds and wires every managed object of the app. */
+class ApplicationContext : public platform::Context
+{
+    Q_OBJECT
+public:
+    explicit ApplicationContext(platform::Settings *settings, QObject *parent = nullptr);
+
+    platform::Settings *settings() const { return m_settings; }
+    Model *model() const { return m_model; }
+    ServiceConfig *serviceConfig() const { return m_serviceConfig; }
+
+private:
+    platform::Settings *m_settings;
+    Model *m_model;
+    ServiceConfig *m_serviceConfig;
+};
+
+/** Makes every record type known to the object serialization; call once at start. */
+void registerRecordTypes();
+
+} // namespace ledgerwick

@@ -1,0 +1,61 @@
+#include "ServiceConfig.h"
+
+#include "platform/settings/Settings.h"
+
+namespace ledgerwick {
+
+namespace {
+QPointer<ServiceConfig> s_instance;
+}
+
+ServiceConfig::ServiceConfig(platform::Settings *settings, QObject *parent) : QObject(parent), m_settings(settings)
+{
+    s_instance = this;
+    init();
+}
+
+ServiceConfig::~ServiceConfig() = default;
+
+ServiceConfig *ServiceConfig::getInstance()
+{
+    return s_instance.data();
+}
+
+void ServiceConfig::init()
+{
+    if (!m_settings)
+        return;
+    using S = platform::Settings;
+    if (m_basic_service_url.isEmpty())
+        setBasic_service_url(m_settings->text(S::MainHost));
+    if (m_pim_api_url.isEmpty())
+        setPim_api_url(m_settings->text(S::PimApi));
+    if (m_edi_api_url.isEmpty())
+        setEdi_api_url(m_settings->text(S::EdiHost));
+}
+
+void ServiceConfig::setBasic_service_url(const QString &v)
+{
+    if (v != m_basic_service_url) {
+        m_basic_service_url = v;
+        emit basic_service_urlChanged();
+    }
+}
+
+void ServiceConfig::setPim_api_url(const QString &v)
+{
+    if (v != m_pim_api_url) {
+        m_pim_api_url = v;
+        emit pim_api_urlChanged();
+    }
+}
+
+void ServiceConfig::setEdi_api_url(const QString &v)
+{
+    if (v != m_edi_api_url) {
+        m_edi_api_url = v;
+        emit edi_api_urlChanged();
+    }
+}
+
+} // namespace ledgerwick

@@ -1,0 +1,89 @@
+// The executable: reads the settings, builds the context and opens Main.
+#include "app/context/ApplicationContext.h"
+#include "app/support/QmlPlugins.h"
+#include "app/support/QmlSelfTest.h"
+#include "platform/net/Tls.h"
+#include "platform/settings/Settings.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ledgerwick"));
+    QApplication::setOrganizationName(QStringLiteral("ledgerwick"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Ledgerwick mobile"));
+    args.addHelpOption();
+    QCommandLineOption settingsOpt(QStringLiteral("settings"), QStringLiteral("Settings file."), QStringLiteral("FILE"));
+    QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Render the first screen to a PNG and exit."),
+                               QStringLiteral("FILE"));
+    QCommandLineOption pageOpt(QStringLiteral("page"), QStringLiteral("Open this QML page instead of the app."),
+                               QStringLiteral("URL"));
+    QCommandLineOption selfTestOpt(QStringLiteral("self-test"), QStringLiteral("Load every QML type and exit."));
+    args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt});
+    args.process(app);
+
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    platform::Settings settings;
+    const QString settingsPath = args.isSet(settingsOpt) ? args.value(settingsOpt) : platform::Settings::defaultPath();
+    QString error;
+    if (!settings.load(settingsPath, &error)) {
+        if (args.isSet(settingsOpt)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+        std::fprintf(stderr, "no settings at %s; starting without a back office\n", qPrintable(settingsPath));
+    }
+    const QString cert = settings.text(platform::Settings::TrustedCertificate);
+    if (!cert.isEmpty() && !platform::Tls::trustCertificateFile(cert))
+        std::fprintf(stderr, "the trusted certificate %s could not be read\n", qPrintable(cert));
+
+    ledgerwick::ApplicationContext context(&settings);
+    QQmlApplicationEngine engine;
+
+    if (args.isSet(selfTestOpt)) {
+        QStringList loaded;
+        const QStringList problems = ledgerwick::QmlSelfTest::run(engine, &loaded);
+        for (const QString &p : problems)
+            std::fprintf(stderr, "FAIL %s\n", qPrintable(p));
+        std::printf("%lld QML files loaded, %lld problems\n", qlonglong(loaded.size()), qlonglong(problems.size()));
+        return problems.isEmpty() && !loaded.isEmpty() ? 0 : 1;
+    }
+
+    const QUrl url = args.isSet(pageOpt) ? QUrl(args.value(pageOpt))
+                                         : QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/Main.qml"));
+    engine.load(url);
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (window)
+        platform::FrameTicker::instance().attachWindow(window);
+
+    if (args.isSet(shotOpt)) {
+        if (!window) {
+            std::fprintf(stderr, "the page has no window to render\n");
+            return 1;
+        }
+        const QString file = args.value(shotOpt);
+        QTimer::singleShot(600, &app, [window, file] {
+            const QImage image = window->grabWindow();
+            const bool ok = !image.isNull() && image.save(file);
+            std::fprintf(ok ? stdout : stderr, ok ? "wrote %s\n" : "could not write %s\n", qPrintable(file));
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+/**
+ * Deployment values (hosts, ports, the client secret, the demo account, links) read from one
+ * settings file at start; every value can be overridden.
+ */
+class Settings : public QObject
+{
+    Q_OBJECT
+public:
+    // Keys of the settings file.
+    static constexpr auto MainHost = "basic_service_url";
+    static constexpr auto PimApi = "pim_api_url";
+    static constexpr auto PimApiNumbered = "pim_api_numbered_url";
+    static constexpr auto NumberedAccountHost = "numbered_account_host";
+    static constexpr auto EdiHost = "edi_api_url";
+    static constexpr auto IdentityServer = "identity_url";
+    static constexpr auto ClientSecret = "client_secret";
+    static constexpr auto OrderingCloudApi = "ordering_cloud_url";
+    static constexpr auto CameraPort = "camera_port";
+    static constexpr auto CameraCredential = "camera_credential";
+    static constexpr auto UpcLookup = "upc_lookup_url";
+    static constexpr auto AnalyticsId = "analytics_property_id";
+    static constexpr auto AnalyticsCollector = "analytics_collector_url";
+    static constexpr auto HelpPages = "help_url";
+    static constexpr auto SalesPhone = "sales_phone";
+    static constexpr auto ChatLink = "chat_url";
+    static constexpr auto SalesLeadWebhook = "sales_lead_webhook_url";
+    static constexpr auto DemoEmail = "demo_email";
+    static constexpr auto DemoPassword = "demo_password";
+    static constexpr auto TrustedCertificate = "trusted_certificate";
+
+    explicit Settings(QObject *parent = nullptr);
+
+    /** The file the simulated back office writes its settings to at its first start. */
+    static QString defaultPath();
+
+    /** Reads a settings file; false (and nothing changed) when it is missing or not a JSON object. */
+    bool load(const QString &path, QString *error = nullptr);
+    QString path() const { return m_path; }
+
+    QVariant value(const QString &key, const QVariant &fallback = {}) const;
+    QString text(const QString &key, const QString &fallback = {}) const;
+    int number(const QString &key, int fallback = 0) const;
+    void setValue(const QString &key, const QVariant &value);
+    QJsonObject values() const { return m_values; }
+
+signals:
+    void changed(const QString &key);
+
+private:
+    QJsonObject m_values;
+    QString m_path;
+};
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SimServer.h"
+#include "platform/dialogs/IDialogs.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace lwtest {
+
+/** Deterministic ground for every test: test paths, pinned locale, an injected store key. */
+void prepare();
+
+/** The simulated back office in-process on port 0 with its own state folder, trusted by the app. */
+class SimFixture
+{
+public:
+    SimFixture();
+    sim::SimServer &server() { return *m_server; }
+    sim::SimServer *operator->() { return m_server.get(); }
+    QString baseUrl() const { return m_server->baseUrl(); }
+    QString stateDir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<sim::SimServer> m_server;
+};
+
+/** Dialogs that only record what they were asked to show. */
+class RecordingDialogs : public platform::IDialogs
+{
+public:
+    struct Toast
+    {
+        QString text;
+        Duration duration;
+        QColor color;
+    };
+    void toast(const QString &text, Duration duration, const QColor &color) override
+    {
+        toasts.append({text, duration, color});
+    }
+    void alert(const QString &title, const QString &message, const QStringList &buttons,
+               std::function<void(int)> done) override
+    {
+        alerts.append(title + '|' + message);
+        if (done)
+            pendingAlert = std::move(done);
+        Q_UNUSED(buttons)
+    }
+    void options(const QString &title, const QStringList &opts, std::function<void(int)> done) override
+    {
+        optionLists.append(opts);
+        pendingOption = std::move(done);
+        Q_UNUSED(title)
+    }
+    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done) override
+    {
+        pickedFrom.append(initial);
+        pendingDate = std::move(done);
+    }
+
+    QList<Toast> toasts;
+    QStringList alerts;
+    QList<QStringList> optionLists;
+    QList<QDateTime> pickedFrom;
+    std::function<void(int)> pendingAlert, pendingOption;
+    std::function<void(const QDateTime &)> pendingDate;
+};
+
+} // namespace lwtest
+
+/** QTEST_MAIN with the deterministic ground prepared before the test object exists. */
+#define LW_TEST_MAIN(TestObject)                                                                    \
+    int main(int argc, char *argv[])                                                                \
+    {                                                                                               \
+        QApplication app(argc, argv);                                                               \
+        lwtest::prepare();                                                                          \
+        TestObject tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                       \
+    }
