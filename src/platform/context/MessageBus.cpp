@@ -11,10 +11,13 @@ int MessageBus::addSubscriber(std::type_index type, QObject *owner, const QStrin
 {
     const int id = m_nextId++;
     m_subscribers.push_back({id, type, owner, owner != nullptr, selector, std::move(handler)});
-    if (owner) {
+    if (owner && !m_watched.contains(owner)) {
         // A destroyed subscriber must vanish at once, also in the middle of a dispatch.
-        connect(owner, &QObject::destroyed, this, [this, owner] { unsubscribeAll(owner); },
-                Qt::UniqueConnection);
+        m_watched.insert(owner);
+        connect(owner, &QObject::destroyed, this, [this, owner] {
+            m_watched.remove(owner);
+            unsubscribeAll(owner);
+        });
     }
     return id;
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -64,6 +65,7 @@ private:
     void dispatchAs(std::type_index type, const Message &message);
 
     std::vector<Subscriber> m_subscribers;
+    QSet<QObject *> m_watched;
     int m_nextId = 1;
 };
 

@@ -61,11 +61,12 @@ void EncryptedStore::setApp(QString folder, QByteArray key)
 
 QString EncryptedStore::fileFor(const QString &key) const
 {
-    // Keyed so that the file names reveal nothing about the key names without the device key.
+    // A hash, so no key name is on disk; not keyed by the device key, so items a new key cannot
+    // open are still found and discarded.
     unsigned char hash[32];
-    const QByteArray k = key.toUtf8();
+    const QByteArray k = "ledgerwick.store.item:" + key.toUtf8();
     crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(k.constData()), size_t(k.size()),
-                       reinterpret_cast<const unsigned char *>(m_key.constData()), size_t(m_key.size()));
+                       nullptr, 0);
     return m_folder + '/' + QByteArray(reinterpret_cast<const char *>(hash), sizeof hash).toHex() + ".item";
 }
 
