@@ -38,6 +38,16 @@ void ListCollection::addItemAt(const QVariant &item, int index)
     emit lengthChanged();
 }
 
+void ListCollection::addItems(const QVariantList &items)
+{
+    if (items.isEmpty())
+        return;
+    beginInsertRows({}, length(), length() + int(items.size()) - 1);
+    m_items.append(items);
+    endInsertRows();
+    emit lengthChanged();
+}
+
 QVariant ListCollection::removeItemAt(int index)
 {
     if (index < 0 || index >= length())

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QVariant getItemAt(int index) const;
     Q_INVOKABLE void addItem(const QVariant &item);
     Q_INVOKABLE void addItemAt(const QVariant &item, int index);
+    /** Appends several items with one insertion for views. */
+    void addItems(const QVariantList &items);
     Q_INVOKABLE QVariant removeItemAt(int index);
     Q_INVOKABLE void setItemAt(const QVariant &item, int index);
     Q_INVOKABLE int getItemIndex(const QVariant &item) const;
