@@ -2,6 +2,7 @@
 #include "app/context/ApplicationContext.h"
 #include "app/support/QmlPlugins.h"
 #include "app/support/QmlSelfTest.h"
+#include "brenlo/components/cache/ImageDataProvider.h"
 #include "platform/net/Tls.h"
 #include "platform/settings/Settings.h"
 #include "platform/ticker/FrameTicker.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
 
     ledgerwick::ApplicationContext context(&settings);
     QQmlApplicationEngine engine;
+    brenlo::ImageDataProvider::install(&engine);
 
     if (args.isSet(selfTestOpt)) {
         QStringList loaded;
