@@ -2,6 +2,7 @@
 #include "app/context/ApplicationContext.h"
 #include "app/support/QmlPlugins.h"
 #include "app/support/QmlSelfTest.h"
+#include "app/utils/Fonts.h"
 #include "brenlo/components/cache/ImageDataProvider.h"
 #include "platform/net/Tls.h"
 #include "platform/settings/Settings.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ledgerwick"));
     QApplication::setOrganizationName(QStringLiteral("ledgerwick"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    ledgerwick::Fonts::install();
 
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Ledgerwick mobile"));
@@ -55,6 +57,7 @@ int main(int argc, char *argv[])
     ledgerwick::ApplicationContext context(&settings);
     QQmlApplicationEngine engine;
     brenlo::ImageDataProvider::install(&engine);
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
 
     if (args.isSet(selfTestOpt)) {
         QStringList loaded;

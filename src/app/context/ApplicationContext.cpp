@@ -5,6 +5,7 @@
 #include "app/valueObjects/AccountPreferencesVO.h"
 #include "app/valueObjects/LocationVO.h"
 #include "app/model/Model.h"
+#include "app/skins/AppStyles.h"
 #include "app/model/ServiceConfig.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/RecordTypes.h"
@@ -15,6 +16,7 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     : platform::Context(parent), m_settings(settings)
 {
     registerRecordTypes();
+    AppStyles::install();
     add(settings);
     m_model = add(new Model(this));
     m_serviceConfig = add(new ServiceConfig(settings, this));
