@@ -15,4 +15,11 @@ ApplicationWindow {
         objectName: "navigator"
         anchors.fill: parent
     }
+
+    Toast {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 72
+        z: 1000
+    }
 }

@@ -1,5 +1,7 @@
 #include "ApplicationContext.h"
 
+#include "app/components/toast/AppDialogs.h"
+#include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountDateFormatVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
@@ -20,6 +22,9 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     add(settings);
     m_model = add(new Model(this));
     m_serviceConfig = add(new ServiceConfig(settings, this));
+    auto *dialogs = add(new AppDialogs(this));
+    alias<platform::IDialogs>(dialogs);
+    add(new Ledgerwickservice(m_model, &bus(), dialogs, this));
 }
 
 void registerRecordTypes()

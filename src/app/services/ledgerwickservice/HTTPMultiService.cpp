@@ -1,0 +1,268 @@
+#include "HTTPMultiService.h"
+
+#include "brenlo/json/Json.h"
+#include "brenlo/json/ObjectMapper.h"
+#include "brenlo/tools/CoreTools.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/storage/RecordTypes.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace ledgerwick {
+
+Q_LOGGING_CATEGORY(lcMultiService, "lw.HTTPMultiService")
+
+namespace {
+
+const QMetaObject *recordType(const QString &name)
+{
+    static QHash<QString, const QMetaObject *> known;
+    if (auto it = known.constFind(name); it != known.cend())
+        return *it;
+    const QMetaObject *mo = nullptr;
+    if (QObject *probe = platform::RecordTypes::create(name)) {
+        mo = probe->metaObject();
+        delete probe;
+        known.insert(name, mo);
+    } else {
+        qCWarning(lcMultiService) << "no record type" << name;
+    }
+    return mo;
+}
+
+QString plainText(const QCborValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isInteger())
+        return QString::number(v.toInteger());
+    if (v.isDouble())
+        return brenlo::numberToText(v.toDouble());
+    if (v.isNull() || v.isUndefined())
+        return {};
+    return QString::fromUtf8(brenlo::Json::stringify(v));
+}
+
+// The result of a reply; false when a JSON entry got no JSON.
+bool mapReply(const HTTPOperation &op, const QByteArray &body, ResultEvent *out)
+{
+    using F = HTTPOperation::ResultFormat;
+    const QString text = QString::fromUtf8(body);
+    if (op.resultFormat() == F::Text) {
+        out->result = text;
+        out->text = text;
+        return true;
+    }
+    QString error;
+    const QCborValue json = brenlo::Json::parse(body, &error);
+    if (!error.isEmpty())
+        return false;
+    switch (op.resultFormat()) {
+    case F::Keyed:
+        out->result = QVariant::fromValue(json);
+        out->text = text;
+        return true;
+    case F::List: {
+        auto *list = new platform::ListCollection;
+        const QMetaObject *mo = op.resultElementType().isEmpty() ? nullptr : recordType(op.resultElementType());
+        QVariantList items;
+        // A JSON object where an array belongs gives an empty list: callers only use lists of records.
+        for (const QCborValue &e : json.toArray()) {
+            if (op.resultElementType().isEmpty())
+                items.append(plainText(e));
+            else if (mo && e.isMap())
+                items.append(QVariant::fromValue(brenlo::ObjectMapper::map(e, mo, true, list)));
+        }
+        list->setSource(items);
+        *out = ResultEvent::holding(list, text);
+        return true;
+    }
+    case F::Object: {
+        const QMetaObject *mo = recordType(op.resultElementType());
+        QObject *record = mo ? brenlo::ObjectMapper::map(json.isMap() ? json : QCborValue(QCborMap()), mo, true)
+                             : nullptr;
+        *out = ResultEvent::holding(record, text);
+        return true;
+    }
+    case F::Text:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+HTTPMultiService::HTTPMultiService(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+
+HTTPMultiService::~HTTPMultiService()
+{
+    for (Call &c : m_calls)
+        if (c.reply)
+            c.reply->disconnect(this);
+}
+
+void HTTPMultiService::setOperationList(std::vector<std::unique_ptr<HTTPOperation>> operations)
+{
+    for (auto it = m_calls.begin(); it != m_calls.end();) {
+        drop(*it);
+        it = m_calls.erase(it);
+    }
+    m_operations = std::move(operations);
+}
+
+HTTPOperation *HTTPMultiService::getOperation(const QString &name) const
+{
+    for (const auto &op : m_operations)
+        if (op->name() == name)
+            return op.get();
+    return nullptr;
+}
+
+QList<HTTPOperation *> HTTPMultiService::operations() const
+{
+    QList<HTTPOperation *> out;
+    for (const auto &op : m_operations)
+        out.append(op.get());
+    return out;
+}
+
+int HTTPMultiService::outstandingCalls(const QString &operation) const
+{
+    int n = 0;
+    for (const Call &c : m_calls)
+        if (operation.isEmpty() || c.operation->name() == operation)
+            ++n;
+    return n;
+}
+
+void HTTPMultiService::cancelOperation(const QString &operation)
+{
+    for (auto it = m_calls.begin(); it != m_calls.end();) {
+        if (it->operation->name() == operation) {
+            drop(*it);
+            it = m_calls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+QByteArray HTTPMultiService::encodeValue(const QString &value)
+{
+    // Letters, digits and - _ . ! ~ * ' ( ) stay; everything else is %XX of its UTF-8 bytes.
+    return value.toUtf8().toPercentEncoding("!~*'()");
+}
+
+AsyncToken *HTTPMultiService::send(HTTPOperation *operation, const QStringList &arguments)
+{
+    QByteArray address = operation->url().toUtf8();
+    QByteArrayList pairs;
+    const QStringList names = operation->argumentNames();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        pairs.append(names[i].toUtf8() + '=' + encodeValue(i < arguments.size() ? arguments[i] : QString()));
+    if (!pairs.isEmpty())
+        address += (address.contains('?') ? '&' : '?') + pairs.join('&');
+
+    QNetworkRequest request(QUrl::fromEncoded(address));
+    for (const auto &h : operation->headers())
+        request.setRawHeader(h.first, h.second);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    auto *token = new AsyncToken(operation->name(), this);
+    QNetworkReply *reply = operation->method() == "GET" ? m_nam->get(request)
+                                                        : m_nam->sendCustomRequest(request, operation->method());
+    Call call;
+    call.operation = operation;
+    call.reply = reply;
+    call.token = token;
+    if (operation->requestTimeout() > 0)
+        call.timer = platform::FrameTicker::instance().callAfterSeconds(
+            operation->requestTimeout(), [this, reply] { timeOut(reply); }, reply);
+    m_calls.insert(reply, call);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    return token;
+}
+
+void HTTPMultiService::finish(QNetworkReply *reply)
+{
+    auto it = m_calls.find(reply);
+    if (it == m_calls.end())
+        return;
+    Call call = *it;
+    m_calls.erase(it);
+    if (call.timer)
+        platform::FrameTicker::instance().cancel(call.timer);
+    reply->deleteLater();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError) {
+        FaultEvent f;
+        f.faultCode = QString::fromLatin1(status > 0 ? FaultEvent::RequestFailed : FaultEvent::MessageSendFailed);
+        f.faultString = reply->errorString();
+        f.statusCode = status;
+        f.text = QString::fromUtf8(body);
+        fail(call, f);
+        return;
+    }
+    if (!call.token)
+        return;
+    ResultEvent result;
+    if (!mapReply(*call.operation, body, &result)) {
+        FaultEvent f;
+        f.faultCode = QString::fromLatin1(FaultEvent::CouldNotDecode);
+        f.faultString = QStringLiteral("The reply is not JSON.");
+        f.statusCode = status;
+        f.text = QString::fromUtf8(body);
+        fail(call, f);
+        return;
+    }
+    call.token->applyResult(result);
+}
+
+void HTTPMultiService::timeOut(QNetworkReply *reply)
+{
+    auto it = m_calls.find(reply);
+    if (it == m_calls.end())
+        return;
+    Call call = *it;
+    m_calls.erase(it);
+    call.timer = 0;
+    drop(call, false);
+    FaultEvent f;
+    f.faultCode = QString::fromLatin1(FaultEvent::RequestTimeout);
+    f.faultString = QStringLiteral("The request timed out.");
+    fail(call, f);
+}
+
+void HTTPMultiService::fail(const Call &call, const FaultEvent &fault)
+{
+    QPointer<AsyncToken> token = call.token;
+    call.operation->runFaultHandler(fault);
+    if (token)
+        token->applyFault(fault);
+}
+
+void HTTPMultiService::drop(Call &call, bool cancelToken)
+{
+    if (call.timer)
+        platform::FrameTicker::instance().cancel(call.timer);
+    call.timer = 0;
+    if (call.reply) {
+        call.reply->disconnect(this);
+        call.reply->abort();
+        call.reply->deleteLater();
+    }
+    if (cancelToken && call.token)
+        call.token->cancel();
+}
+
+} // namespace ledgerwick

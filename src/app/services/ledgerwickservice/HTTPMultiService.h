@@ -1,0 +1,68 @@
+#pragma once
+
+#include "AsyncToken.h"
+#include "HTTPOperation.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace ledgerwick {
+
+/**
+ * A set of named HTTP operations on its own network manager. Each call sends the operation's
+ * arguments as the query, maps the reply by the operation's result format and hands the result or
+ * the fault to the call's token.
+ */
+class HTTPMultiService : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HTTPMultiService(QObject *parent = nullptr);
+    ~HTTPMultiService() override;
+
+    /** Replaces the table of operations. */
+    void setOperationList(std::vector<std::unique_ptr<HTTPOperation>> operations);
+    HTTPOperation *getOperation(const QString &name) const;
+    QList<HTTPOperation *> operations() const;
+
+    QNetworkAccessManager *networkAccessManager() const { return m_nam; }
+
+    /** Calls not yet answered, of one operation or (empty name) of all. */
+    int outstandingCalls(const QString &operation = {}) const;
+    /** Drops the outstanding calls of one operation: their tokens deliver nothing. */
+    void cancelOperation(const QString &operation);
+
+    /** A query value in the percent-encoding of form data (UTF-8, blanks as %20). */
+    static QByteArray encodeValue(const QString &value);
+
+protected:
+    /** Sends one call of `operation` with `arguments` in the order of its argument names. */
+    AsyncToken *send(HTTPOperation *operation, const QStringList &arguments);
+
+private:
+    struct Call
+    {
+        HTTPOperation *operation = nullptr;
+        QPointer<QNetworkReply> reply;
+        QPointer<AsyncToken> token;
+        quint64 timer = 0;
+    };
+    void finish(QNetworkReply *reply);
+    void timeOut(QNetworkReply *reply);
+    void fail(const Call &call, const FaultEvent &fault);
+    void drop(Call &call, bool cancelToken = true);
+
+    QNetworkAccessManager *m_nam;
+    std::vector<std::unique_ptr<HTTPOperation>> m_operations;
+    QHash<QNetworkReply *, Call> m_calls;
+};
+
+} // namespace ledgerwick

@@ -1,0 +1,549 @@
+// The back office's legacy operation gateway "/rest/i49.php" and the document-flow lists, from
+// the gateway_*.json and docflow.json data files.
+#include "LegacyMethods.h"
+#include "SimServer.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace sim {
+
+namespace {
+
+using Key = QPair<QByteArray, QString>;
+
+QHash<Key, LegacyMethods::Handler> &registry()
+{
+    static QHash<Key, LegacyMethods::Handler> handlers;
+    return handlers;
+}
+
+const QString GatewayPath = QStringLiteral("/rest/i49.php");
+
+QString arg(const SimRequest &r, const char *name)
+{
+    return r.query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+}
+
+QCborValue locationData(SimServer &s, const char *file, const QString &locationId)
+{
+    return s.data(QString::fromLatin1(file)).toMap().value(locationId);
+}
+
+SimReply unauthorized()
+{
+    return SimReply::error(401, QStringLiteral("Unauthorized"));
+}
+
+// The route of every gateway call: the caller must hold a live token, and a location must be one
+// of its account's.
+SimReply gateway(SimServer &s, const SimRequest &r)
+{
+    const QString email = legacyCaller(s, r);
+    if (email.isEmpty())
+        return unauthorized();
+    const QString account = accountOfEmail(s, email);
+    const QString method = arg(r, "method");
+    const LegacyMethods::Handler handler = LegacyMethods::find(r.method, method);
+    if (!handler)
+        return SimReply::error(400, QStringLiteral("Unknown method: ") + method);
+    const QString location = arg(r, "locationId");
+    if (!location.isEmpty() && !locationOfAccount(s, location, account))
+        return SimReply::error(403, QStringLiteral("No such location: ") + location);
+    return handler(s, r, account);
+}
+
+QCborArray accountLocations(SimServer &s, const QString &account)
+{
+    QCborArray out;
+    for (const QCborValue &l : s.data(QStringLiteral("gateway_locations")).toArray())
+        if (QString::number(l.toMap().value(QStringLiteral("account_id")).toInteger()) == account)
+            out.append(l);
+    return out;
+}
+
+// A per-location member of a data file; an empty array for a location without one.
+LegacyMethods::Handler perLocation(const char *file, const char *member, QCborValue fallback = QCborArray())
+{
+    return [file, member, fallback](SimServer &s, const SimRequest &r, const QString &) {
+        const QCborValue v = locationData(s, file, arg(r, "locationId")).toMap().value(QString::fromLatin1(member));
+        return SimReply::json(v.isUndefined() ? fallback : v);
+    };
+}
+
+QCborMap findOrder(SimServer &s, const QString &location, const QString &orderId)
+{
+    const QCborArray orders = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray();
+    if (orderId.isEmpty() || orderId == QLatin1String("-1")) {
+        // The next load: the first order that is not yet delivered.
+        for (const QCborValue &o : orders) {
+            const QString status = o.toMap().value(QStringLiteral("status")).toString();
+            if (status != QLatin1String("completed"))
+                return o.toMap();
+        }
+        return {};
+    }
+    for (const QCborValue &o : orders)
+        if (o.toMap().value(QStringLiteral("orderid")).toString() == orderId)
+            return o.toMap();
+    return {};
+}
+
+SimReply nextLoad(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString location = arg(r, "locationId");
+    const QCborArray all = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray();
+    const QCborMap order = findOrder(s, location, arg(r, "orderId"));
+    if (order.isEmpty())
+        return SimReply::json(QCborMap());
+    const QCborArray grades = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("fuelInventory")).toArray();
+    const QCborArray items = order.value(QStringLiteral("GasOrdersItems")).toArray();
+    const QCborArray ordered = order.value(QStringLiteral("products")).toArray();
+    QCborArray products;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QCborMap item = items[i].toMap();
+        const QCborMap grade = grades.at(i).toMap();
+        QCborMap p;
+        p.insert(QStringLiteral("id"), ordered.at(i).toMap().value(QStringLiteral("veskproductid")).toString().toInt());
+        p.insert(QStringLiteral("Inventory"), grade.value(QStringLiteral("inventory")));
+        p.insert(QStringLiteral("sales"), 0);
+        p.insert(QStringLiteral("name"), item.value(QStringLiteral("type")));
+        p.insert(QStringLiteral("volume"), item.value(QStringLiteral("projectedvolume")));
+        p.insert(QStringLiteral("stickReading"), QString());
+        p.insert(QStringLiteral("retail"), QString());
+        products.append(p);
+    }
+    QString prev, next;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all[i].toMap().value(QStringLiteral("orderid")) == order.value(QStringLiteral("orderid"))) {
+            prev = i > 0 ? all[i - 1].toMap().value(QStringLiteral("orderid")).toString() : QString();
+            next = i + 1 < all.size() ? all[i + 1].toMap().value(QStringLiteral("orderid")).toString() : QString();
+        }
+    QCborMap o;
+    o.insert(QStringLiteral("confirmNumber"), order.value(QStringLiteral("confirmNumber")));
+    o.insert(QStringLiteral("status"), order.value(QStringLiteral("status")));
+    o.insert(QStringLiteral("orderDate"), order.value(QStringLiteral("orderdate")));
+    o.insert(QStringLiteral("nextOrderId"), next.toInt());
+    o.insert(QStringLiteral("prevOrderId"), prev);
+    o.insert(QStringLiteral("products"), products);
+    o.insert(QStringLiteral("orderId"), order.value(QStringLiteral("orderid")));
+    return SimReply::json(o);
+}
+
+SimReply gasolineOrders(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString location = arg(r, "locationId");
+    QCborArray list;
+    for (const QCborValue &v : locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray()) {
+        const QCborMap o = v.toMap();
+        QCborMap row;
+        for (const char *k : {"orderid", "orderdate", "status", "confirmNumber", "GasOrdersItems"})
+            row.insert(QString::fromLatin1(k), o.value(QString::fromLatin1(k)));
+        list.append(row);
+    }
+    QCborMap orders;
+    orders.insert(location, list);
+    QCborMap reply;
+    reply.insert(QStringLiteral("orders"), orders);
+    return SimReply::json(reply);
+}
+
+SimReply fuelOrder(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString location = arg(r, "locationId");
+    const QCborMap fuel = locationData(s, "gateway_fuel", location).toMap();
+    QCborArray fuels;
+    for (const QCborValue &p : fuel.value(QStringLiteral("products")).toArray()) {
+        QCborMap f;
+        f.insert(QStringLiteral("id"), p.toMap().value(QStringLiteral("id")));
+        f.insert(QStringLiteral("name"), p.toMap().value(QStringLiteral("name")));
+        fuels.append(f);
+    }
+    QCborArray shifts;
+    for (const auto &[n, from, to] : {std::tuple{"1", "06:00", "14:00"}, std::tuple{"2", "14:00", "22:00"}}) {
+        QCborMap sh;
+        sh.insert(QStringLiteral("shiftnumber"), QString::fromLatin1(n));
+        sh.insert(QStringLiteral("starttime"), QString::fromLatin1(from));
+        sh.insert(QStringLiteral("endtime"), QString::fromLatin1(to));
+        shifts.append(sh);
+    }
+    QCborMap options;
+    options.insert(QStringLiteral("shifts"), shifts);
+    options.insert(QStringLiteral("fuels"), fuels);
+    QCborMap reply;
+    reply.insert(QStringLiteral("options"), options);
+    const QString orderId = arg(r, "orderId");
+    if (orderId != QLatin1String("-1")) {
+        const QCborMap found = findOrder(s, location, orderId);
+        if (!found.isEmpty()) {
+            QCborMap order;
+            order.insert(QStringLiteral("products"), found.value(QStringLiteral("products")));
+            order.insert(QStringLiteral("scheduleDate"), found.value(QStringLiteral("scheduleDate")));
+            order.insert(QStringLiteral("number"), found.value(QStringLiteral("number")));
+            order.insert(QStringLiteral("status"), found.value(QStringLiteral("status")));
+            reply.insert(QStringLiteral("order"), order);
+        }
+    }
+    return SimReply::json(reply);
+}
+
+QSet<QString> acceptedShifts(SimServer &s)
+{
+    const QStringList l = s.property("lwAcceptedShifts").toStringList();
+    return QSet<QString>(l.begin(), l.end());
+}
+
+SimReply shiftList(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QSet<QString> accepted = acceptedShifts(s);
+    QCborArray out;
+    for (const QCborValue &v : locationData(s, "gateway_shifts", arg(r, "locationId")).toMap().value(QStringLiteral("shifts")).toArray()) {
+        QCborMap shift = v.toMap();
+        if (accepted.contains(shift.value(QStringLiteral("id")).toString()))
+            shift.insert(QStringLiteral("status"), QStringLiteral("1"));
+        out.append(shift);
+    }
+    return SimReply::json(out);
+}
+
+SimReply shiftReport(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QCborValue report = locationData(s, "gateway_shifts", arg(r, "locationId"))
+                                  .toMap().value(QStringLiteral("reports")).toMap().value(arg(r, "shiftId"));
+    return SimReply::json(report.isMap() ? report : QCborValue(QCborMap()));
+}
+
+SimReply shiftAccept(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString id = arg(r, "shiftId");
+    const QCborValue report = locationData(s, "gateway_shifts", arg(r, "locationId"))
+                                  .toMap().value(QStringLiteral("reports")).toMap().value(id);
+    QCborMap reply;
+    reply.insert(QStringLiteral("success"), report.isMap());
+    if (!report.isMap())
+        return SimReply::json(reply, 404);
+    QStringList l = s.property("lwAcceptedShifts").toStringList();
+    if (!l.contains(id))
+        l.append(id);
+    s.setProperty("lwAcceptedShifts", l);
+    reply.insert(QStringLiteral("status"), QStringLiteral("1"));
+    return SimReply::json(reply);
+}
+
+// A date argument as the app writes it: year-month-day, or month/day/year.
+QDate readDate(const QString &text)
+{
+    for (const char *f : {"yyyy-MM-dd", "MM/dd/yyyy", "M/d/yyyy", "yyyy/MM/dd", "yyyy-MM-dd HH:mm:ss"}) {
+        const QDate d = QDate::fromString(text.trimmed(), QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+// The day's figures: the latest day of the data when the date has none. Shift "0" (or none) is
+// the whole day; the two shifts split it.
+SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString location = arg(r, "locationId");
+    const QCborArray rows = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("fuelSales")).toArray();
+    QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
+    bool found = false;
+    for (const QCborValue &v : rows)
+        found = found || v.toMap().value(QStringLiteral("date")).toString() == day;
+    if (!found && !rows.isEmpty())
+        day = rows.last().toMap().value(QStringLiteral("date")).toString();
+    const QString shift = arg(r, "shiftNumber");
+    const double share = shift == QLatin1String("1") ? 0.55 : shift == QLatin1String("2") ? 0.45 : 1.0;
+    QHash<QString, double> retail;
+    for (const QCborValue &g : locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("competitorsGasPrices"))
+                                   .toMap().value(QStringLiteral("location")).toMap().value(QStringLiteral("retails")).toArray())
+        retail.insert(g.toMap().value(QStringLiteral("name")).toString(), g.toMap().value(QStringLiteral("retail")).toString().toDouble());
+    QCborArray gasoline;
+    for (const QCborValue &v : rows) {
+        const QCborMap row = v.toMap();
+        if (row.value(QStringLiteral("date")).toString() != day)
+            continue;
+        const QString name = row.value(QStringLiteral("name")).toString();
+        const double volume = qRound(row.value(QStringLiteral("quantity")).toString().toDouble() * share);
+        const double price = retail.value(name);
+        QCborMap p;
+        p.insert(QStringLiteral("fuelproductid"), row.value(QStringLiteral("fuelproductid")));
+        p.insert(QStringLiteral("fuelProductName"), name);
+        p.insert(QStringLiteral("fuelProductType"), name.startsWith(QLatin1String("Diesel")) ? QStringLiteral("Diesel") : QStringLiteral("Gasoline"));
+        p.insert(QStringLiteral("volume"), QString::number(volume, 'f', 0));
+        p.insert(QStringLiteral("retail"), QString::number(price, 'f', 3));
+        p.insert(QStringLiteral("amount"), QString::number(volume * price, 'f', 2));
+        p.insert(QStringLiteral("ssvolume"), QString::number(qRound(volume * 0.08), 'f', 0));
+        p.insert(QStringLiteral("ssamount"), QString::number(qRound(volume * 0.08) * price, 'f', 2));
+        p.insert(QStringLiteral("adjustment"), QCborValue(nullptr));
+        gasoline.append(p);
+    }
+    QCborMap one;
+    one.insert(QStringLiteral("gasoline"), gasoline);
+    QCborMap sales;
+    sales.insert(QStringLiteral("1"), one);
+    QCborMap reply;
+    reply.insert(QStringLiteral("date"), day);
+    reply.insert(QStringLiteral("shifts"), QCborArray{QStringLiteral("1"), QStringLiteral("2")});
+    reply.insert(QStringLiteral("sales"), sales);
+    return SimReply::json(reply);
+}
+
+SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
+{
+    const QString location = arg(r, "locationId");
+    const QCborArray rows = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("StoreSalesDetailed")).toArray();
+    const QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
+    double total = rows.isEmpty() ? 0 : rows.last().toMap().value(QStringLiteral("totalStore")).toDouble();
+    for (const QCborValue &v : rows)
+        if (v.toMap().value(QStringLiteral("date")).toString() == day)
+            total = v.toMap().value(QStringLiteral("totalStore")).toDouble();
+    const QString shift = arg(r, "shiftNumber");
+    total *= shift == QLatin1String("2") ? 0.45 : 0.55;
+    auto group = [](double sales, double refunds) {
+        QCborMap g;
+        g.insert(QStringLiteral("Sales"), QString::number(sales, 'f', 2));
+        g.insert(QStringLiteral("Refunds"), QString::number(refunds, 'f', 2));
+        g.insert(QStringLiteral("Net Sales"), QString::number(sales - refunds, 'f', 2));
+        return g;
+    };
+    const double nonTax = total * 0.38, tax = total * 0.62, taxes = tax * 0.06;
+    QCborMap reply;
+    reply.insert(QStringLiteral("date"), day);
+    reply.insert(QStringLiteral("shifts"), QCborArray{QStringLiteral("1"), QStringLiteral("2")});
+    reply.insert(QStringLiteral("Grocery_Non_Tax"), group(nonTax, nonTax * 0.004));
+    reply.insert(QStringLiteral("Grocery_Tax"), group(tax, tax * 0.006));
+    reply.insert(QStringLiteral("Total_Store"), group(total, total * 0.0053));
+    reply.insert(QStringLiteral("Taxes"), group(taxes, 0));
+    reply.insert(QStringLiteral("Total_Sales"), group(total + taxes, total * 0.0053));
+    return SimReply::json(reply);
+}
+
+// Document flow ---------------------------------------------------------------------------------
+
+QString docType(const QString &text)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("merchandise"), QStringLiteral("1")}, {QStringLiteral("fuel"), QStringLiteral("2")},
+        {QStringLiteral("expenses"), QStringLiteral("3")},    {QStringLiteral("expense"), QStringLiteral("3")},
+        {QStringLiteral("lottery"), QStringLiteral("4")},
+    };
+    const QString t = text.trimmed().toLower();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (t.startsWith(it.key()))
+            return it.value();
+    return t;
+}
+
+bool docMatches(const QCborMap &doc, const QString &station, const QString &type)
+{
+    return doc.value(QStringLiteral("station_id")).toString() == station
+           && (type.isEmpty() || doc.value(QStringLiteral("doc_type")).toString() == docType(type));
+}
+
+SimReply docflowRoute(SimServer &s, const SimRequest &r, const std::function<SimReply(const QString &)> &answer)
+{
+    const QString email = legacyCaller(s, r);
+    if (email.isEmpty())
+        return unauthorized();
+    const QString account = accountOfEmail(s, email);
+    const QString station = arg(r, "station_id");
+    if (!station.isEmpty() && !locationOfAccount(s, station, account))
+        return SimReply::error(403, QStringLiteral("No such location: ") + station);
+    return answer(account);
+}
+
+SimReply docflowDay(SimServer &s, const SimRequest &r)
+{
+    return docflowRoute(s, r, [&](const QString &) {
+        const QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
+        QCborArray out;
+        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray())
+            if (docMatches(v.toMap(), arg(r, "station_id"), arg(r, "document_type"))
+                && v.toMap().value(QStringLiteral("date_document")).toString() == day)
+                out.append(v);
+        return SimReply::envelope(out);
+    });
+}
+
+SimReply docflowMonth(SimServer &s, const SimRequest &r)
+{
+    return docflowRoute(s, r, [&](const QString &) {
+        const QDate start = readDate(arg(r, "start")), end = readDate(arg(r, "end"));
+        QMap<QString, std::array<int, 3>> days;
+        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray()) {
+            const QCborMap doc = v.toMap();
+            if (!docMatches(doc, arg(r, "station_id"), arg(r, "document_type")))
+                continue;
+            const QString day = doc.value(QStringLiteral("date_document")).toString();
+            const QDate d = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+            if ((start.isValid() && d < start) || (end.isValid() && d > end))
+                continue;
+            const QString status = doc.value(QStringLiteral("current_status")).toString();
+            auto &c = days[day];
+            if (status == QLatin1String("4"))
+                ++c[2];
+            else if (status == QLatin1String("3"))
+                ++c[1];
+            else
+                ++c[0];
+        }
+        QCborArray out;
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            QCborMap e;
+            e.insert(QStringLiteral("date"), it.key());
+            e.insert(QStringLiteral("openCount"), it.value()[0]);
+            e.insert(QStringLiteral("badCount"), it.value()[1]);
+            e.insert(QStringLiteral("completedCount"), it.value()[2]);
+            out.append(e);
+        }
+        return SimReply::envelope(out);
+    });
+}
+
+SimReply docflowDocument(SimServer &s, const SimRequest &r)
+{
+    return docflowRoute(s, r, [&](const QString &account) {
+        const QString id = r.path.mid(QStringLiteral("/app.php/docflow/documents/").size());
+        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray())
+            if (v.toMap().value(QStringLiteral("id")).toString() == id
+                && locationOfAccount(s, v.toMap().value(QStringLiteral("station_id")).toString(), account))
+                return SimReply::envelope(v);
+        return SimReply::error(404, QStringLiteral("No such document: ") + id);
+    });
+}
+
+SimReply docflowVendors(SimServer &s, const SimRequest &r)
+{
+    return docflowRoute(s, r, [&](const QString &) {
+        const QCborValue list = s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("vendors")).toMap()
+                                    .value(docType(arg(r, "document_type")));
+        return SimReply::envelope(list.isArray() ? list : QCborValue(QCborArray()));
+    });
+}
+
+SimReply docflowExpenses(SimServer &s, const SimRequest &r)
+{
+    return docflowRoute(s, r, [&](const QString &) {
+        return SimReply::envelope(s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("expenses_categories")));
+    });
+}
+
+void installMethods()
+{
+    auto get = [](const char *method, LegacyMethods::Handler h) { LegacyMethods::add("GET", QString::fromLatin1(method), std::move(h)); };
+    get("locations", [](SimServer &s, const SimRequest &, const QString &account) { return SimReply::json(accountLocations(s, account)); });
+    get("locationKpi", [](SimServer &s, const SimRequest &r, const QString &account) {
+        QCborArray out;
+        for (const QCborValue &l : accountLocations(s, account))
+            if (l.toMap().value(QStringLiteral("id")).toString() == arg(r, "locationId"))
+                out.append(l);
+        return SimReply::json(out);
+    });
+    get("locationIds", [](SimServer &s, const SimRequest &, const QString &account) {
+        QCborArray out;
+        for (const QCborValue &l : accountLocations(s, account))
+            out.append(l.toMap().value(QStringLiteral("id")));
+        return SimReply::json(out);
+    });
+    const LegacyMethods::Handler tags = [](SimServer &s, const SimRequest &, const QString &account) {
+        const QCborValue v = s.data(QStringLiteral("gateway_tags")).toMap().value(account);
+        return SimReply::json(v.isArray() ? v : QCborValue(QCborArray()));
+    };
+    get("customTags", tags);
+    get("tagsTree", tags);
+    get("StoreKpi", perLocation("gateway_kpis", "StoreKpi"));
+    get("FuelKpi", perLocation("gateway_kpis", "FuelKpi"));
+    get("profitProjection", perLocation("gateway_kpis", "profitProjection", QCborMap()));
+    get("shifts", shiftList);
+    get("shiftReport", shiftReport);
+    get("shiftAccept", shiftAccept);
+    for (const char *m : {"gpm", "fuelSales", "StoreProfitByCategory", "StoreSalesDetailed", "poolMargin",
+                          "categoryInventoryLevel", "inventoryAdjustmentHistory"})
+        get(m, perLocation("gateway_reports", m));
+    for (const char *m : {"itemSalesByTags", "competitorsGasPrices", "gasolinePricesHistory", "vipReport"})
+        get(m, perLocation("gateway_reports", m, QCborMap()));
+    get("fuelInventory", perLocation("gateway_fuel", "fuelInventory"));
+    get("dailyFuelInventory", [](SimServer &s, const SimRequest &r, const QString &) {
+        QCborMap reply;
+        reply.insert(QStringLiteral("products"),
+                     locationData(s, "gateway_fuel", arg(r, "locationId")).toMap().value(QStringLiteral("products")));
+        return SimReply::json(reply);
+    });
+    get("nextLoad", nextLoad);
+    get("gasolineOrders", gasolineOrders);
+    get("fuelOrder", fuelOrder);
+    auto wrapped = [](const char *member, const char *name, QCborValue fallback) {
+        return [member, name, fallback](SimServer &s, const SimRequest &r, const QString &) {
+            const QCborValue v = locationData(s, "gateway_fuel", arg(r, "locationId")).toMap().value(QString::fromLatin1(member));
+            QCborMap reply;
+            reply.insert(QString::fromLatin1(name), v.isUndefined() ? fallback : v);
+            return SimReply::json(reply);
+        };
+    };
+    get("bols", wrapped("bols", "bols", QCborArray()));
+    get("gasolineInvoices", wrapped("gasolineInvoices", "invoices", QCborMap()));
+    get("creditCards", wrapped("creditcards", "creditcards", QCborArray()));
+    get("dailyFuelSales", dailyFuelSales);
+    get("storeSales", dailyStoreSales);
+}
+
+void install(SimServer &server)
+{
+    static const bool methods = (installMethods(), true);
+    Q_UNUSED(methods)
+    server.addRoute("*", GatewayPath, gateway);
+    server.addRoute("GET", QStringLiteral("/app.php/docflow/documents"), docflowDay);
+    server.addRoute("GET", QStringLiteral("/app.php/docflow/documents/month"), docflowMonth);
+    server.addRoute("GET", QStringLiteral("/app.php/docflow/documents/*"), docflowDocument);
+    server.addRoute("GET", QStringLiteral("/app.php/docflow/vendors"), docflowVendors);
+    server.addRoute("GET", QStringLiteral("/app.php/docflow/expenses_categories"), docflowExpenses);
+}
+
+const bool registered = SimRoutes::add(install);
+
+} // namespace
+
+bool LegacyMethods::add(const QByteArray &httpMethod, const QString &method, Handler handler)
+{
+    registry().insert({httpMethod, method}, std::move(handler));
+    return true;
+}
+
+LegacyMethods::Handler LegacyMethods::find(const QByteArray &httpMethod, const QString &method)
+{
+    return registry().value({httpMethod, method});
+}
+
+QString legacyCaller(SimServer &server, const SimRequest &request)
+{
+    const QString bearer = server.authorizedEmail(request);
+    if (!bearer.isEmpty())
+        return bearer;
+    static const QRegularExpression oauth(QStringLiteral("^OAuth access_token=\"([^\"]*)\"$"));
+    const auto m = oauth.match(QString::fromLatin1(request.header("Authorization")));
+    return m.hasMatch() ? server.emailForToken(m.captured(1)) : QString();
+}
+
+QString accountOfEmail(SimServer &server, const QString &email)
+{
+    for (const QCborValue &a : server.data(QStringLiteral("accounts")).toArray())
+        if (a.toMap().value(QStringLiteral("email")).toString() == email)
+            return a.toMap().value(QStringLiteral("account_id")).toString();
+    return {};
+}
+
+bool locationOfAccount(SimServer &server, const QString &locationId, const QString &account)
+{
+    for (const QCborValue &l : server.data(QStringLiteral("gateway_locations")).toArray())
+        if (l.toMap().value(QStringLiteral("id")).toString() == locationId)
+            return QString::number(l.toMap().value(QStringLiteral("account_id")).toInteger()) == account;
+    return false;
+}
+
+} // namespace sim
