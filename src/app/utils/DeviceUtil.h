@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/device/DeviceServices.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace ledgerwick {
+
+/** Device queries: form factor, system, orientation lock and the status-bar height. */
+class DeviceUtil : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /** Set by the shell at start-up; a swipe on the bottom bar must start above it to scan. */
+    Q_PROPERTY(double statusBarHeight READ statusBarHeight WRITE setStatusBarHeight NOTIFY statusBarHeightChanged)
+public:
+    static constexpr auto PHONE = "phone";
+    static constexpr auto TABLET = "tablet";
+    static constexpr auto ANDROID = "android";
+    static constexpr auto IOS = "ios";
+    /** The density the layouts are drawn for. */
+    static constexpr int DesignDpi = 320;
+
+    static DeviceUtil *instance();
+    static DeviceUtil *create(QQmlEngine *, QJSEngine *);
+
+    static double statusBarHeight();
+    static void setStatusBarHeight(double height);
+
+    static QString formFactor(const platform::DeviceServices &stage = platform::DeviceServices::instance());
+    static QString getOS(const platform::DeviceServices &device = platform::DeviceServices::instance());
+    static bool isOrientationPortraitDefault(const platform::DeviceServices &stage = platform::DeviceServices::instance());
+    /** Locks the layout to the form factor's aspect ratio, keeping its natural orientation in mind. */
+    static void setAppOrientation(const QString &formFactor,
+                                  platform::DeviceServices &stage = platform::DeviceServices::instance());
+    static bool isiPhoneX(const platform::DeviceServices &device = platform::DeviceServices::instance());
+    /** iPhone or iPod; an iPad answers false. */
+    static bool isiOS(const platform::DeviceServices &device = platform::DeviceServices::instance());
+    /** Factor between layout units and device pixels: the design density over the density class. */
+    static double getAppScaleRatio();
+    /** The density class (120, 160, 240, 320, 480 or 640) of a screen density. */
+    static int densityClass(int dpi);
+
+signals:
+    void statusBarHeightChanged();
+
+private:
+    explicit DeviceUtil(QObject *parent = nullptr) : QObject(parent) {}
+};
+
+} // namespace ledgerwick
