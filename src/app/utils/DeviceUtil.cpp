@@ -1,6 +1,7 @@
 #include "DeviceUtil.h"
 
 #include "DeviceCapabilities.h"
+#include "brenlo/components/core/Density.h"
 
 #include <QJSEngine>
 
@@ -89,24 +90,10 @@ bool DeviceUtil::isiOS(const platform::DeviceServices &device)
     return system.contains(QLatin1String("iphone")) || system.contains(QLatin1String("ipod"));
 }
 
-int DeviceUtil::densityClass(int dpi)
-{
-    if (dpi < 140)
-        return 120;
-    if (dpi < 200)
-        return 160;
-    if (dpi < 280)
-        return 240;
-    if (dpi < 400)
-        return 320;
-    if (dpi < 560)
-        return 480;
-    return 640;
-}
-
 double DeviceUtil::getAppScaleRatio()
 {
-    return double(DesignDpi) / densityClass(DeviceCapabilities::dpi());
+    const brenlo::Density *density = brenlo::Density::instance();
+    return double(density->applicationDPI()) / density->runtimeDPI();
 }
 
 } // namespace ledgerwick

@@ -24,9 +24,6 @@ public:
     static constexpr auto TABLET = "tablet";
     static constexpr auto ANDROID = "android";
     static constexpr auto IOS = "ios";
-    /** The density the layouts are drawn for. */
-    static constexpr int DesignDpi = 320;
-
     static DeviceUtil *instance();
     static DeviceUtil *create(QQmlEngine *, QJSEngine *);
 
@@ -42,10 +39,11 @@ public:
     static bool isiPhoneX(const platform::DeviceServices &device = platform::DeviceServices::instance());
     /** iPhone or iPod; an iPad answers false. */
     static bool isiOS(const platform::DeviceServices &device = platform::DeviceServices::instance());
-    /** Factor between layout units and device pixels: the design density over the density class. */
+    /**
+     * Factor between layout units and device pixels: the design density (320) over the screen's
+     * density class, the same class the component kit sizes by.
+     */
     static double getAppScaleRatio();
-    /** The density class (120, 160, 240, 320, 480 or 640) of a screen density. */
-    static int densityClass(int dpi);
 
 signals:
     void statusBarHeightChanged();

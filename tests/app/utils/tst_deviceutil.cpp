@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "app/utils/DeviceCapabilities.h"
 #include "app/utils/DeviceUtil.h"
+#include "brenlo/components/core/Density.h"
 
 using ledgerwick::DeviceCapabilities;
 using ledgerwick::DeviceUtil;
@@ -86,21 +87,21 @@ private slots:
 
     void scaleRatio_data()
     {
-        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("densityClass");
         QTest::addColumn<double>("ratio");
-        QTest::newRow("mdpi") << 160 << 2.0;
-        QTest::newRow("hdpi") << 240 << 320.0 / 240;
-        QTest::newRow("xhdpi") << 320 << 1.0;
-        QTest::newRow("420 is xxhdpi") << 420 << 320.0 / 480;
-        QTest::newRow("desktop 96") << 96 << 320.0 / 120;
-        QTest::newRow("xxxhdpi") << 640 << 0.5;
+        QTest::newRow("160") << 160 << 2.0;
+        QTest::newRow("240") << 240 << 320.0 / 240;
+        QTest::newRow("320") << 320 << 1.0;
+        QTest::newRow("480") << 480 << 320.0 / 480;
+        QTest::newRow("640") << 640 << 0.5;
     }
     void scaleRatio()
     {
-        QFETCH(int, dpi);
+        QFETCH(int, densityClass);
         QFETCH(double, ratio);
-        DeviceCapabilities::setDpi(dpi);
+        brenlo::Density::instance()->setOverride(densityClass);
         QCOMPARE(DeviceUtil::getAppScaleRatio(), ratio);
+        brenlo::Density::instance()->setOverride(0);
     }
 
     void statusBarHeightIsBindable()
