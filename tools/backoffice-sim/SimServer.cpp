@@ -195,8 +195,12 @@ quint16 SimServer::start(quint16 port)
 
 void SimServer::stopListening()
 {
-    for (QTcpServer *s : servers())
+    for (QTcpServer *s : servers()) {
         s->close();
+        // Also the connections that never carried a request (a client's spare keep-alive ones).
+        for (QTcpSocket *sock : s->findChildren<QTcpSocket *>())
+            sock->abort();
+    }
     for (const auto &sock : std::as_const(m_sockets))
         if (sock)
             sock->abort();

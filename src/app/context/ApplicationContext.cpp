@@ -9,6 +9,7 @@
 #include "app/model/Model.h"
 #include "app/skins/AppStyles.h"
 #include "app/model/ServiceConfig.h"
+#include "brenlo/services/impl/Service.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/RecordTypes.h"
 
@@ -25,6 +26,28 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     auto *dialogs = add(new AppDialogs(this));
     alias<platform::IDialogs>(dialogs);
     add(new Ledgerwickservice(m_model, &bus(), dialogs, this));
+
+    // The request service follows the account URL; its token goes to the back office's hosts only.
+    m_service = add(new brenlo::Service(this));
+    alias<brenlo::IService>(m_service);
+    alias<brenlo::IAuthorizable>(m_service);
+    m_service->setEndpoint(m_model->accountUrl());
+    connect(m_model, &Model::accountUrlChanged, m_service, [this] { m_service->setEndpoint(m_model->accountUrl()); });
+    auto tokenHosts = [this] {
+        using S = platform::Settings;
+        QStringList hosts{m_serviceConfig->basic_service_url(), m_serviceConfig->edi_api_url(),
+                          m_serviceConfig->pim_api_url()};
+        if (m_settings)
+            for (const char *key : {S::MainHost, S::EdiHost, S::PimApi, S::PimApiNumbered, S::OrderingCloudApi})
+                hosts.append(m_settings->text(QString::fromLatin1(key)));
+        m_service->setTokenHosts(hosts);
+    };
+    tokenHosts();
+    connect(m_serviceConfig, &ServiceConfig::basic_service_urlChanged, m_service, tokenHosts);
+    connect(m_serviceConfig, &ServiceConfig::edi_api_urlChanged, m_service, tokenHosts);
+    connect(m_serviceConfig, &ServiceConfig::pim_api_urlChanged, m_service, tokenHosts);
+    if (settings)
+        connect(settings, &platform::Settings::changed, m_service, tokenHosts);
 }
 
 void registerRecordTypes()

@@ -7,6 +7,9 @@
 namespace platform {
 class Settings;
 }
+namespace brenlo {
+class Service;
+}
 
 namespace ledgerwick {
 
@@ -23,11 +26,13 @@ public:
     platform::Settings *settings() const { return m_settings; }
     Model *model() const { return m_model; }
     ServiceConfig *serviceConfig() const { return m_serviceConfig; }
+    brenlo::Service *service() const { return m_service; }
 
 private:
     platform::Settings *m_settings;
     Model *m_model;
     ServiceConfig *m_serviceConfig;
+    brenlo::Service *m_service;
 };
 
 /** Makes every record type known to the object serialization; call once at start. */

@@ -1,0 +1,302 @@
+#include "Service.h"
+
+#include "RequestMethod.h"
+#include "RequestStatus.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+namespace brenlo {
+
+Service::Service(QObject *parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_status(new ServiceStatus(this))
+{
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_status->setReady();
+}
+
+Service::~Service()
+{
+    auto &ticker = platform::FrameTicker::instance();
+    ticker.cancel(m_frameHook);
+    ticker.cancel(m_retry);
+}
+
+QString Service::hostKey(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
+}
+
+void Service::setTokenHosts(const QStringList &baseUrls)
+{
+    m_tokenHostList = baseUrls;
+    m_tokenHosts.clear();
+    for (const QString &u : baseUrls)
+        if (const QString key = hostKey(QUrl(u)); !key.isEmpty())
+            m_tokenHosts.insert(key);
+}
+
+bool Service::mayCarryToken(const QUrl &url) const
+{
+    const QString key = hostKey(url);
+    if (key.isEmpty())
+        return false;
+    return key == hostKey(QUrl(m_endpoint)) || m_tokenHosts.contains(key);
+}
+
+QList<IServiceRequest *> Service::queue() const
+{
+    QList<IServiceRequest *> out;
+    out.reserve(m_queue.size());
+    for (const auto &r : m_queue)
+        if (r)
+            out.append(r);
+    return out;
+}
+
+bool Service::inProgress(const QString &group) const
+{
+    if (group.isEmpty())
+        return m_status->isProcessing();
+    return m_groups.contains(group);
+}
+
+ServiceRequest *Service::createRequest()
+{
+    auto *request = new ServiceRequest(this);
+    request->setServiceToken(m_auth);
+    if (!m_authType.isEmpty())
+        request->authType(m_authType);
+    if (!m_endpoint.isEmpty())
+        request->endpoint(m_endpoint);
+    request->method(RequestMethod::GET)->managed(true);
+    m_owned.insert(request);
+    adopt(request);
+    return request;
+}
+
+IServiceRequest *Service::pushRequest(IServiceRequest *request)
+{
+    if (!request)
+        return createRequest();
+    for (const auto &r : std::as_const(m_queue))
+        if (r == request)
+            return request;
+    if (auto *sr = qobject_cast<ServiceRequest *>(request)) {
+        if (!sr->settings.auth)
+            sr->setServiceToken(m_auth);
+        if (!sr->settings.authType && !m_authType.isEmpty())
+            sr->authType(m_authType);
+        if (!sr->settings.endpoint && !m_endpoint.isEmpty())
+            sr->endpoint(m_endpoint);
+        sr->setNetwork(m_network);
+    }
+    adopt(request);
+    return request;
+}
+
+void Service::adopt(IServiceRequest *request)
+{
+    request->setTokenScope([this](const QUrl &url) { return mayCarryToken(url); });
+    request->setOwnerHandlers([this](IServiceRequest *r) { onRequestStatus(r); },
+                              [this](IServiceRequest *r) { onRequestComplete(r); });
+    connect(request, &QObject::destroyed, this, &Service::forget);
+    m_queue.append(request);
+    updateGroups();
+    emit queueChange();
+    scheduleRun();
+}
+
+void Service::scheduleRun()
+{
+    auto &ticker = platform::FrameTicker::instance();
+    if (m_frameHook && ticker.isPending(m_frameHook))
+        return;
+    m_frameHook = ticker.callAfterFrames(1, [this] { runQueue(); }, this);
+}
+
+void Service::runQueue()
+{
+    m_frameHook = 0;
+    if (m_status->isOffline())
+        restartRetry();
+    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    for (const auto &r : visit) {
+        if (!r || !m_queue.contains(r))
+            continue;
+        if (!r->isManaged()) {
+            r->send();
+            continue;
+        }
+        const QString s = r->status();
+        if ((s == RequestStatus::PENDING || s == RequestStatus::SUSPEND) && !m_status->isAuthorizing()) {
+            m_status->setProcessing();
+            r->send();
+        }
+    }
+    updateGroups();
+}
+
+void Service::restartRetry()
+{
+    auto &ticker = platform::FrameTicker::instance();
+    ticker.cancel(m_retry);
+    m_retry = ticker.callAfterSeconds(
+        RETRY_TIMEOUT,
+        [this] {
+            m_retry = 0;
+            if (m_status->isOffline()) {
+                m_status->setReady();
+                scheduleRun();
+            }
+        },
+        this);
+}
+
+void Service::updateGroups()
+{
+    m_groups.clear();
+    for (const auto &r : std::as_const(m_queue)) {
+        if (!r)
+            continue;
+        const QString s = r->status();
+        if (s == RequestStatus::PENDING || s == RequestStatus::IN_PROGRESS || s == RequestStatus::SUSPEND) {
+            const QString g = r->groupName();
+            if (!g.isEmpty())
+                m_groups.insert(g);
+        }
+    }
+    emit statusChange();
+}
+
+void Service::onRequestStatus(IServiceRequest *request)
+{
+    if (request->status() != RequestStatus::SUSPEND)
+        return;
+    if (request->isIOError()) {
+        m_status->setOffline();
+        restartRetry();
+        return;
+    }
+    if (request->authToken() != m_auth) {
+        // A newer token came while this one was out: try again with it rather than sign in again.
+        request->setServiceToken(m_auth);
+        if (m_status->isProcessing() || m_status->isReady()) {
+            QPointer<IServiceRequest> guard(request);
+            QMetaObject::invokeMethod(
+                this,
+                [this, guard] {
+                    if (guard && guard->status() == RequestStatus::SUSPEND
+                        && (m_status->isProcessing() || m_status->isReady()))
+                        guard->send();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (!m_status->isAuthorizing())
+        emit authError();
+}
+
+void Service::onRequestComplete(IServiceRequest *request)
+{
+    const qsizetype i = m_queue.indexOf(request);
+    if (i >= 0) {
+        m_queue.removeAt(i);
+        emit queueChange();
+    }
+    if (m_queue.isEmpty() && !m_status->isAuthorizing() && !m_status->isOffline())
+        m_status->setReady();
+    updateGroups();
+    if (m_owned.remove(request))
+        request->deleteLater();
+}
+
+void Service::forget(QObject *request)
+{
+    m_owned.remove(request);
+    const qsizetype before = m_queue.size();
+    m_queue.removeIf([request](const QPointer<IServiceRequest> &r) {
+        return r.isNull() || static_cast<QObject *>(r.data()) == request;
+    });
+    if (m_queue.size() == before)
+        return;
+    emit queueChange();
+    if (m_queue.isEmpty() && !m_status->isAuthorizing() && !m_status->isOffline())
+        m_status->setReady();
+    updateGroups();
+}
+
+void Service::cancelAll()
+{
+    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    for (const auto &r : visit)
+        if (r)
+            r->cancel();
+}
+
+void Service::cancel(const QString &group)
+{
+    if (group.isEmpty())
+        return;
+    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    for (const auto &r : visit)
+        if (r && r->groupName() == group)
+            r->cancel();
+}
+
+QMetaObject::Connection Service::onAuthError(QObject *receiver, std::function<void()> handler)
+{
+    return connect(this, &Service::authError, receiver, std::move(handler));
+}
+
+void Service::setAuthorizing()
+{
+    m_status->setAuthorizing();
+}
+
+void Service::setAuthorizationToken(const QString &token)
+{
+    if (token == m_auth)
+        return;
+    const QString old = m_auth;
+    m_auth = token;
+    emit propertyChange(QStringLiteral("auth"), old, token);
+    emit authChanged();
+    if (m_status->isAuthorizing() || m_status->isOffline())
+        m_status->setReady();
+    for (const auto &r : std::as_const(m_queue))
+        if (r && r->status() != RequestStatus::IN_PROGRESS)
+            r->setServiceToken(token);
+    scheduleRun();
+}
+
+void Service::setAuthType(const QString &kind)
+{
+    if (kind == m_authType)
+        return;
+    const QString old = m_authType;
+    m_authType = kind;
+    emit propertyChange(QStringLiteral("authType"), old, kind);
+    emit authTypeChanged();
+}
+
+void Service::setEndpoint(const QString &endpoint)
+{
+    if (endpoint == m_endpoint)
+        return;
+    const QString old = m_endpoint;
+    m_endpoint = endpoint;
+    emit propertyChange(QStringLiteral("endpoint"), old, endpoint);
+    emit endpointChanged();
+    for (const auto &r : std::as_const(m_queue))
+        if (r && r->status() != RequestStatus::IN_PROGRESS && !r->hasEndpoint())
+            r->endpoint(endpoint);
+    scheduleRun();
+}
+
+} // namespace brenlo

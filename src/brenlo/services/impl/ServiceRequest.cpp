@@ -1,0 +1,883 @@
+#include "ServiceRequest.h"
+
+#include "RequestAuthType.h"
+#include "RequestContentType.h"
+#include "RequestMethod.h"
+#include "RequestStatus.h"
+#include "brenlo/json/Json.h"
+#include "brenlo/tools/CoreTools.h"
+#include "brenlo/tools/SOSLoggingTarget.h"
+
+#include <QCborArray>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QTime>
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+
+namespace brenlo {
+
+// Calls and results are off unless the logging rules turn them on; suspensions and faults show.
+Q_LOGGING_CATEGORY(lcServiceRequest, "bl.ServiceRequest", QtWarningMsg)
+
+namespace {
+
+const QString Masked = QStringLiteral("********");
+
+bool isSecretName(const QString &name)
+{
+    static const QSet<QString> names = {QStringLiteral("password"), QStringLiteral("client_secret"),
+                                        QStringLiteral("access_token"), QStringLiteral("refresh_token"),
+                                        QStringLiteral("id_token")};
+    return names.contains(name);
+}
+
+/** The value with every credential member, at any depth, replaced by asterisks. */
+QCborValue masked(const QCborValue &v)
+{
+    if (v.isMap()) {
+        QCborMap out;
+        const QCborMap m = v.toMap();
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            const bool secret = it.key().isString() && isSecretName(it.key().toString()) && !it.value().isNull()
+                                && !it.value().isUndefined();
+            out.insert(it.key(), secret ? QCborValue(Masked) : masked(it.value()));
+        }
+        return out;
+    }
+    if (v.isArray()) {
+        QCborArray out;
+        for (const QCborValue &e : v.toArray())
+            out.append(masked(e));
+        return out;
+    }
+    return v;
+}
+
+/** Form-encoded text with the credential fields' values replaced. */
+QString maskedForm(const QString &text)
+{
+    QStringList pairs = text.split(QLatin1Char('&'));
+    for (QString &pair : pairs) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = QUrl::fromPercentEncoding(pair.left(eq).toUtf8().replace('+', ' '));
+        if (isSecretName(name))
+            pair = pair.left(eq + 1) + Masked;
+    }
+    return pairs.join(QLatin1Char('&'));
+}
+
+/** JSON text indented by four blanks per level. */
+QString prettyJson(const QCborValue &v)
+{
+    const QByteArray compact = Json::stringify(v);
+    const auto j = nlohmann::ordered_json::parse(compact.constData(), compact.constData() + compact.size(), nullptr, false);
+    if (j.is_discarded())
+        return QString::fromUtf8(compact);
+    return QString::fromStdString(j.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+/** A value as the log shows it: credentials masked, bytes by their size, JSON text inside texts read as JSON. */
+QString logValue(const QCborValue &v)
+{
+    if (v.isByteArray())
+        return QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
+    if (v.isString()) {
+        const QString s = v.toString();
+        const QString t = s.trimmed();
+        if (t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('['))) {
+            QString err;
+            const QCborValue parsed = Json::parse(t.toUtf8(), &err);
+            if (err.isEmpty())
+                return prettyJson(masked(parsed));
+        }
+    }
+    return prettyJson(masked(v));
+}
+
+/** A text body as the log shows it. */
+QString logText(const QString &text, const QString &contentType)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('['))) {
+        QString err;
+        const QCborValue parsed = Json::parse(t.toUtf8(), &err);
+        if (err.isEmpty())
+            return prettyJson(masked(parsed));
+    }
+    if (contentType.startsWith(RequestContentType::FORM_URLENCODED, Qt::CaseInsensitive) || t.contains(QLatin1Char('=')))
+        return maskedForm(text);
+    return text;
+}
+
+/** The media type of a content type, without parameters, in lower case. */
+QString mediaType(const QString &contentType)
+{
+    return contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+}
+
+/** A member value in its text form, as forms and queries carry it. */
+QString textForm(const QCborValue &v)
+{
+    switch (v.type()) {
+    case QCborValue::String:
+        return v.toString();
+    case QCborValue::Integer:
+        return QString::number(v.toInteger());
+    case QCborValue::Double:
+        return numberToText(v.toDouble());
+    case QCborValue::True:
+        return QStringLiteral("true");
+    case QCborValue::False:
+        return QStringLiteral("false");
+    case QCborValue::Null:
+        return QStringLiteral("null");
+    case QCborValue::ByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return QString::fromUtf8(Json::stringify(v));
+    }
+}
+
+/** application/x-www-form-urlencoded: alphanumerics and *-._ stay, blanks become '+'. */
+QByteArray formEncode(const QString &text)
+{
+    QByteArray out = text.toUtf8().toPercentEncoding("*-._ ", "~");
+    out.replace(' ', '+');
+    return out;
+}
+
+/** Qt's transport errors that mean the back office could not be reached right now. */
+bool isConnectionFailure(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // the idle time-out; our own aborts are never reported
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError: // e.g. the network is unreachable
+        return true;
+    default:
+        return false;
+    }
+}
+
+void writeText(QtMsgType type, const QString &text)
+{
+    switch (type) {
+    case QtDebugMsg:
+        qCDebug(lcServiceRequest).noquote() << text;
+        break;
+    case QtInfoMsg:
+        qCInfo(lcServiceRequest).noquote() << text;
+        break;
+    case QtWarningMsg:
+        qCWarning(lcServiceRequest).noquote() << text;
+        break;
+    default:
+        qCCritical(lcServiceRequest).noquote() << text;
+        break;
+    }
+}
+
+constexpr int WarningLevel = 8;
+constexpr int ErrorLevel = 16;
+
+/** Runs one handler; a throw is caught and its message returned. */
+template<class F>
+std::optional<QString> guarded(F &&f)
+{
+    try {
+        f();
+        return std::nullopt;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace
+
+struct ServiceRequest::Built
+{
+    QString method;
+    QString baseUrl;
+    QString fullUrl;
+    QByteArray body;
+    bool hasBody = false;
+    RequestHeaders headers;
+};
+
+QCborMap ServiceRequest::HttpStatus::toCbor() const
+{
+    QCborArray headers;
+    for (const RequestHeader &h : responseHeaders) {
+        QCborMap e;
+        e.insert(QStringLiteral("name"), h.name);
+        e.insert(QStringLiteral("value"), h.value);
+        headers.append(e);
+    }
+    QCborMap m;
+    m.insert(QStringLiteral("status"), status);
+    m.insert(QStringLiteral("responseHeaders"), headers);
+    return m;
+}
+
+ServiceRequest::ServiceRequest(QObject *parent) : IServiceRequest(parent), m_status(RequestStatus::PENDING) {}
+
+ServiceRequest::~ServiceRequest()
+{
+    dispose();
+}
+
+QNetworkAccessManager *ServiceRequest::defaultNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network) {
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+        network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return network;
+}
+
+void ServiceRequest::setNetwork(QNetworkAccessManager *network)
+{
+    m_network = network;
+}
+
+QCborMap ServiceRequest::ioError(int code, const QString &text)
+{
+    QCborMap m;
+    m.insert(QStringLiteral("type"), QStringLiteral("ioError"));
+    m.insert(QStringLiteral("errorID"), code);
+    m.insert(QStringLiteral("text"), text);
+    return m;
+}
+
+bool ServiceRequest::isIOErrorValue(const QCborValue &value)
+{
+    return value.isMap() && value.toMap().value(QStringLiteral("type")).toString() == QLatin1String("ioError");
+}
+
+// Setters.
+
+ServiceRequest *ServiceRequest::endpoint(const QString &base) { settings.endpoint = base; return this; }
+ServiceRequest *ServiceRequest::url(const QString &path) { settings.url = path; return this; }
+ServiceRequest *ServiceRequest::absoluteUrl(const QString &url) { settings.absoluteUrl = url; return this; }
+ServiceRequest *ServiceRequest::method(const QString &method) { settings.method = method; return this; }
+ServiceRequest *ServiceRequest::data(const QCborValue &body) { settings.postData = body; return this; }
+ServiceRequest *ServiceRequest::urlParams(const QCborMap &query) { settings.urlParams = query; return this; }
+ServiceRequest *ServiceRequest::label(const QString &label) { settings.label = label; return this; }
+ServiceRequest *ServiceRequest::group(const QString &group) { settings.group = group; return this; }
+ServiceRequest *ServiceRequest::cancellable(bool cancellable) { settings.cancellable = cancellable; return this; }
+ServiceRequest *ServiceRequest::overrideHeaders(const RequestHeaders &headers) { settings.overwriteHeaders = headers; return this; }
+ServiceRequest *ServiceRequest::extraHeaders(const RequestHeaders &headers) { settings.extraHeaders = headers; return this; }
+ServiceRequest *ServiceRequest::contentType(const QString &contentType) { settings.contentType = contentType; return this; }
+ServiceRequest *ServiceRequest::managed(bool managed) { settings.managed = managed; return this; }
+ServiceRequest *ServiceRequest::dontParseResult(bool dontParse) { settings.dontParseResult = dontParse; return this; }
+ServiceRequest *ServiceRequest::dataFormat(const QString &format) { settings.dataFormat = format; return this; }
+ServiceRequest *ServiceRequest::idleTimeout(uint seconds) { settings.idleTimeout = seconds; return this; }
+ServiceRequest *ServiceRequest::managedCookies(bool manage) { settings.manageCookies = manage; return this; }
+ServiceRequest *ServiceRequest::authType(const QString &kind) { settings.authType = kind; return this; }
+
+ServiceRequest *ServiceRequest::data(const QVariant &body)
+{
+    if (body.metaType().id() == QMetaType::QByteArray)
+        settings.postData = QCborValue(body.toByteArray());
+    else if (body.metaType().id() == QMetaType::QString)
+        settings.postData = body.toString();
+    else
+        settings.postData = Json::fromVariant(body);
+    return this;
+}
+
+ServiceRequest *ServiceRequest::auth(const QString &token)
+{
+    settings.auth = token;
+    m_serviceToken = false;
+    return this;
+}
+
+void ServiceRequest::setServiceToken(const QString &token)
+{
+    settings.auth = token;
+    m_serviceToken = true;
+}
+
+void ServiceRequest::setTokenScope(std::function<bool(const QUrl &)> mayCarryToken)
+{
+    m_tokenScope = std::move(mayCarryToken);
+}
+
+ServiceRequest *ServiceRequest::onStatusChange(RequestHandler handler) { m_statusHandlers.append(std::move(handler)); return this; }
+ServiceRequest *ServiceRequest::onResult(ValueHandler handler) { m_resultHandlers.append(std::move(handler)); return this; }
+ServiceRequest *ServiceRequest::onError(ValueHandler handler) { m_errorHandlers.append(std::move(handler)); return this; }
+ServiceRequest *ServiceRequest::onComplete(RequestHandler handler) { m_completeHandlers.append(std::move(handler)); return this; }
+ServiceRequest *ServiceRequest::beforeSend(RequestHandler handler) { m_beforeSendHandlers.append(std::move(handler)); return this; }
+
+void ServiceRequest::setOwnerHandlers(RequestHandler statusChange, RequestHandler complete)
+{
+    m_ownerStatus = std::move(statusChange);
+    m_ownerComplete = std::move(complete);
+}
+
+bool ServiceRequest::isProcessing() const
+{
+    return m_status == RequestStatus::IN_PROGRESS || m_status == RequestStatus::SUSPEND;
+}
+
+bool ServiceRequest::isComplete() const
+{
+    return RequestStatus::isFinal(m_status);
+}
+
+// Building the call.
+
+QString ServiceRequest::requestUrl() const
+{
+    QString base = settings.absoluteUrl.value_or(QString());
+    if (!settings.absoluteUrl)
+        base = settings.endpoint.value_or(QString()) + settings.url.value_or(QString());
+    if (!settings.urlParams || settings.urlParams->isEmpty())
+        return base;
+    QStringList pairs;
+    pairs.reserve(settings.urlParams->size());
+    for (auto it = settings.urlParams->cbegin(); it != settings.urlParams->cend(); ++it) {
+        const QCborValue v = it.value();
+        const QString text = v.isString() ? v.toString() : QString::fromUtf8(Json::stringify(v));
+        // As encodeURIComponent does: everything but letters, digits and - _ . ! ~ * ' ( ).
+        pairs.append(it.key().toString() + QLatin1Char('=')
+                     + QString::fromLatin1(text.toUtf8().toPercentEncoding("!*'()")));
+    }
+    return base + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
+}
+
+ServiceRequest::Built ServiceRequest::build() const
+{
+    Built b;
+    b.fullUrl = requestUrl();
+    b.baseUrl = settings.absoluteUrl ? *settings.absoluteUrl
+                                     : settings.endpoint.value_or(QString()) + settings.url.value_or(QString());
+
+    // Body.
+    const QCborValue &body = settings.postData;
+    if (body.isUndefined() || body.isNull()) {
+        b.hasBody = false;
+    } else if (body.isString()) {
+        b.body = body.toString().toUtf8();
+        b.hasBody = true;
+    } else if (body.isByteArray()) {
+        // Prepared bytes go out as they are, whatever their content type.
+        b.body = body.toByteArray();
+        b.hasBody = true;
+    } else {
+        const QString media = mediaType(settings.contentType);
+        if (media == RequestContentType::APPLICATION_JSON) {
+            b.body = Json::stringify(body);
+            b.hasBody = true;
+        } else if (media == RequestContentType::FORM_URLENCODED) {
+            QByteArrayList pairs;
+            if (body.isMap()) {
+                const QCborMap m = body.toMap();
+                for (auto it = m.cbegin(); it != m.cend(); ++it) {
+                    if (it.value().isUndefined())
+                        continue;
+                    pairs.append(formEncode(it.key().toString()) + '=' + formEncode(textForm(it.value())));
+                }
+            }
+            b.body = pairs.join('&');
+            b.hasBody = true;
+        }
+    }
+
+    // Headers.
+    const bool overridden = settings.overwriteHeaders.has_value();
+    if (overridden) {
+        b.headers = *settings.overwriteHeaders;
+    } else {
+        b.headers.append({QStringLiteral("Content-Type"), settings.contentType});
+        b.headers.append({QStringLiteral("Accept"), QStringLiteral("application/json")});
+        QString token = settings.auth.value_or(QString());
+        if (!token.isEmpty() && m_serviceToken && m_tokenScope && !m_tokenScope(QUrl(b.baseUrl)))
+            token.clear(); // the service's token stays with the back office's own hosts
+        if (!token.isEmpty()) {
+            if (settings.authType.value_or(QString()) == RequestAuthType::BEARER)
+                b.headers.append({QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token});
+            else
+                b.headers.append({QStringLiteral("Authorization"), QStringLiteral("OAuth access_token=\"%1\"").arg(token)});
+        }
+    }
+    if (settings.extraHeaders)
+        b.headers.append(*settings.extraHeaders);
+    b.method = settings.method;
+    if (settings.method == RequestMethod::PATCH && (!overridden || settings.overwriteHeaders->isEmpty())) {
+        b.method = RequestMethod::POST;
+        b.headers.append({QStringLiteral("X-HTTP-Method-Override"), RequestMethod::PATCH});
+    }
+    return b;
+}
+
+// Sending.
+
+ServiceRequest *ServiceRequest::send()
+{
+    // Final requests are never sent again: their handlers have run.
+    if (m_status == RequestStatus::IN_PROGRESS || isComplete())
+        return this;
+    QPointer<ServiceRequest> self(this);
+    for (const RequestHandler &h : QList<RequestHandler>(m_beforeSendHandlers)) {
+        if (auto err = guarded([&] { h(this); }))
+            qCCritical(lcServiceRequest).noquote() << "a before-send handler failed:" << *err;
+        if (!self)
+            return nullptr;
+        if (m_status == RequestStatus::CANCELLED)
+            return this;
+    }
+
+    dispose();
+    m_statusCode = 0;
+    m_error = QCborValue(QCborSimpleType::Undefined);
+    m_ioError = false;
+    m_statusLogged = false;
+    m_httpStatus = {};
+    m_log.clear();
+
+    const Built b = build();
+    const QUrl url(b.fullUrl, QUrl::TolerantMode);
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const auto cookies = settings.manageCookies ? QNetworkRequest::Automatic : QNetworkRequest::Manual;
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, cookies);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
+    request.setTransferTimeout(int(std::min<quint64>(quint64(settings.idleTimeout) * 1000, INT_MAX)));
+
+    // A repeated name goes on one line, its values joined by commas, as HTTP allows.
+    QList<QByteArray> names;
+    QHash<QByteArray, QByteArray> values;
+    for (const RequestHeader &h : b.headers) {
+        const QByteArray name = h.name.toLatin1();
+        const QByteArray key = name.toLower();
+        if (!values.contains(key)) {
+            names.append(name);
+            values.insert(key, h.value.toUtf8());
+        } else {
+            values[key] += ", " + h.value.toUtf8();
+        }
+    }
+    bool contentTypeSet = false;
+    for (const QByteArray &name : std::as_const(names)) {
+        request.setRawHeader(name, values.value(name.toLower()));
+        contentTypeSet = contentTypeSet || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (!contentTypeSet && b.hasBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, settings.contentType);
+
+    // The call record.
+    m_started.start();
+    m_log.append(QStringLiteral("Request: %1 %2").arg(b.method, b.baseUrl));
+    {
+        const QTime now = QTime::currentTime();
+        QString details = QStringLiteral("Started At: ") + leadingZero(now.hour()) + QLatin1Char(':')
+                          + leadingZero(now.minute()) + QLatin1Char(':') + leadingZero(now.second())
+                          + QStringLiteral(" '") + QString::number(now.msec()) + QLatin1Char('\n');
+        QStringList params;
+        if (settings.urlParams) {
+            for (auto it = settings.urlParams->cbegin(); it != settings.urlParams->cend(); ++it) {
+                const QString key = it.key().toString();
+                const QCborValue v = it.value();
+                if (v.isNull() || v.isUndefined())
+                    continue;
+                QString shown;
+                if (isSecretName(key))
+                    shown = Masked;
+                else if (v.isString())
+                    shown = v.toString();
+                else
+                    shown = prettyJson(masked(v)).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+                params.append(QStringLiteral("    ") + key + QStringLiteral(": ") + shown);
+            }
+        }
+        details += QStringLiteral("URL Params: ")
+                   + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
+        details += QStringLiteral("\nHeaders: \n");
+        QStringList headerLines;
+        for (const RequestHeader &h : b.headers) {
+            const bool secret = h.name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0;
+            headerLines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + (secret ? Masked : h.value));
+        }
+        details += headerLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        details += QStringLiteral("POST Data: ");
+        const QCborValue &body = settings.postData;
+        if (body.isUndefined() || body.isNull())
+            details += QStringLiteral("Empty");
+        else if (body.isString())
+            details += logText(body.toString(), settings.contentType);
+        else
+            details += logValue(body);
+        m_log.append(details);
+    }
+    writeLog(SOSLoggingTarget::CALL_LEVEL);
+
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        QCborMap err;
+        err.insert(QStringLiteral("type"), QStringLiteral("error"));
+        err.insert(QStringLiteral("text"), QStringLiteral("Invalid URL: ") + b.baseUrl);
+        fail(err);
+        return self ? this : nullptr;
+    }
+
+    QNetworkAccessManager *network = m_network ? m_network.data() : defaultNetwork();
+    const QByteArray verb = b.method.toLatin1();
+    QNetworkReply *reply = nullptr;
+    if (verb == "GET" && !b.hasBody)
+        reply = network->get(request);
+    else if (verb == "HEAD" && !b.hasBody)
+        reply = network->head(request);
+    else if (verb == "POST")
+        reply = network->post(request, b.body);
+    else if (verb == "PUT")
+        reply = network->put(request, b.body);
+    else if (verb == "DELETE" && !b.hasBody)
+        reply = network->deleteResource(request);
+    else
+        reply = network->sendCustomRequest(request, verb, b.body);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, &ServiceRequest::onMetaData);
+    connect(reply, &QNetworkReply::finished, this, &ServiceRequest::onFinished);
+
+    setStatus(RequestStatus::IN_PROGRESS);
+    return self ? this : nullptr;
+}
+
+void ServiceRequest::dispose()
+{
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void ServiceRequest::cancel()
+{
+    if (!settings.cancellable)
+        return;
+    dispose();
+    const bool wasFinal = isComplete();
+    setStatus(RequestStatus::CANCELLED);
+    if (!wasFinal)
+        runComplete(false);
+}
+
+// Replies.
+
+void ServiceRequest::onMetaData()
+{
+    if (!m_reply || m_statusLogged)
+        return;
+    const QVariant code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!code.isValid())
+        return;
+    m_httpStatus.status = code.toInt();
+    m_httpStatus.responseHeaders.clear();
+    for (const auto &h : m_reply->rawHeaderPairs())
+        m_httpStatus.responseHeaders.append({QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
+    m_statusCode = m_httpStatus.status;
+    appendStatusEntry();
+}
+
+void ServiceRequest::appendStatusEntry()
+{
+    m_statusLogged = true;
+    QString entry = QStringLiteral("HTTP Response Status: ") + QString::number(m_httpStatus.status)
+                    + QStringLiteral("\nHTTP Response Headers: ");
+    if (m_httpStatus.responseHeaders.isEmpty()) {
+        entry += QStringLiteral("Empty");
+    } else {
+        QStringList lines;
+        for (const RequestHeader &h : std::as_const(m_httpStatus.responseHeaders))
+            lines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + h.value);
+        entry += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    }
+    m_log.append(entry);
+}
+
+void ServiceRequest::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || sender() != reply)
+        return;
+    onMetaData();
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+
+    const QNetworkReply::NetworkError err = reply->error();
+    const bool hasStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    // Qt reports 4xx and 5xx as reply errors too; those carry a status and are answers, not failures.
+    const bool transport = err != QNetworkReply::NoError && (!hasStatus || int(err) < 200);
+    if (transport) {
+        const bool connection = isConnectionFailure(err);
+        const QCborMap io = ioError(connection ? IO_ERROR_CODE : int(err), reply->errorString());
+        if (settings.managed && connection) {
+            m_error = io;
+            m_ioError = true;
+            suspend(true);
+        } else {
+            m_ioError = connection;
+            fail(io);
+        }
+        return;
+    }
+    const QByteArray raw = reply->readAll();
+    const bool binary = settings.dataFormat != TEXT_FORMAT;
+    QCborValue value;
+    if (binary)
+        value = QCborValue(raw);
+    else if (settings.dontParseResult)
+        value = QString::fromUtf8(raw);
+    else
+        value = parseReply(raw);
+
+    switch (m_statusCode) {
+    case 200:
+    case 201:
+        if (value.isMap()) {
+            const QCborMap m = value.toMap();
+            const QCborValue success = m.value(QStringLiteral("success"));
+            if (success.isTrue()) {
+                const QCborValue data = m.value(QStringLiteral("data"));
+                succeed(data.isUndefined() ? QCborValue(QCborValue::Null) : data);
+                return;
+            }
+            if (success.isFalse()) {
+                fail(value);
+                return;
+            }
+            const QCborValue error = m.value(QStringLiteral("error"));
+            if (!error.isUndefined() && notEmpty(QVariant::fromValue(error))) {
+                fail(value);
+                return;
+            }
+        }
+        succeed(value);
+        return;
+    case 204:
+        succeed(QCborValue(QCborValue::Null));
+        return;
+    case 400:
+    case 500:
+        fail(value);
+        return;
+    case 401:
+        if (settings.managed)
+            suspend(false);
+        else
+            fail(value);
+        return;
+    case 403:
+    case 404:
+    case 405:
+    case 413:
+    case 502:
+    case 503:
+        fail(m_httpStatus.toCbor(), true, raw);
+        return;
+    default:
+        // Any other client or server error is a failure as well, never a success.
+        if (m_statusCode >= 400 && m_statusCode < 600)
+            fail(value);
+        else
+            succeed(value);
+        return;
+    }
+}
+
+QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
+{
+    const QString text = QString::fromUtf8(raw);
+    // XML arrives whole: SOAP bodies are never cut to a bracketed span.
+    for (const RequestHeader &h : m_httpStatus.responseHeaders)
+        if (h.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0
+            && h.value.contains(QLatin1String("xml"), Qt::CaseInsensitive))
+            return text;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    if (first < text.size() && text.at(first) == QLatin1Char('<'))
+        return text;
+
+    QString error;
+    const QCborValue whole = Json::parse(raw, &error);
+    if (error.isEmpty())
+        return whole;
+
+    // The fallback: the first bracketed span that closes on its own line (a reply wrapped in a callback).
+    qsizetype lineStart = 0;
+    while (lineStart <= text.size()) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < text.size() && text.at(lineEnd) != QLatin1Char('\n') && text.at(lineEnd) != QLatin1Char('\r'))
+            ++lineEnd;
+        const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (c != QLatin1Char('{') && c != QLatin1Char('['))
+                continue;
+            const QChar close = c == QLatin1Char('{') ? QLatin1Char('}') : QLatin1Char(']');
+            const qsizetype last = line.lastIndexOf(close);
+            if (last <= i)
+                continue;
+            const QString extract = line.mid(i, last - i + 1).toString();
+            const QCborValue parsed = Json::parse(extract.toUtf8(), &error);
+            // A span that is no JSON leaves the reply as the text it is.
+            return error.isEmpty() ? parsed : QCborValue(text);
+        }
+        lineStart = lineEnd + 1;
+    }
+    return text;
+}
+
+void ServiceRequest::suspend(bool ioError)
+{
+    if (!m_log.isEmpty())
+        m_log.first() += ioError ? QStringLiteral(" --- Execution suspended --- IOError")
+                                 : QStringLiteral(" --- Execution suspended ---");
+    writeLog(WarningLevel);
+    setStatus(RequestStatus::SUSPEND);
+}
+
+void ServiceRequest::succeed(const QCborValue &value)
+{
+    m_result = value;
+    m_log.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(m_started.elapsed()) + logValue(value)
+                 + QLatin1Char('\n'));
+    writeLog(SOSLoggingTarget::RESULT_LEVEL);
+    QPointer<ServiceRequest> self(this);
+    setStatus(RequestStatus::COMPLETE);
+    if (!self)
+        return;
+    for (const ValueHandler &h : QList<ValueHandler>(m_resultHandlers)) {
+        if (guarded([&] { h(value); })) {
+            // The handler's fault is reported with the log; the queue owner still learns the request ended.
+            if (self) {
+                writeText(QtCriticalMsg, QStringLiteral("log: ") + m_log.join(QLatin1Char('\n')));
+                runComplete(true);
+            }
+            return;
+        }
+        if (!self)
+            return;
+    }
+    runComplete(false);
+}
+
+void ServiceRequest::fail(const QCborValue &value, bool statusRecord, const QByteArray &raw)
+{
+    if (statusRecord)
+        m_error = settings.dataFormat != TEXT_FORMAT ? QCborValue(raw) : QCborValue(QString::fromUtf8(raw));
+    else
+        m_error = value;
+    m_log.append(QStringLiteral("Duration: %1ms").arg(m_started.isValid() ? m_started.elapsed() : 0));
+    const QCborValue text = value.isMap() ? value.toMap().value(QStringLiteral("text")) : QCborValue();
+    m_log.append(QStringLiteral("Error: ") + (text.isString() && !statusRecord ? text.toString() : logValue(m_error)));
+    writeLog(ErrorLevel);
+    QPointer<ServiceRequest> self(this);
+    setStatus(RequestStatus::ERROR);
+    if (!self)
+        return;
+    for (const ValueHandler &h : QList<ValueHandler>(m_errorHandlers)) {
+        if (auto err = guarded([&] { h(value); })) {
+            if (self) {
+                writeText(QtCriticalMsg, QStringLiteral("an error handler failed: ") + *err);
+                runComplete(true);
+            }
+            return;
+        }
+        if (!self)
+            return;
+    }
+    runComplete(false);
+}
+
+void ServiceRequest::runComplete(bool afterThrow)
+{
+    QPointer<ServiceRequest> self(this);
+    if (m_ownerComplete) {
+        if (auto err = guarded([&] { m_ownerComplete(this); }))
+            writeText(QtCriticalMsg, QStringLiteral("the queue owner's complete handler failed: ") + *err);
+        if (!self)
+            return;
+    }
+    if (afterThrow)
+        return;
+    for (const RequestHandler &h : QList<RequestHandler>(m_completeHandlers)) {
+        if (auto err = guarded([&] { h(this); })) {
+            if (self)
+                writeText(QtCriticalMsg, (m_status == RequestStatus::COMPLETE ? QStringLiteral("log: ") + m_log.join(QLatin1Char('\n'))
+                                                                             : QStringLiteral("a complete handler failed: ") + *err));
+            return;
+        }
+        if (!self)
+            return;
+    }
+}
+
+void ServiceRequest::setStatus(const QString &status)
+{
+    if (isComplete() || status == m_status)
+        return;
+    m_status = status;
+    QPointer<ServiceRequest> self(this);
+    if (m_ownerStatus) {
+        if (auto err = guarded([&] { m_ownerStatus(this); }))
+            writeText(QtCriticalMsg, QStringLiteral("the queue owner's status handler failed: ") + *err);
+        if (!self)
+            return;
+    }
+    for (const RequestHandler &h : QList<RequestHandler>(m_statusHandlers)) {
+        if (auto err = guarded([&] { h(this); })) {
+            if (self)
+                writeText(QtCriticalMsg, QStringLiteral("a status handler failed: ") + *err);
+            return;
+        }
+        if (!self)
+            return;
+    }
+}
+
+void ServiceRequest::writeLog(int level) const
+{
+    QtMsgType type;
+    switch (level) {
+    case SOSLoggingTarget::CALL_LEVEL:
+    case SOSLoggingTarget::RESULT_LEVEL:
+        type = SOSLoggingTarget::messageType(level);
+        break;
+    case WarningLevel:
+        type = QtWarningMsg;
+        break;
+    default:
+        type = QtCriticalMsg;
+        break;
+    }
+    if (!lcServiceRequest().isEnabled(type))
+        return;
+    writeText(type, m_log.join(QLatin1Char('\n')));
+}
+
+} // namespace brenlo

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "brenlo/services/IServiceRequest.h"
+
+#include <QCborMap>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace brenlo {
+
+/**
+ * One HTTP call on QNetworkAccessManager with the back office's wire rules: query, body and header
+ * building, reply parsing and the {success, data} envelope, the status table, suspension of managed
+ * calls after 401 or a lost connection, and the request log on "bl.ServiceRequest".
+ *
+ * A request made by the request service belongs to it and is deleted after its complete handlers;
+ * keep a QPointer to look at it later. One made with `new` belongs to its maker.
+ */
+class ServiceRequest : public IServiceRequest
+{
+    Q_OBJECT
+public:
+    /** The error code of a lost connection (refused, host not found, time-out, closed, network down). */
+    static constexpr int IO_ERROR_CODE = 2032;
+    static inline const QString TEXT_FORMAT = QStringLiteral("text");
+    static inline const QString BINARY_FORMAT = QStringLiteral("binary");
+
+    /** Everything the setters fill; unset members are empty optionals. */
+    struct Settings
+    {
+        std::optional<QString> endpoint;
+        std::optional<QString> url;
+        std::optional<QString> absoluteUrl;
+        QString method = QStringLiteral("GET");
+        QCborValue postData = QCborValue(QCborSimpleType::Undefined);
+        std::optional<QCborMap> urlParams;
+        std::optional<QString> label;
+        std::optional<QString> group;
+        bool cancellable = true;
+        std::optional<RequestHeaders> overwriteHeaders;
+        std::optional<RequestHeaders> extraHeaders;
+        QString contentType = QStringLiteral("application/json");
+        bool managed = false;
+        bool dontParseResult = false;
+        QString dataFormat = QStringLiteral("text");
+        uint idleTimeout = 180;
+        bool manageCookies = false;
+        std::optional<QString> auth;
+        std::optional<QString> authType;
+    };
+
+    /** The status record: the HTTP status and the reply's headers. */
+    struct HttpStatus
+    {
+        int status = 0;
+        RequestHeaders responseHeaders;
+        /** {"status": code, "responseHeaders": [{"name", "value"}, ...]}, what error handlers receive. */
+        QCborMap toCbor() const;
+    };
+
+    explicit ServiceRequest(QObject *parent = nullptr);
+    ~ServiceRequest() override;
+
+    /** The client of requests made without one; one for the whole app. */
+    static QNetworkAccessManager *defaultNetwork();
+    void setNetwork(QNetworkAccessManager *network);
+
+    /** An I/O error value as failures carry it: {"type": "ioError", "errorID", "text"}. */
+    static QCborMap ioError(int code, const QString &text);
+    static bool isIOErrorValue(const QCborValue &value);
+
+    ServiceRequest *endpoint(const QString &base) override;
+    ServiceRequest *url(const QString &path) override;
+    ServiceRequest *absoluteUrl(const QString &url) override;
+    ServiceRequest *method(const QString &method) override;
+    ServiceRequest *data(const QCborValue &body) override;
+    /** Loosely typed bodies (maps, lists, texts) from QML or QVariant code. */
+    ServiceRequest *data(const QVariant &body);
+    ServiceRequest *urlParams(const QCborMap &query) override;
+    ServiceRequest *label(const QString &label) override;
+    ServiceRequest *group(const QString &group) override;
+    ServiceRequest *cancellable(bool cancellable) override;
+    ServiceRequest *overrideHeaders(const RequestHeaders &headers) override;
+    ServiceRequest *extraHeaders(const RequestHeaders &headers) override;
+    ServiceRequest *contentType(const QString &contentType) override;
+    ServiceRequest *auth(const QString &token);
+    ServiceRequest *authType(const QString &kind);
+
+    QCborValue result() const override { return m_result; }
+    QCborValue error() const override { return m_error; }
+    int statusCode() const override { return m_statusCode; }
+    void cancel() override;
+    QString status() const override { return m_status; }
+
+    ServiceRequest *onStatusChange(RequestHandler handler) override;
+    bool isProcessing() const override;
+    bool isComplete() const override;
+    ServiceRequest *onResult(ValueHandler handler) override;
+    ServiceRequest *onError(ValueHandler handler) override;
+    ServiceRequest *onComplete(RequestHandler handler) override;
+    ServiceRequest *beforeSend(RequestHandler handler) override;
+    ServiceRequest *managed(bool managed = true) override;
+    ServiceRequest *send() override;
+    ServiceRequest *dontParseResult(bool dontParse = false) override;
+    ServiceRequest *dataFormat(const QString &format = QStringLiteral("text")) override;
+    ServiceRequest *idleTimeout(uint seconds = 180) override;
+    ServiceRequest *managedCookies(bool manage = false) override;
+
+    QString groupName() const override { return settings.group.value_or(QString()); }
+    bool isManaged() const override { return settings.managed; }
+    QString authToken() const override { return settings.auth.value_or(QString()); }
+    void setServiceToken(const QString &token) override;
+    void setTokenScope(std::function<bool(const QUrl &)> mayCarryToken) override;
+    bool hasEndpoint() const override { return settings.endpoint.has_value(); }
+    bool isIOError() const override { return m_ioError; }
+    void setOwnerHandlers(RequestHandler statusChange, RequestHandler complete) override;
+
+    /** The last status record. */
+    HttpStatus httpStatus() const { return m_httpStatus; }
+    /** The request log of the current attempt. */
+    QStringList log() const { return m_log; }
+    /** Detaches from the HTTP call and closes it. */
+    void dispose();
+
+    /** The URL the next attempt goes to, query included. */
+    QString requestUrl() const;
+
+    Settings settings;
+
+private:
+    struct Built;
+    Built build() const;
+    void onMetaData();
+    void onFinished();
+    void succeed(const QCborValue &value);
+    void fail(const QCborValue &value, bool statusRecord = false, const QByteArray &raw = {});
+    void suspend(bool ioError);
+    void setStatus(const QString &status);
+    void runComplete(bool afterThrow);
+    void appendStatusEntry();
+    void writeLog(int level) const;
+    QCborValue parseReply(const QByteArray &raw) const;
+
+    QString m_status;
+    QCborValue m_result;
+    QCborValue m_error;
+    int m_statusCode = 0;
+    bool m_ioError = false;
+    bool m_statusLogged = false;
+    bool m_serviceToken = false;
+    HttpStatus m_httpStatus;
+    QStringList m_log;
+    QElapsedTimer m_started;
+
+    QList<RequestHandler> m_statusHandlers, m_completeHandlers, m_beforeSendHandlers;
+    QList<ValueHandler> m_resultHandlers, m_errorHandlers;
+    RequestHandler m_ownerStatus, m_ownerComplete;
+    std::function<bool(const QUrl &)> m_tokenScope;
+
+    QPointer<QNetworkAccessManager> m_network;
+    QPointer<QNetworkReply> m_reply;
+};
+
+} // namespace brenlo
