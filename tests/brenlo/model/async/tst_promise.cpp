@@ -135,6 +135,22 @@ private slots:
         QVERIFY(p.isDisposed());
     }
 
+    // Resolving again from inside a handler finishes the first resolution; nothing runs twice.
+    void resolvedAgainFromInsideAHandler()
+    {
+        Log log;
+        Promise p;
+        p.onReady([&](IPromise &self) {
+             log.calls << "first";
+             self.ready();
+         })
+            .onReady(log.tag("second"))
+            .onComplete(log.tag("complete"));
+        p.ready();
+        QCOMPARE(log.calls, (QStringList{"first", "second", "complete"}));
+        QVERIFY(p.isDisposed());
+    }
+
     void asyncValueStoresThenResolves()
     {
         auto v = std::make_shared<AsyncValue>();

@@ -14,7 +14,8 @@ namespace brenlo {
 /**
  * Base of long operations: the status and the handler lists, and the endings done, fault and
  * cancel, each followed by the complete handlers. After an ending the lists are dropped (the
- * cancel handlers stay); a handler added later lands in a fresh list.
+ * cancel handlers stay); a handler added later lands in a fresh list. Handlers that want the
+ * operation gone use deleteLater(), since the ending goes on after they return.
  */
 class AbstractAsyncOperation : public QObject, public IAsyncOperation
 {

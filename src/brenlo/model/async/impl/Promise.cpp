@@ -61,13 +61,18 @@ void Promise::resolve(QList<PromiseHandler> Lists::*first)
         throw PromiseDisposedError();
     // A handler that throws stops here: the rest and the complete handlers stay, undisposed.
     callOnce(first);
+    if (isDisposed())
+        return; // a handler resolved the promise again from inside
     callOnce(&Lists::complete);
-    dispose();
+    if (!isDisposed())
+        dispose();
 }
 
 void Promise::callOnce(QList<PromiseHandler> Lists::*list)
 {
     // Each handler leaves its list before it runs; one removed by an earlier handler is skipped.
+    if (!m_lists)
+        return;
     const QList<PromiseHandler> snapshot = (*m_lists).*list;
     for (const PromiseHandler &h : snapshot) {
         if (!m_lists)
