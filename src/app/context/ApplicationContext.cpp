@@ -2,6 +2,7 @@
 
 #include "app/components/toast/AppDialogs.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
+#include "app/soap/SoapDocTemplates.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountDateFormatVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
@@ -48,6 +49,10 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     connect(m_serviceConfig, &ServiceConfig::pim_api_urlChanged, m_service, tokenHosts);
     if (settings)
         connect(settings, &platform::Settings::changed, m_service, tokenHosts);
+    if (settings)
+        SoapDocTemplates::setServiceNamespace(settings->text(
+            platform::Settings::InventoryNamespace,
+            SoapDocTemplates::defaultNamespace(settings->text(platform::Settings::EdiHost))));
 }
 
 void registerRecordTypes()

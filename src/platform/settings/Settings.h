@@ -21,6 +21,8 @@ public:
     static constexpr auto PimApiNumbered = "pim_api_numbered_url";
     static constexpr auto NumberedAccountHost = "numbered_account_host";
     static constexpr auto EdiHost = "edi_api_url";
+    /** The inventory service's own XML namespace; the EDI host + "/InventoryService/" when unset. */
+    static constexpr auto InventoryNamespace = "inventory_namespace";
     static constexpr auto IdentityServer = "identity_url";
     static constexpr auto ClientSecret = "client_secret";
     static constexpr auto OrderingCloudApi = "ordering_cloud_url";
