@@ -9,6 +9,7 @@
 #include "app/valueObjects/LocationVO.h"
 #include "brenlo/json/Json.h"
 #include "platform/context/MessageBus.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/storage/EncryptedStore.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -35,17 +36,20 @@ struct Rig
     QString token;
     int hides = 0;
     int authErrors = 0;
-    bool network = true;
 
     Rig()
     {
         model.setAccountUrl(sim.baseUrl());
         token = sim->issueToken(sim->demoEmail());
         storeToken(token, QStringLiteral("bearer"));
-        service.setNetworkCheck([this] { return network; });
+        setNetwork(true);
         bus.subscribe<HideBusyIndicatorMessage>(&model, [this](const HideBusyIndicatorMessage &) { ++hides; });
         bus.subscribe<AuthErrorMessage>(&model, [this](const AuthErrorMessage &) { ++authErrors; });
     }
+
+    ~Rig() { platform::DeviceServices::instance().resetOverrides(); }
+
+    static void setNetwork(bool reachable) { platform::DeviceServices::instance().setReachabilityOverride(reachable); }
 
     static void storeToken(const QVariant &token, const QVariant &type)
     {
@@ -104,6 +108,77 @@ private slots:
                          >= 0,
                      qPrintable(n));
         }
+    }
+
+    // Every operation of the table against the simulated back office, with the callers' values.
+    void everyOperationAnswers_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("arguments");
+        const QString loc = QStringLiteral("101");
+        const QList<QPair<const char *, QStringList>> rows = {
+            {"getLocations", {"locations"}},
+            {"getLocation", {"locationKpi", loc}},
+            {"getLocationIds", {"locationIds"}},
+            {"getTagsTree", {"customTags", "1"}},
+            {"getStoreKPI", {"StoreKpi", loc}},
+            {"getFuelKPI", {"FuelKpi", loc}},
+            {"getShifts", {"shifts", loc}},
+            {"getGPM", {"gpm", loc}},
+            {"getFuelInventory", {"fuelInventory", loc}},
+            {"getNextLoad", {"nextLoad", loc, ""}},
+            {"getFuelSales", {"fuelSales", loc}},
+            {"getStoreProfitByCategory", {"StoreProfitByCategory", loc}},
+            {"getStoreSalesDetails", {"StoreSalesDetailed", loc}},
+            {"getPoolMargin", {"poolMargin", loc}},
+            {"getCategoryInventoryLevel", {"categoryInventoryLevel", loc}},
+            {"getShiftReport", {"shiftReport", loc, "101061"}},
+            {"acceptShift", {"shiftAccept", loc, "101061"}},
+            {"getInventoryAdjustmentHistory", {"inventoryAdjustmentHistory", loc}},
+            {"getStoreSalesByTags", {"itemSalesByTags", loc}},
+            {"getPriceReport", {"competitorsGasPrices", loc}},
+            {"getProfitProjection", {"profitProjection", loc}},
+            {"getVIPReport", {"vipReport", loc}},
+            {"getGasolinePriceHistory", {"gasolinePricesHistory", loc}},
+            {"getDailyFuelInventory", {"dailyFuelInventory", loc}},
+            {"getGasolineOrders", {"gasolineOrders", loc}},
+            {"getBOLsList", {"bols", loc}},
+            {"getFuelInvoicesList", {"gasolineInvoices", loc}},
+            {"getCreditCardsList", {"creditCards", loc}},
+            {"dailyFuelSales", {"dailyFuelSales", loc, "2026-12-24", ""}},
+            {"dailyStoreSales", {"storeSales", loc, "2026-12-24", ""}},
+            {"getFuelOrder", {"fuelOrder", loc, "101043"}},
+            {"getDocflowInvoicesList", {"2026-12-24", loc, "1"}},
+            {"getDocflowDocumentsMonth", {"2026-10-27", "2026-12-27", loc, "1"}},
+            {"getDocflowDocumentById", {"9004"}},
+            {"getDocflowDocumentVendors", {"1", loc}},
+            {"getDocflowDocumentExpencesCategories", {}},
+        };
+        for (const auto &[name, args] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << args;
+    }
+
+    void everyOperationAnswers()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, arguments);
+        Rig rig;
+        const QByteArray signature = QMetaObject::normalizedSignature(
+            qPrintable(operation + '(' + QStringList(arguments.size(), QStringLiteral("QString")).join(',') + ')'));
+        const QMetaMethod method = rig.service.metaObject()->method(rig.service.metaObject()->indexOfMethod(signature));
+        QVERIFY2(method.isValid(), signature.constData());
+        AsyncToken *token = nullptr;
+        auto a = [&](int i) { return i < arguments.size() ? Q_ARG(QString, arguments[i]) : QGenericArgument(); };
+        QVERIFY(method.invoke(&rig.service, Qt::DirectConnection, Q_RETURN_ARG(ledgerwick::AsyncToken *, token), a(0), a(1), a(2), a(3)));
+        QVERIFY(token);
+        Outcome o(token);
+        QVERIFY(o.wait());
+        QVERIFY2(o.faults.isEmpty(), o.faults.isEmpty() ? "" : qPrintable(o.fault().text));
+        QString error;
+        const QCborValue json = brenlo::Json::parse(o.result().text.toUtf8(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(json.isArray() || json.isMap());
+        QVERIFY2(json.isArray() ? !json.toArray().isEmpty() : !json.toMap().isEmpty(), qPrintable(o.result().text.left(200)));
     }
 
     void typedList()
@@ -370,8 +445,9 @@ private slots:
         QFETCH(platform::IDialogs::Duration, duration);
         Rig rig;
         auto &ticker = platform::FrameTicker::instance();
-        rig.service.setIosToasts(ios);
-        rig.network = false;
+        platform::DeviceServices::instance().setSystemText(ios ? QStringLiteral("iPhone OS 16.1 iPhone10,3")
+                                                              : QStringLiteral("Android 13"));
+        Rig::setNetwork(false);
         QVERIFY(!rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
         QCOMPARE(rig.dialogs.toasts.size(), 1);
         QCOMPARE(rig.dialogs.toasts.first().text, text);
@@ -383,7 +459,7 @@ private slots:
         QCOMPARE(rig.hides, 3);
 
         // A fault toast is not held back by the open no-network window.
-        rig.network = true;
+        Rig::setNetwork(true);
         rig.sim->stopListening();
         Outcome o(rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
         QVERIFY(o.wait());
@@ -391,7 +467,7 @@ private slots:
         QCOMPARE(rig.dialogs.toasts.last().text,
                  ios ? QStringLiteral("Error loading data.") : QStringLiteral("Error loading data. Please try again."));
         QCOMPARE(rig.dialogs.toasts.last().duration, platform::IDialogs::Duration::Long);
-        rig.network = false;
+        Rig::setNetwork(false);
         ticker.advance(3100); // 4.1 s after the first toast
         QVERIFY(!rig.service.networkAlertVisible());
         QVERIFY(!rig.service.errorAlertVisible());

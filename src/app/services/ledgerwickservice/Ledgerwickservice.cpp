@@ -2,26 +2,19 @@
 
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
+#include "app/utils/DeviceUtil.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
+#include "app/utils/NetworkInfoHelper.h"
 #include "platform/context/MessageBus.h"
 #include "platform/dialogs/IDialogs.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QHash>
-#include <QNetworkInformation>
 #include <QUrl>
 
 namespace ledgerwick {
 
 namespace {
-
-// Reachability as the platform reports it; a platform without a report counts as reachable.
-bool platformNetworkAvailable()
-{
-    static const bool loaded = QNetworkInformation::loadDefaultBackend();
-    const QNetworkInformation *info = loaded ? QNetworkInformation::instance() : nullptr;
-    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
-}
 
 // The "Localisation" texts; without a loaded translation the English ones.
 QString localised(const char *key)
@@ -42,13 +35,7 @@ QString localised(const char *key)
 } // namespace
 
 Ledgerwickservice::Ledgerwickservice(Model *model, platform::MessageBus *bus, platform::IDialogs *dialogs, QObject *parent)
-    : _Super_Ledgerwickservice(parent), m_model(model), m_bus(bus), m_dialogs(dialogs),
-      m_networkAvailable(platformNetworkAvailable),
-#ifdef Q_OS_IOS
-      m_ios(true)
-#else
-      m_ios(false)
-#endif
+    : _Super_Ledgerwickservice(parent), m_model(model), m_bus(bus), m_dialogs(dialogs)
 {
     // The base's constructor ran only its own hook.
     preInitializeService();
@@ -81,10 +68,10 @@ AsyncToken *Ledgerwickservice::call(const QString &name, const QStringList &argu
 
 bool Ledgerwickservice::checkNetwork()
 {
-    if (!m_networkAvailable() && !m_networkAlertVisible) {
+    if (!NetworkInfoHelper::networkAvailable() && !m_networkAlertVisible) {
         m_networkAlertVisible = true;
         if (m_dialogs) {
-            if (m_ios)
+            if (DeviceUtil::isiOS())
                 m_dialogs->toast(m_resources("check_internet_connection"));
             else
                 m_dialogs->toast(m_resources("application_can_not_detect_connection"), platform::IDialogs::Duration::Long);
@@ -92,7 +79,7 @@ bool Ledgerwickservice::checkNetwork()
         hideBusyIndicator();
         startToastWindow();
     }
-    return m_networkAvailable();
+    return NetworkInfoHelper::networkAvailable();
 }
 
 void Ledgerwickservice::configure(HTTPOperation &operation)
@@ -116,7 +103,7 @@ void Ledgerwickservice::onFault(const FaultEvent &fault)
 {
     if (!m_errorAlertVisible && fault.faultCode != QLatin1String(FaultEvent::CouldNotDecode)) {
         if (m_dialogs)
-            m_dialogs->toast(m_resources(m_ios ? "error_loading_data" : "error_loading_data_try_again"),
+            m_dialogs->toast(m_resources(DeviceUtil::isiOS() ? "error_loading_data" : "error_loading_data_try_again"),
                              platform::IDialogs::Duration::Long);
         hideBusyIndicator();
         m_errorAlertVisible = true;

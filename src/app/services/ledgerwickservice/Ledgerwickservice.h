@@ -74,10 +74,6 @@ public:
     /** Drops every outstanding call: their responders hear nothing. No toast, no message. */
     Q_INVOKABLE void cancelAll();
 
-    /** Whether the network is reachable; asked on every call. */
-    void setNetworkCheck(std::function<bool()> check) { m_networkAvailable = std::move(check); }
-    /** Toasts in the iOS manner (their keys and durations); the platform's own by default. */
-    void setIosToasts(bool ios) { m_ios = ios; }
     void setDialogs(platform::IDialogs *dialogs) { m_dialogs = dialogs; }
 
     bool errorAlertVisible() const { return m_errorAlertVisible; }
@@ -105,9 +101,7 @@ private:
     QPointer<Model> m_model;
     platform::MessageBus *m_bus;
     platform::IDialogs *m_dialogs;
-    std::function<bool()> m_networkAvailable;
     std::function<QString(const char *)> m_resources;
-    bool m_ios;
     bool m_errorAlertVisible = false;
     bool m_networkAlertVisible = false;
     quint64 m_toastTimer = 0;
