@@ -92,8 +92,12 @@ QVariant ListCollection::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= length())
         return {};
-    if (role == ItemRole || role == Qt::DisplayRole)
-        return m_items.at(index.row());
+    const QVariant &item = m_items.at(index.row());
+    if (role == ItemRole)
+        return item;
+    // The display text of a record is no text: views read records through the item role.
+    if (role == Qt::DisplayRole)
+        return item.canConvert<QString>() && !(item.metaType().flags() & QMetaType::PointerToQObject) ? item : QVariant();
     return {};
 }
 
