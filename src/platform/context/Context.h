@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <type_traits>
 #include <typeindex>
 
 namespace platform {
@@ -53,7 +54,11 @@ public:
         const auto key = std::type_index(typeid(T));
         if (auto it = m_interfaces.constFind(key); it != m_interfaces.cend())
             return static_cast<T *>(*it);
-        return qobject_cast<T *>(m_instances.value(key));
+        if constexpr (std::is_base_of_v<QObject, T>)
+            return qobject_cast<T *>(m_instances.value(key));
+        else
+            return nullptr; // an interface that was never aliased
+
     }
 
     /** Runs the wired hook; the object is unwired when destroyed or when unwire() is called. */

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <utility>
+
 namespace brenlo {
 
 Service::Service(QObject *parent)
@@ -20,6 +22,18 @@ Service::~Service()
     auto &ticker = platform::FrameTicker::instance();
     ticker.cancel(m_frameHook);
     ticker.cancel(m_retry);
+    // Requests that outlive the service no longer call back into it.
+    for (const auto &r : std::as_const(m_queue)) {
+        if (!r)
+            continue;
+        disconnect(r, nullptr, this, nullptr);
+        r->setOwnerHandlers({}, {});
+        r->setTokenScope({});
+    }
+    m_queue.clear();
+    const QSet<QObject *> owned = std::exchange(m_owned, {});
+    for (QObject *o : owned)
+        delete o;
 }
 
 QString Service::hostKey(const QUrl &url)
