@@ -14,6 +14,8 @@ class AccountCurrencyVO : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString full READ full WRITE setFull NOTIFY fullChanged)
+    /** The short name ("USD"); `short` is a C++ keyword, so its accessors are named apart. */
+    Q_PROPERTY(QString short READ shortName WRITE setShortName NOTIFY shortChanged)
     Q_PROPERTY(QString simple READ simple WRITE setSimple NOTIFY simpleChanged)
     Q_PROPERTY(QString sign READ sign WRITE setSign NOTIFY signChanged)
     Q_PROPERTY(QString ISOCode READ ISOCode WRITE setISOCode NOTIFY ISOCodeChanged)
@@ -26,6 +28,7 @@ public:
 
     QString name() const { return m_name; }
     QString full() const { return m_full; }
+    QString shortName() const { return m_short; }
     QString simple() const { return m_simple; }
     QString sign() const { return m_sign; }
     QString ISOCode() const { return m_ISOCode; }
@@ -34,6 +37,7 @@ public:
 
     void setName(const QString &v) { assign(m_name, v, "name", &AccountCurrencyVO::nameChanged); }
     void setFull(const QString &v) { assign(m_full, v, "full", &AccountCurrencyVO::fullChanged); }
+    void setShortName(const QString &v) { assign(m_short, v, "short", &AccountCurrencyVO::shortChanged); }
     void setSimple(const QString &v) { assign(m_simple, v, "simple", &AccountCurrencyVO::simpleChanged); }
     void setSign(const QString &v) { assign(m_sign, v, "sign", &AccountCurrencyVO::signChanged); }
     void setISOCode(const QString &v) { assign(m_ISOCode, v, "ISOCode", &AccountCurrencyVO::ISOCodeChanged); }
@@ -44,6 +48,7 @@ signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
     void nameChanged();
     void fullChanged();
+    void shortChanged();
     void simpleChanged();
     void signChanged();
     void ISOCodeChanged();
@@ -62,7 +67,7 @@ private:
         emit propertyChange(QString::fromLatin1(name), QVariant::fromValue(old), QVariant::fromValue(v));
     }
 
-    QString m_name, m_full, m_simple, m_sign, m_ISOCode, m_position;
+    QString m_name, m_full, m_short, m_simple, m_sign, m_ISOCode, m_position;
     bool m_brackets = false;
 };
 
