@@ -1,0 +1,134 @@
+// The filled inventory bodies against the simulated inventory service.
+#include "TestSupport.h"
+
+#include "app/soap/SoapDocTemplates.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+using namespace ledgerwick;
+
+namespace {
+
+struct Answer
+{
+    int status = 0;
+    QString body;
+};
+
+Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType = "text/xml")
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest request(QUrl(sim.baseUrl() + "/soap/InventoryService.php"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QNetworkReply *reply = nam.post(request, envelope.toUtf8());
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+        return {};
+    Answer a{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString::fromUtf8(reply->readAll())};
+    reply->deleteLater();
+    return a;
+}
+
+// The text of an element of the service's namespace, at any depth.
+QString serviceElement(const QString &xml, const QString &name)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name
+            && r.namespaceUri() == SoapDocTemplates::serviceNamespace())
+            return r.readElementText();
+    return {};
+}
+
+QStringList texts(const QString &xml, const QString &name)
+{
+    QStringList out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name)
+            out.append(r.readElementText());
+    return out;
+}
+
+} // namespace
+
+class TestInventorySoap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void receivingRoundTrip()
+    {
+        lwtest::SimFixture sim;
+        SoapDocTemplates::setServiceNamespace(SoapDocTemplates::defaultNamespace(sim.baseUrl()));
+
+        const Answer pending = post(sim, SoapDocTemplates::fill(SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt(),
+                                                                {{QStringLiteral("StationId"), QStringLiteral("101")}}));
+        QCOMPARE(pending.status, 200);
+        const QString invoices = serviceElement(pending.body, QStringLiteral("Messages"));
+        const QStringList ids = texts(invoices, QStringLiteral("id"));
+        QCOMPARE(ids.size(), 4);
+        const QStringList vendors = texts(invoices, QStringLiteral("vendor_id"));
+        const QStringList dates = texts(invoices, QStringLiteral("date"));
+
+        const Answer lines = post(sim, SoapDocTemplates::fill(SoapDocTemplates::getInvoiceTemplateTxt(),
+                                                              {{QStringLiteral("StationId"), QStringLiteral("101")},
+                                                               {QStringLiteral("InvoiceId"), ids.first()},
+                                                               {QStringLiteral("InvoiceDate"), dates.first()},
+                                                               {QStringLiteral("VendorId"), vendors.first()}}));
+        const QString items = serviceElement(lines.body, QStringLiteral("Messages"));
+        QVERIFY(items.startsWith(QLatin1String("<root><items><item>")));
+        QCOMPARE(texts(items, QStringLiteral("upc")).size(), 4);
+
+        auto exists = [&](const QString &number) {
+            return serviceElement(post(sim, SoapDocTemplates::fill(SoapDocTemplates::existsPendingInvoiceTemplateTxt(),
+                                                                   {{QStringLiteral("StationId"), QStringLiteral("101")},
+                                                                    {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-26")},
+                                                                    {QStringLiteral("InvoiceNumber"), number},
+                                                                    {QStringLiteral("VendorId"), QStringLiteral("501")}}))
+                                      .body,
+                                  QStringLiteral("Result"));
+        };
+        QCOMPARE(exists(ids.first()), QStringLiteral("true"));
+        QCOMPARE(exists(QStringLiteral("A&B <new>")), QStringLiteral("false"));
+
+        // An invoice whose number holds "&" and "<" travels escaped inside File and is received.
+        const QString invoice = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><Invoice><InvoiceHeader>"
+                                               "<id>A&amp;B &lt;new&gt;</id><station_id>101</station_id><vendor_id>501</vendor_id>"
+                                               "</InvoiceHeader><InvoiceItems><upc>4011</upc></InvoiceItems></Invoice>");
+        const Answer upload = post(sim, SoapDocTemplates::fill(SoapDocTemplates::uploadInvoiceExtTemplateTxt(),
+                                                               {{QStringLiteral("InvoiceData"), invoice}}));
+        QCOMPARE(upload.status, 200);
+        QVERIFY(QRegularExpression(QStringLiteral("Upload.*Response")).match(upload.body).hasMatch());
+        QCOMPARE(sim->property("lwUploadedInvoices").toStringList(), QStringList{invoice});
+        QCOMPARE(exists(QStringLiteral("A&B <new>")), QStringLiteral("true"));
+    }
+
+    void countUpload()
+    {
+        lwtest::SimFixture sim;
+        const QString item = SoapDocTemplates::MobileInventoryItemTemplateTxt();
+        const QString items = SoapDocTemplates::fill(item, {{QStringLiteral("RowID"), QStringLiteral("1")}, {QStringLiteral("UPC"), QStringLiteral("012000001291")},
+                                                            {QStringLiteral("QTY"), QStringLiteral("6")}, {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:00:00")}})
+                              + SoapDocTemplates::fill(item, {{QStringLiteral("RowID"), QStringLiteral("2")}, {QStringLiteral("UPC"), QStringLiteral("4011")},
+                                                              {QStringLiteral("QTY"), QStringLiteral("2")}, {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:01:00")}});
+        const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")
+                            + SoapDocTemplates::fill(SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
+        const Answer a = post(sim, SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
+                                                          {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}}),
+                              "application/xml");
+        QCOMPARE(a.status, 200);
+        QVERIFY(a.body.contains(QLatin1String("UploadInvResultExtResponse")));
+        QCOMPARE(sim->property("lwUploadedCounts").toStringList(), QStringList{doc});
+
+        // A body that is no envelope is a SOAP fault.
+        const Answer bad = post(sim, QStringLiteral("<nope"));
+        QCOMPARE(bad.status, 500);
+        QVERIFY(bad.body.contains(QLatin1String("faultstring")));
+    }
+};
+
+LW_TEST_MAIN(TestInventorySoap)
+#include "tst_inventorysoap.moc"
