@@ -8,18 +8,41 @@ import Ledgerwick.Ui as LU
 // A page of the kit's pieces, for people to look at (scripts/screenshot).
 Window {
     id: page
-    width: 400
+    width: 1200
     height: 720
     visible: true
     color: L.Palette.light
     title: "Kit gallery"
     readonly property real dp: B.Density.scale
 
+    L.ActionBar {
+        id: bar
+        width: 400
+        title: "Location summary"
+        isBusy: true
+        navigationContent: [
+            BU.Label {
+                text: L.MaterialIcon.MENU
+                font.family: L.Fonts.materialIcons
+                font.pixelSize: 50 * page.dp
+                color: L.Palette.white
+            }
+        ]
+        actionContent: [
+            BU.Label {
+                text: L.MaterialIcon.REFRESH
+                font.family: L.Fonts.materialIcons
+                font.pixelSize: 50 * page.dp
+                color: L.Palette.white
+            }
+        ]
+    }
+
     Column {
         id: fields
         x: 20 * page.dp
-        y: 20 * page.dp
-        width: page.width - 40 * page.dp
+        y: bar.height + 20 * page.dp
+        width: 400 - 40 * page.dp
         spacing: 16 * page.dp
 
         BU.Label {
@@ -88,6 +111,118 @@ Window {
                     color: L.Palette.red
                 }
             }
+        }
+
+        B.HRule {}
+        Row {
+            spacing: 20 * page.dp
+            LU.ProfileImage {}
+            L.InteractionGroup {
+                id: row
+                width: 400 - 80 * page.dp - 100 * page.dp
+                height: 80 * page.dp
+                BU.Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 20 * page.dp
+                    text: "Menu row (press me)"
+                    font.family: L.Fonts.text
+                    font.pixelSize: 30 * page.dp
+                    color: L.Palette.black
+                }
+            }
+        }
+        B.HRule { color: L.Palette.red }
+        Row {
+            spacing: 30 * page.dp
+            BU.Throbber { size: 80 * page.dp; play: true }
+            Rectangle {
+                width: 160 * page.dp
+                height: 80 * page.dp
+                radius: 8 * page.dp
+                color: L.Palette.green
+                B.Fade { id: fade; anchors.fill: parent; radius: 8 * page.dp; fadeAlpha: 0.4 }
+                Component.onCompleted: fade.fade()
+            }
+        }
+    }
+
+    LU.Card {
+        x: 420
+        y: 20
+        width: 360
+        height: 500
+        titleText: "Shift report"
+        subTitleText: "Register 2 · 6:00 AM – 2:00 PM"
+        isLoading: true
+        topNavigationAreaContent: [
+            BU.Label {
+                text: L.MaterialIcon.CLOSE
+                font.family: L.Fonts.materialIcons
+                font.pixelSize: 50 * page.dp
+                color: L.Palette.black
+            }
+        ]
+        topActionAreaContent: [
+            BU.Label {
+                text: L.MaterialIcon.SHARE
+                font.family: L.Fonts.materialIcons
+                font.pixelSize: 50 * page.dp
+                color: L.Palette.black
+            }
+        ]
+        bottomActionAreaContent: [
+            BU.Label {
+                text: "REJECT"
+                font.family: L.Fonts.text
+                font.bold: true
+                font.pixelSize: 30 * page.dp
+                color: L.Palette.red
+            },
+            BU.Label {
+                text: "ACCEPT"
+                font.family: L.Fonts.text
+                font.bold: true
+                font.pixelSize: 30 * page.dp
+                color: L.Palette.green
+            }
+        ]
+        Column {
+            x: 20 * page.dp
+            y: 20 * page.dp
+            spacing: 10 * page.dp
+            Repeater {
+                model: ["Gross sales  $4,812.20", "Fuel sales  $3,104.55", "Over/short  ($2.15)"]
+                BU.Label {
+                    required property string modelData
+                    text: modelData
+                    font.family: L.Fonts.text
+                    font.pixelSize: 30 * page.dp
+                    color: L.Palette.black2
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        // the busy overlay, shown in a frame of its own (opened, it covers the whole application)
+        x: 800
+        y: 20
+        width: 380
+        height: 500
+        color: L.Palette.white
+        border.color: L.Palette.grayline
+        BU.Label {
+            x: 20
+            y: 20
+            text: "Store KPIs"
+            font.family: L.Fonts.text
+            font.pixelSize: 36 * page.dp
+            color: L.Palette.black
+        }
+        L.BusyLabelPopUp {
+            anchors.fill: parent
+            visible: true
+            status: "Loading store figures…"
         }
     }
 }
