@@ -66,7 +66,8 @@ QList<brenlo::SkinnableComponent::SkinPart> ActionBar::skinParts() const
     return {{QStringLiteral("actionGroup"), false},
             {QStringLiteral("navigationGroup"), false},
             {QStringLiteral("titleDisplay"), false},
-            {QStringLiteral("titleGroup"), false}};
+            {QStringLiteral("titleGroup"), false},
+            {QStringLiteral("linearThrobber"), false}};
 }
 
 void ActionBar::partAdded(const QString &name, QObject *instance)

@@ -114,6 +114,13 @@ void Card::stopCloseAnimation()
     m_closeAnimation = nullptr;
     t->kill();
     t->deleteLater();
+    // a close cut short must not leave the body displaced or the card see-through for its next show
+    if (m_closeBody) {
+        m_closeBody->setX(m_closeStart);
+        brenlo::NeighborsCacheManager::setCached(m_closeBody, false);
+    }
+    m_closeBody = nullptr;
+    setOpacity(1.0);
     emit closingChanged();
 }
 
@@ -129,6 +136,8 @@ void Card::close(bool withAnimation)
     const double start = b->x();
     const double distance = width();
     QPointer<QQuickItem> guard(b);
+    m_closeBody = b;
+    m_closeStart = start;
     m_closeAnimation = new brenlo::Timeline(this);
     // slide the body left by the card's width; fade the whole card (the fog too) a little later
     m_closeAnimation->add(0, CLOSE_DURATION, brenlo::ease::quartOut, [guard, start, distance](double p) {
@@ -137,13 +146,8 @@ void Card::close(bool withAnimation)
     });
     m_closeAnimation->add(0.4 * CLOSE_DURATION, 0.6 * CLOSE_DURATION, brenlo::ease::quadOut,
                           [this](double p) { setOpacity(1.0 - p); });
-    m_closeAnimation->onComplete = [this, guard, start] {
-        if (guard) {
-            guard->setX(start);
-            brenlo::NeighborsCacheManager::setCached(guard, false);
-        }
-        setOpacity(1.0);
-        stopCloseAnimation();
+    m_closeAnimation->onComplete = [this] {
+        stopCloseAnimation(); // body back at its start, caching off, opaque
         setVisible(false);
     };
     emit closingChanged();

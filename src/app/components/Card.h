@@ -114,6 +114,8 @@ private:
     QPointer<QQuickItem> m_bottomActionContainer;
     QPointer<QQuickItem> m_topNavigationContainer;
     brenlo::Timeline *m_closeAnimation = nullptr;
+    QPointer<QQuickItem> m_closeBody;
+    double m_closeStart = 0;
     QList<QMetaObject::Connection> m_stageConnections;
 };
 

@@ -40,13 +40,14 @@ void Timeline::play()
 
 void Timeline::replayFromEnd()
 {
-    startAt(m_startMs + qint64(std::llround(duration() * 1000.0)));
+    startAt(m_startMs + m_playedMs);
 }
 
 void Timeline::startAt(qint64 ms)
 {
     kill();
     m_startMs = ms;
+    m_playedMs = qint64(std::llround(duration() * 1000.0));
     m_position = 0;
     for (Track &t : m_tracks)
         t.done = false;

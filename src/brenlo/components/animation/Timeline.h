@@ -71,6 +71,7 @@ private:
     double m_duration = 0;
     bool m_repeat = false;
     qint64 m_startMs = 0;
+    qint64 m_playedMs = 0; // the length of the current play, fixed when it starts
     double m_position = 0;
     platform::FrameTicker::Handle m_handle = 0;
 };

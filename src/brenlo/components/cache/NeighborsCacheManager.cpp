@@ -85,6 +85,14 @@ bool NeighborsCacheManager::isCached(const QQuickItem *item)
     return layer && layer->property("enabled").toBool();
 }
 
+bool NeighborsCacheManager::isLayerProxy(const QQuickItem *item)
+{
+    // a cached item draws through an effect source that the display puts beside it
+    if (!item->inherits("QQuickShaderEffectSource"))
+        return false;
+    return isCached(item->property("sourceItem").value<QQuickItem *>());
+}
+
 void NeighborsCacheManager::enable()
 {
     for (const auto &s : std::as_const(m_statics))
@@ -101,7 +109,7 @@ void NeighborsCacheManager::enable()
     if (!current || current->childItems().size() < 2)
         return;
     for (QQuickItem *child : current->childItems()) {
-        if (child == m_node || child == branchTop || !child->isVisible())
+        if (child == m_node || child == branchTop || !child->isVisible() || isLayerProxy(child))
             continue;
         setCached(child, true);
         m_cached.append(child);

@@ -22,7 +22,7 @@ class NeighborsCacheManager : public QObject
     Q_PROPERTY(QQuickItem *node READ node WRITE setNode NOTIFY nodeChanged)
     Q_PROPERTY(QQmlListProperty<QQuickItem> statics READ staticsList NOTIFY staticsChanged)
 public:
-    explicit NeighborsCacheManager(QQuickItem *node = nullptr, QObject *parent = nullptr);
+    explicit NeighborsCacheManager(QQuickItem *node, QObject *parent = nullptr);
     explicit NeighborsCacheManager(QObject *parent) : NeighborsCacheManager(nullptr, parent) {}
     NeighborsCacheManager() : NeighborsCacheManager(nullptr, nullptr) {}
 
@@ -46,6 +46,7 @@ signals:
     void staticsChanged();
 
 private:
+    static bool isLayerProxy(const QQuickItem *item);
     static void appendStatic(QQmlListProperty<QQuickItem> *l, QQuickItem *item);
     static qsizetype staticCount(QQmlListProperty<QQuickItem> *l);
     static QQuickItem *staticAt(QQmlListProperty<QQuickItem> *l, qsizetype i);

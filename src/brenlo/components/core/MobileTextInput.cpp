@@ -424,12 +424,9 @@ void MobileTextInput::handleFocusOut()
 void MobileTextInput::takeFocusAway()
 {
     if (m_textInput && m_textInput->hasActiveFocus()) {
-        if (QQuickWindow *w = m_textInput->window())
-            w->contentItem()->forceActiveFocus();
-        else
-            m_textInput->setFocus(false);
-        if (m_textInput && m_textInput->hasActiveFocus())
-            m_textInput->setFocus(false);
+        m_textInput->setFocus(false);
+        if (m_textInput->hasActiveFocus() && m_textInput->window())
+            m_textInput->window()->contentItem()->forceActiveFocus();
     }
     if (m_isFocused)
         handleFocusOut(); // the field counted as focused without the inner field having the focus
