@@ -115,6 +115,11 @@ void BusyLabelPopUp::close()
     setVisible(false);
     if (QObject *indicator = findPart(QStringLiteral("busyIndicator")))
         indicator->setProperty("running", false);
+    // off the stage, as a closed pop-up is: its spinner fades out and stops turning
+    for (const auto &c : std::as_const(m_follow))
+        disconnect(c);
+    m_follow.clear();
+    setParentItem(nullptr);
     emit isOpenChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/components/BusyLabelPopUp.h"
+#include "brenlo/components/throbber/Throbber.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <memory>
@@ -45,6 +46,15 @@ private slots:
         QCOMPARE(label->property("text").toString(), QStringLiteral("Loading"));
         ticker().step(1);
         QCOMPARE(label->property("text").toString(), QStringLiteral("Saving"));
+
+        auto *spinner = popup->findChild<brenlo::Throbber *>();
+        QVERIFY(spinner && spinner->isTurning());
+        popup->close();
+        QVERIFY(!popup->window()); // a closed overlay is off the stage
+        ticker().advance(310);
+        QVERIFY(!spinner->isTurning());
+        popup->open(owner);
+        QVERIFY(spinner->isTurning());
     }
 
     void selfCloseCountsFromTheLatestOpen()
