@@ -76,6 +76,8 @@ bool Service::inProgress(const QString &group) const
 {
     if (group.isEmpty())
         return m_status->isProcessing();
+    if (m_groupsDirty)
+        countGroups();
     return m_groups.contains(group);
 }
 
@@ -173,18 +175,24 @@ void Service::restartRetry()
 
 void Service::updateGroups()
 {
-    m_groups.clear();
-    for (const auto &r : std::as_const(m_queue)) {
-        if (!r)
-            continue;
-        const QString s = r->status();
-        if (s == RequestStatus::PENDING || s == RequestStatus::IN_PROGRESS || s == RequestStatus::SUSPEND) {
-            const QString g = r->groupName();
-            if (!g.isEmpty())
-                m_groups.insert(g);
-        }
-    }
+    // Counted when asked: a batch of completions costs one pass over the queue, not one each.
+    m_groupsDirty = true;
     emit statusChange();
+}
+
+void Service::countGroups() const
+{
+    m_groups.clear();
+    const QString *last = nullptr;
+    for (const auto &r : std::as_const(m_queue)) {
+        if (!r || r->isComplete())
+            continue;
+        const QString g = r->groupName();
+        if (g.isEmpty() || (last && *last == g))
+            continue;
+        last = &*m_groups.insert(g);
+    }
+    m_groupsDirty = false;
 }
 
 void Service::onRequestStatus(IServiceRequest *request)

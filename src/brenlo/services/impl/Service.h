@@ -85,6 +85,7 @@ private:
     void runQueue();
     void restartRetry();
     void updateGroups();
+    void countGroups() const;
     void onRequestStatus(IServiceRequest *request);
     void onRequestComplete(IServiceRequest *request);
     void forget(QObject *request);
@@ -97,7 +98,8 @@ private:
     QSet<QString> m_tokenHosts;
     QList<QPointer<IServiceRequest>> m_queue;
     QSet<QObject *> m_owned;
-    QSet<QString> m_groups;
+    mutable QSet<QString> m_groups;
+    mutable bool m_groupsDirty = false;
     platform::FrameTicker::Handle m_frameHook = 0;
     platform::FrameTicker::Handle m_retry = 0;
 };
