@@ -2,6 +2,7 @@
 
 #include "brenlo/services/IServiceRequest.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -80,6 +81,11 @@ public:
     ServiceRequest *absoluteUrl(const QString &url) override;
     ServiceRequest *method(const QString &method) override;
     ServiceRequest *data(const QCborValue &body) override;
+    ServiceRequest *data(const QCborMap &body) { return data(QCborValue(body)); }
+    ServiceRequest *data(const QCborArray &body) { return data(QCborValue(body)); }
+    ServiceRequest *data(const QString &body) { return data(QCborValue(body)); }
+    /** Prepared bytes (a multipart body, a picture), sent as they are. */
+    ServiceRequest *data(const QByteArray &body) { return data(QCborValue(body)); }
     /** Loosely typed bodies (maps, lists, texts) from QML or QVariant code. */
     ServiceRequest *data(const QVariant &body);
     ServiceRequest *urlParams(const QCborMap &query) override;

@@ -128,6 +128,37 @@ private slots:
         QCOMPARE(r->requestUrl().contains(QLatin1Char('?')), !wire.isEmpty());
     }
 
+    void bodyKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("text") << 0 << QByteArray("plain");
+        QTest::newRow("record") << 1 << QByteArray(R"({"b":2,"a":1})");
+        QTest::newRow("list") << 2 << QByteArray("[1,\"x\"]");
+        QTest::newRow("bytes") << 3 << QByteArray("\x00\x01", 2);
+        QTest::newRow("variant map") << 4 << QByteArray(R"({"a":1,"b":2})");
+    }
+    void bodyKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, wire);
+        auto *r = make(QStringLiteral("/echo/kinds"));
+        r->method(RequestMethod::POST);
+        QCborMap record;
+        record.insert(QStringLiteral("b"), 2);
+        record.insert(QStringLiteral("a"), 1);
+        switch (kind) {
+        case 0: r->data(QStringLiteral("plain")); break;
+        case 1: r->data(record); break;
+        case 2: r->data(QCborArray{1, QStringLiteral("x")}); break;
+        case 3: r->data(QByteArray("\x00\x01", 2)); break;
+        default: r->data(QVariantMap{{QStringLiteral("b"), 2}, {QStringLiteral("a"), 1}}); break;
+        }
+        r->send();
+        QVERIFY(settled(r));
+        QCOMPARE(lastReceived().body, wire);
+    }
+
     void absoluteUrlWins()
     {
         auto *r = make(QStringLiteral("/echo/ignored"));
