@@ -1,0 +1,5 @@
+import QtQuick
+
+// A scroller's skin with no scroll-bar parts: the scroller shows no scroll bars.
+Skin {
+}
