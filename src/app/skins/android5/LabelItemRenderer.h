@@ -1,5 +1,6 @@
 #pragma once
 
+#include "supportClasses/InkRipple.h"
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
@@ -7,7 +8,6 @@
 
 namespace ledgerwick {
 
-class InkRipple;
 
 /**
  * A list row of one text label with a touch ripple clipped to the row. A press starts the ripple;

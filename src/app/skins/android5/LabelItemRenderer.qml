@@ -11,7 +11,14 @@ L.LabelItemRenderer {
     implicitHeight: labelDisplay.implicitHeight + 3 * dp
     color: L.Palette.black
     inkColor: L.Palette.gray
+    property color selectionColor: L.Palette.grayline
 
+    Rectangle {
+        objectName: "selectionBackground"
+        anchors.fill: parent
+        visible: row.selected
+        color: row.selectionColor
+    }
     BU.Label {
         id: labelDisplay
         objectName: "labelDisplay"

@@ -14,6 +14,10 @@ L.ListSkin {
     readonly property real defaultRowHeight: 60 * dp
     contentBackgroundColor: L.Palette.white
     borderColor: L.Palette.grayline
+    // Row styles.
+    property color rowTextColor: L.Palette.black
+    property var selectedItemTextColor: undefined
+    property color selectionColor: L.Palette.grayline
 
     Rectangle {
         objectName: "background"
@@ -60,13 +64,15 @@ L.ListSkin {
     Component {
         id: labelRow
         LabelItemRenderer {
-            required property int index
             width: ListView.view ? ListView.view.width : implicitWidth
             itemIndex: index
             item: skin.host && skin.host.getItemAt ? skin.host.getItemAt(index)
                                                    : (typeof modelData !== "undefined" ? modelData : undefined)
             label: skin.host && skin.host.itemToLabel ? skin.host.itemToLabel(item)
                    : (typeof item === "string" ? item : (item && item.label !== undefined ? String(item.label) : ""))
+            color: skin.rowTextColor
+            selectedItemTextColor: skin.selectedItemTextColor
+            selectionColor: skin.selectionColor
             selected: skin.host && skin.host.selectedIndex !== undefined && skin.host.selectedIndex === index
             onMouseDown: {
                 if (!skin.host)

@@ -87,7 +87,7 @@ RadioButtonSkin::Metrics RadioButtonSkin::metricsFor(double dpi)
 }
 
 RadioButtonSkin::RadioButtonSkin(QQuickItem *parent)
-    : ButtonSkinBase(parent), m_metrics(metricsFor(brenlo::Density::instance()->applicationDPI()))
+    : brenlo::Skin(parent), m_metrics(metricsFor(brenlo::Density::instance()->applicationDPI()))
 {
     connect(this, &QQuickItem::stateChanged, this, &RadioButtonSkin::onStateChanged);
     connect(brenlo::Density::instance(), &brenlo::Density::densityChanged, this, &RadioButtonSkin::layoutChildren);
@@ -110,7 +110,7 @@ double RadioButtonSkin::dp() const
 
 void RadioButtonSkin::componentComplete()
 {
-    ButtonSkinBase::componentComplete();
+    brenlo::Skin::componentComplete();
     // After the base's children (the label), the last in front.
     m_inkHolder = new QQuickItem(this);
     m_inkHolder->setObjectName(QStringLiteral("inkHolder"));
@@ -132,7 +132,7 @@ void RadioButtonSkin::componentComplete()
 
 void RadioButtonSkin::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    ButtonSkinBase::geometryChange(newGeometry, oldGeometry);
+    brenlo::Skin::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         layoutChildren();
 }
@@ -172,6 +172,8 @@ void RadioButtonSkin::drawRadioBtn(double width, double height)
         m_icon->add({false, ring, outerWidth(), m_unselectColor, 1});
         for (QQuickItem *child : m_centerCircles->childItems())
             child->setParentItem(nullptr);
+        // A press that ended off the button leaves no ripple behind to block the next one.
+        destroyRipples();
     } else if (s == QLatin1String("down")) {
         m_icon->clear();
         m_icon->add({false, ring, outerWidth(), m_unselectColor, 1});

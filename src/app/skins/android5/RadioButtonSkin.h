@@ -1,6 +1,7 @@
 #pragma once
 
-#include "brenlo/skins/ButtonSkinBase.h"
+#include "supportClasses/InkRipple.h"
+#include "brenlo/components/core/Skin.h"
 
 #include <QColor>
 #include <QPointer>
@@ -12,14 +13,13 @@ class Timeline;
 
 namespace ledgerwick {
 
-class InkRipple;
 
 /**
  * A radio button drawn in code: a ring on the `icon` surface, the selected dot that grows in
  * `centerCircles`, and a touch ripple in `inkHolder`. Sizes are authored pixels of the
  * application's density (320 dpi: ring radius 16, line 4, dot 17, ripple 96).
  */
-class RadioButtonSkin : public brenlo::ButtonSkinBase
+class RadioButtonSkin : public brenlo::Skin
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ import Ledgerwick as L
 L.RadioButtonSkin {
     id: skin
     readonly property real dp: B.Density.scale
-    state: hostState
+    state: hostComponent ? hostComponent.skinState : "up"
     implicitWidth: Math.max(minSize * dp, 2 * centerCircle * dp + gap * dp + labelDisplay.implicitWidth)
     implicitHeight: Math.max(minSize * dp, labelDisplay.implicitHeight)
     chromeColor: L.Palette.white
@@ -27,7 +27,7 @@ L.RadioButtonSkin {
         id: labelDisplay
         objectName: "labelDisplay"
         width: Math.max(0, skin.width - x)
-        text: skin.hostComponent && skin.hostComponent.text !== undefined ? skin.hostComponent.text : ""
+        text: skin.hostComponent ? skin.hostComponent.label : ""
         font.family: L.Fonts.text
         font.pixelSize: 28 * skin.dp
         color: skin.state.indexOf("disabled") === 0 ? L.Palette.gray : L.Palette.black

@@ -1,0 +1,54 @@
+import QtQuick
+import Brenlo as B
+import Ledgerwick as L
+
+// The beveled back button, 140 x 62 unless the host is sized: the app's up and down pictures behind
+// a plain label of size 28 without a shadow.
+B.Skin {
+    id: skin
+    readonly property real dp: B.Density.scale
+    implicitWidth: 140 * dp
+    implicitHeight: 62 * dp
+    state: hostComponent ? hostComponent.skinState : "up"
+
+    BorderImage {
+        id: border
+        objectName: "border"
+        anchors.fill: parent
+        source: "qrc:/qt/qml/Ledgerwick/Ui/skins/assets/BeveledBackButton_up.svg"
+        border { left: 32; right: 8; top: 8; bottom: 8 }
+        horizontalTileMode: BorderImage.Stretch
+        verticalTileMode: BorderImage.Stretch
+    }
+    Text {
+        id: labelDisplay
+        objectName: "labelDisplay"
+        anchors.fill: parent
+        leftPadding: 30 * skin.dp
+        rightPadding: 10 * skin.dp
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        textFormat: Text.PlainText
+        style: Text.Normal
+        text: skin.hostComponent ? skin.hostComponent.label : ""
+        font.family: L.Fonts.text
+        font.pixelSize: 28 * skin.dp
+        font.weight: Font.Normal
+        color: L.Palette.white
+    }
+
+    states: [
+        State { name: "up" },
+        State { name: "over" },
+        State {
+            name: "down"
+            PropertyChanges { target: border; source: "qrc:/qt/qml/Ledgerwick/Ui/skins/assets/BeveledBackButton_down.svg" }
+        },
+        State {
+            name: "disabled"
+            PropertyChanges { target: skin; opacity: 0.5 }
+        }
+    ]
+}
