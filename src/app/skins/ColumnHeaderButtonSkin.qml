@@ -19,7 +19,7 @@ B.Skin {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: Math.min(implicitWidth, skin.width - secondDisplay.width)
+        width: skin.width > 0 ? Math.max(0, Math.min(implicitWidth, skin.width - secondDisplay.implicitWidth)) : implicitWidth
         leftPadding: 10 * skin.dp
         rightPadding: 6 * skin.dp
         text: skin.hostComponent ? skin.hostComponent.label : ""

@@ -22,8 +22,8 @@ QString Button::getCurrentSkinState() const
 {
     if (!isEnabled())
         return QStringLiteral("disabled");
-    if (isDown())
-        return QStringLiteral("down");
+    if (m_pressed) // dragged off while pressed, it looks released
+        return m_inside ? QStringLiteral("down") : QStringLiteral("up");
     return m_hovered ? QStringLiteral("over") : QStringLiteral("up");
 }
 
