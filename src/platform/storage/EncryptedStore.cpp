@@ -28,6 +28,23 @@ bool sodiumReady()
     return ready;
 }
 
+/** Runs a keychain job for at most two seconds; false when it did not answer in time. */
+bool runKeychainJob(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    job.start();
+    if (!finished)
+        loop.exec();
+    return finished;
+}
+
 std::unique_ptr<EncryptedStore> &appStore()
 {
     static std::unique_ptr<EncryptedStore> store;
@@ -154,50 +171,20 @@ QByteArray DeviceKey::obtain(const QString &keyFile)
 
     const QString service = QStringLiteral("ledgerwick");
     const QString entry = QStringLiteral("device-key");
-    QByteArray key;
-    bool answered = false;
-    {
-        QKeychain::ReadPasswordJob job(service);
-        job.setAutoDelete(false);
-        job.setKey(entry);
-        QEventLoop loop;
-        bool finished = false;
-        QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-            finished = true;
-            loop.quit();
-        });
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        job.start();
-        if (!finished)
-            loop.exec();
-        if (finished) {
-            answered = job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
-            if (job.error() == QKeychain::NoError)
-                key = job.binaryData();
-        }
-    }
-    if (!answered)
+    QKeychain::ReadPasswordJob read(service);
+    read.setKey(entry);
+    if (!runKeychainJob(read)
+        || (read.error() != QKeychain::NoError && read.error() != QKeychain::EntryNotFound))
         return fromFile(keyFile);
-    if (key.size() == EncryptedStore::KeySize)
-        return key;
+    if (read.error() == QKeychain::NoError && read.binaryData().size() == EncryptedStore::KeySize)
+        return read.binaryData();
 
-    key = QByteArray(EncryptedStore::KeySize, Qt::Uninitialized);
+    QByteArray key(EncryptedStore::KeySize, Qt::Uninitialized);
     randombytes_buf(key.data(), size_t(key.size()));
-    QKeychain::WritePasswordJob job(service);
-    job.setAutoDelete(false);
-    job.setKey(entry);
-    job.setBinaryData(key);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
-        loop.exec();
-    if (!finished || job.error() != QKeychain::NoError)
+    QKeychain::WritePasswordJob write(service);
+    write.setKey(entry);
+    write.setBinaryData(key);
+    if (!runKeychainJob(write) || write.error() != QKeychain::NoError)
         return fromFile(keyFile);
     return key;
 }

@@ -68,17 +68,22 @@ void FrameTicker::advance(qint64 ms)
     }
 }
 
+FrameTicker::Handle FrameTicker::schedule(Task task, QObject *context)
+{
+    task.context = context;
+    task.hasContext = context != nullptr;
+    const Handle h = m_next++;
+    m_tasks.emplace(h, std::move(task));
+    updateDriving();
+    return h;
+}
+
 FrameTicker::Handle FrameTicker::callAfterFrames(int frames, std::function<void()> fn, QObject *context)
 {
     Task t;
     t.dueFrame = m_frames + quint64(std::max(1, frames));
     t.once = std::move(fn);
-    t.context = context;
-    t.hasContext = context != nullptr;
-    const Handle h = m_next++;
-    m_tasks.emplace(h, std::move(t));
-    updateDriving();
-    return h;
+    return schedule(std::move(t), context);
 }
 
 FrameTicker::Handle FrameTicker::callAfterSeconds(double seconds, std::function<void()> fn, QObject *context)
@@ -87,24 +92,14 @@ FrameTicker::Handle FrameTicker::callAfterSeconds(double seconds, std::function<
     const double ms = std::isfinite(seconds) ? std::max(0.0, seconds * 1000.0) : 0.0;
     t.dueMs = now() + qint64(std::llround(ms));
     t.once = std::move(fn);
-    t.context = context;
-    t.hasContext = context != nullptr;
-    const Handle h = m_next++;
-    m_tasks.emplace(h, std::move(t));
-    updateDriving();
-    return h;
+    return schedule(std::move(t), context);
 }
 
 FrameTicker::Handle FrameTicker::everyFrame(std::function<bool()> fn, QObject *context)
 {
     Task t;
     t.repeat = std::move(fn);
-    t.context = context;
-    t.hasContext = context != nullptr;
-    const Handle h = m_next++;
-    m_tasks.emplace(h, std::move(t));
-    updateDriving();
-    return h;
+    return schedule(std::move(t), context);
 }
 
 void FrameTicker::cancel(Handle handle)

@@ -73,6 +73,7 @@ private:
         QPointer<QObject> context;
         bool hasContext = false;
     };
+    Handle schedule(Task task, QObject *context);
     void tick();
     void updateDriving();
 
