@@ -6,7 +6,8 @@
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountDateFormatVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
-#include "app/valueObjects/LocationVO.h"
+#include "app/valueObjects/ProposedPricebookItem.h"
+#include "app/valueObjects/RecordRegistry.h"
 #include "app/model/Model.h"
 #include "app/skins/AppStyles.h"
 #include "app/model/ServiceConfig.h"
@@ -61,7 +62,8 @@ void registerRecordTypes()
     RecordTypes::add<AccountCurrencyVO>();
     RecordTypes::add<AccountDateFormatVO>();
     RecordTypes::add<AccountPreferencesVO>();
-    RecordTypes::add<LocationVO>();
+    registerGeneratedRecordTypes();
+    RecordTypes::add<ProposedPricebookItem>();
 }
 
 } // namespace ledgerwick

@@ -1,14 +1,19 @@
 #include "ObjectMapper.h"
 
+#include "Json.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/storage/RecordTypes.h"
 #include "brenlo/tools/CoreTools.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QHash>
 #include <QMetaProperty>
 
+#include <simdjson.h>
+
 #include <cmath>
+#include <memory>
 
 namespace brenlo {
 
@@ -16,56 +21,21 @@ Q_LOGGING_CATEGORY(lcObjectMapper, "bl.ObjectMapper")
 
 namespace {
 
-qint32 toInt32(double d)
-{
-    if (!std::isfinite(d))
-        return 0;
-    const double t = std::trunc(d);
-    const double m = std::fmod(t, 4294967296.0);
-    auto u = static_cast<uint32_t>(static_cast<int64_t>(m < 0 ? m + 4294967296.0 : m));
-    return static_cast<qint32>(u);
-}
+// ---- What a field takes, worked out once per record type ----
 
-double toReal(const QCborValue &v)
-{
-    switch (v.type()) {
-    case QCborValue::Integer:
-        return double(v.toInteger());
-    case QCborValue::Double:
-        return v.toDouble();
-    case QCborValue::True:
-        return 1;
-    case QCborValue::False:
-    case QCborValue::Null:
-        return 0;
-    case QCborValue::String: {
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return 0;
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        return ok ? d : std::nan("");
-    }
-    default:
-        return std::nan("");
-    }
-}
+enum class Kind { Text, Real, Int32, Bool, Any, Cbor, Record, List, Collection, Other };
 
-QVariant anyValue(const QCborValue &v)
+struct Field
 {
-    if (v.isArray() || v.isMap())
-        return QVariant::fromValue(v); // containers keep their member order
-    if (v.isNull())
-        return QVariant::fromValue(nullptr);
-    return v.toVariant();
-}
+    QMetaProperty prop;
+    Kind kind = Kind::Other;
+    const QMetaObject *type = nullptr; // record fields: the record; lists: the element type
+};
 
-QString elementType(const QMetaObject *mo, const char *field)
+struct Plan
 {
-    const QByteArray key = QByteArray("element:") + field;
-    const int i = mo->indexOfClassInfo(key.constData());
-    return i < 0 ? QString() : QString::fromLatin1(mo->classInfo(i).value());
-}
+    QHash<QByteArray, Field> fields;
+};
 
 const QMetaObject *metaByName(const QString &name)
 {
@@ -74,92 +44,446 @@ const QMetaObject *metaByName(const QString &name)
         delete probe;
         return mo;
     }
-    const QMetaType t = QMetaType::fromName((name + '*').toLatin1());
+    const QMetaType t = QMetaType::fromName((name + u'*').toLatin1());
     return t.isValid() ? t.metaObject() : nullptr;
 }
 
-void setField(QObject *target, const QMetaProperty &p, const QCborValue &v, bool flag)
+const QMetaObject *elementType(const QMetaObject *mo, const char *field)
 {
-    const QMetaType t = p.metaType();
-    switch (t.id()) {
-    case QMetaType::QString:
-        if (v.isString())
-            p.write(target, v.toString());
-        else if (v.isInteger())
-            p.write(target, QString::number(v.toInteger()));
-        else if (v.isDouble())
-            p.write(target, numberToText(v.toDouble()));
-        else if (v.isBool())
-            p.write(target, v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-        else if (v.isNull())
-            p.write(target, QString());
-        return;
-    case QMetaType::Double:
-        if (v.isArray() || v.isMap())
-            return;
-        p.write(target, toReal(v));
-        return;
-    case QMetaType::Int:
-        if (v.isArray() || v.isMap())
-            return;
-        p.write(target, toInt32(toReal(v)));
-        return;
-    case QMetaType::Bool:
-        if (v.isArray() || v.isMap())
-            return;
-        p.write(target, v.isString() ? !v.toString().isEmpty() : toReal(v) != 0 && !std::isnan(toReal(v)));
-        return;
-    case QMetaType::QVariant:
-        p.write(target, anyValue(v));
-        return;
-    case QMetaType::QCborValue:
-        p.write(target, QVariant::fromValue(v));
-        return;
-    case QMetaType::QVariantList: {
-        if (!v.isArray())
-            return;
-        const QString el = elementType(target->metaObject(), p.name());
-        const QMetaObject *mo = el.isEmpty() ? nullptr : metaByName(el);
-        QVariantList out;
-        for (const QCborValue &e : v.toArray())
-            out.append(mo && e.isMap() ? QVariant::fromValue(ObjectMapper::map(e, mo, flag, target)) : anyValue(e));
-        p.write(target, out);
-        return;
+    const QByteArray key = QByteArray("element:") + field;
+    const int i = mo->indexOfClassInfo(key.constData());
+    if (i < 0)
+        return nullptr;
+    const QString name = QString::fromLatin1(mo->classInfo(i).value());
+    const QMetaObject *el = metaByName(name);
+    if (!el)
+        qCWarning(lcObjectMapper) << "unknown element type" << name << "of" << mo->className() << field;
+    return el;
+}
+
+const Plan &planFor(const QMetaObject *mo)
+{
+    // Records are filled on the thread that owns them; one table per thread needs no lock.
+    thread_local QHash<const QMetaObject *, std::shared_ptr<Plan>> plans;
+    auto it = plans.constFind(mo);
+    if (it != plans.cend())
+        return **it;
+    auto plan = std::make_shared<Plan>();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (!p.isWritable())
+            continue;
+        Field f;
+        f.prop = p;
+        const QMetaType t = p.metaType();
+        switch (t.id()) {
+        case QMetaType::QString:
+            f.kind = Kind::Text;
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            f.kind = Kind::Real;
+            break;
+        case QMetaType::Int:
+            f.kind = Kind::Int32;
+            break;
+        case QMetaType::Bool:
+            f.kind = Kind::Bool;
+            break;
+        case QMetaType::QVariant:
+            f.kind = Kind::Any;
+            break;
+        case QMetaType::QCborValue:
+            f.kind = Kind::Cbor;
+            break;
+        case QMetaType::QVariantList:
+            f.kind = Kind::List;
+            f.type = elementType(mo, p.name());
+            break;
+        default:
+            if (t.flags() & QMetaType::PointerToQObject) {
+                const QMetaObject *pm = t.metaObject();
+                if (pm && pm->inherits(&platform::ListCollection::staticMetaObject)) {
+                    f.kind = Kind::Collection;
+                    f.type = elementType(mo, p.name());
+                } else if (pm) {
+                    f.kind = Kind::Record;
+                    f.type = pm;
+                }
+            }
+            break;
+        }
+        plan->fields.insert(QByteArray(p.name()), f);
     }
+    return **plans.insert(mo, plan);
+}
+
+// ---- Two sources, one set of rules: a QCborValue tree, or simdjson's DOM ----
+
+enum class J { Null, Bool, Integer, Real, Text, Array, Object, Other };
+
+struct CborNode
+{
+    const QCborValue &v;
+
+    J kind() const
+    {
+        switch (v.type()) {
+        case QCborValue::Null:
+            return J::Null;
+        case QCborValue::True:
+        case QCborValue::False:
+            return J::Bool;
+        case QCborValue::Integer:
+            return J::Integer;
+        case QCborValue::Double:
+            return J::Real;
+        case QCborValue::String:
+            return J::Text;
+        case QCborValue::Array:
+            return J::Array;
+        case QCborValue::Map:
+            return J::Object;
+        default:
+            return J::Other;
+        }
+    }
+    bool boolean() const { return v.toBool(); }
+    qint64 integer() const { return v.toInteger(); }
+    double real() const { return v.toDouble(); }
+    QString text() const { return v.toString(); }
+    QCborValue cbor() const { return v; }
+    template<class F>
+    void elements(F &&f) const
+    {
+        const QCborArray a = v.toArray();
+        for (const QCborValue &e : a)
+            f(CborNode{e});
+    }
+    template<class F>
+    void members(F &&f) const
+    {
+        const QCborMap m = v.toMap();
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            if (!it.key().isString())
+                continue;
+            const QCborValue value = it.value();
+            f(it.key().toString().toUtf8(), CborNode{value});
+        }
+    }
+};
+
+struct DomNode
+{
+    simdjson::dom::element e;
+
+    J kind() const
+    {
+        using T = simdjson::dom::element_type;
+        switch (e.type()) {
+        case T::NULL_VALUE:
+            return J::Null;
+        case T::BOOL:
+            return J::Bool;
+        case T::INT64:
+            return J::Integer;
+        case T::UINT64: // beyond qint64: read as a real
+        case T::DOUBLE:
+            return J::Real;
+        case T::STRING:
+            return J::Text;
+        case T::ARRAY:
+            return J::Array;
+        case T::OBJECT:
+            return J::Object;
+        }
+        return J::Other;
+    }
+    bool boolean() const { return e.get_bool().value_unsafe(); }
+    qint64 integer() const { return qint64(e.get_int64().value_unsafe()); }
+    double real() const
+    {
+        if (e.type() == simdjson::dom::element_type::UINT64)
+            return double(e.get_uint64().value_unsafe());
+        if (e.type() == simdjson::dom::element_type::INT64)
+            return double(e.get_int64().value_unsafe());
+        return e.get_double().value_unsafe();
+    }
+    QString text() const
+    {
+        const std::string_view s = e.get_string().value_unsafe();
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
+    QCborValue cbor() const
+    {
+        // Only any-value fields holding objects or arrays come here: small and rare.
+        const std::string s = simdjson::minify(e);
+        return Json::parse(QByteArrayView(s.data(), qsizetype(s.size())));
+    }
+    template<class F>
+    void elements(F &&f) const
+    {
+        simdjson::dom::array a;
+        if (e.get(a))
+            return;
+        for (simdjson::dom::element c : a)
+            f(DomNode{c});
+    }
+    template<class F>
+    void members(F &&f) const
+    {
+        simdjson::dom::object o;
+        if (e.get(o))
+            return;
+        for (auto field : o)
+            f(QByteArray::fromRawData(field.key.data(), qsizetype(field.key.size())), DomNode{field.value});
+    }
+};
+
+template<class N>
+double realOf(const N &n, bool *ok)
+{
+    *ok = true;
+    switch (n.kind()) {
+    case J::Integer:
+        return double(n.integer());
+    case J::Real:
+        return n.real();
+    case J::Text:
+        return ObjectMapper::toNumber(n.text());
+    case J::Bool:
+        return n.boolean() ? 1 : 0;
+    case J::Null:
+        return 0;
     default:
-        break;
+        *ok = false;
+        return 0;
     }
-    if (t.flags() & QMetaType::PointerToQObject) {
-        const QMetaObject *mo = t.metaObject();
-        if (mo && mo->inherits(&platform::ListCollection::staticMetaObject)) {
-            if (!v.isArray())
-                return;
-            const QString el = elementType(target->metaObject(), p.name());
-            const QMetaObject *elMo = el.isEmpty() ? nullptr : metaByName(el);
-            auto *list = new platform::ListCollection(target);
-            QVariantList items;
-            for (const QCborValue &e : v.toArray())
-                items.append(elMo && e.isMap() ? QVariant::fromValue(ObjectMapper::map(e, elMo, flag, list)) : anyValue(e));
-            list->setSource(items);
-            QObject *o = list;
-            p.write(target, QVariant(t, &o));
+}
+
+template<class N>
+QVariant anyOf(const N &n)
+{
+    switch (n.kind()) {
+    case J::Null:
+        return QVariant::fromValue(nullptr);
+    case J::Bool:
+        return n.boolean();
+    case J::Integer: {
+        const qint64 i = n.integer();
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+            return int(i);
+        return i;
+    }
+    case J::Real:
+        return n.real();
+    case J::Text:
+        return n.text();
+    case J::Array:
+    case J::Object:
+        return QVariant::fromValue(n.cbor()); // containers keep their member order
+    default:
+        return {};
+    }
+}
+
+template<class N>
+void fill(QObject *target, const N &source, bool flag);
+
+template<class N>
+QObject *record(const N &n, const QMetaObject *type, QObject *parent, bool flag)
+{
+    QObject *o = ObjectMapper::create(type, parent);
+    if (o)
+        fill(o, n, flag);
+    return o;
+}
+
+template<class N>
+QVariantList listOf(const N &n, const QMetaObject *element, QObject *parent, bool flag)
+{
+    QVariantList out;
+    n.elements([&](const auto &e) {
+        if (element)
+            out.append(QVariant::fromValue(record(e, element, parent, flag)));
+        else
+            out.append(anyOf(e));
+    });
+    return out;
+}
+
+template<class N>
+void refuse(bool flag, QObject *target, const Field &f, const N &n)
+{
+    if (flag)
+        qCDebug(lcObjectMapper) << target->metaObject()->className() << "." << f.prop.name()
+                                << "keeps its value: the member is of another kind";
+}
+
+template<class N>
+void setField(QObject *target, const Field &f, const N &n, bool flag)
+{
+    const J k = n.kind();
+    switch (f.kind) {
+    case Kind::Text:
+        switch (k) {
+        case J::Text:
+            f.prop.write(target, n.text());
             return;
+        case J::Integer:
+            f.prop.write(target, QString::number(n.integer()));
+            return;
+        case J::Real:
+            f.prop.write(target, numberToText(n.real()));
+            return;
+        case J::Bool:
+            f.prop.write(target, n.boolean() ? QStringLiteral("true") : QStringLiteral("false"));
+            return;
+        case J::Null:
+            f.prop.write(target, QString());
+            return;
+        default:
+            return refuse(flag, target, f, n);
         }
-        if (v.isNull()) {
-            QObject *none = nullptr;
-            p.write(target, QVariant(t, &none));
-            return;
-        }
-        if (!v.isMap() || !mo)
-            return;
-        QObject *child = ObjectMapper::map(v, mo, flag, target);
-        if (child)
-            p.write(target, QVariant(t, &child));
+    case Kind::Real:
+    case Kind::Int32: {
+        bool ok = false;
+        const double d = realOf(n, &ok);
+        if (!ok)
+            return refuse(flag, target, f, n);
+        if (f.kind == Kind::Real)
+            f.prop.write(target, d);
+        else
+            f.prop.write(target, int(ObjectMapper::toInt32(d)));
         return;
     }
-    QVariant value = anyValue(v);
-    if (value.convert(t))
-        p.write(target, value);
+    case Kind::Bool:
+        switch (k) {
+        case J::Bool:
+            f.prop.write(target, n.boolean());
+            return;
+        case J::Integer:
+        case J::Real: {
+            const double d = n.kind() == J::Integer ? double(n.integer()) : n.real();
+            f.prop.write(target, d != 0 && !std::isnan(d));
+            return;
+        }
+        case J::Text: {
+            const QString s = n.text().trimmed();
+            f.prop.write(target, !(s.isEmpty() || s == u"0" || s.compare(u"false", Qt::CaseInsensitive) == 0));
+            return;
+        }
+        case J::Null:
+            f.prop.write(target, false);
+            return;
+        default:
+            return refuse(flag, target, f, n);
+        }
+    case Kind::Any:
+        f.prop.write(target, anyOf(n));
+        return;
+    case Kind::Cbor:
+        f.prop.write(target, QVariant::fromValue(n.cbor()));
+        return;
+    case Kind::Record: {
+        if (k == J::Null) {
+            QObject *none = nullptr;
+            f.prop.write(target, QVariant(f.prop.metaType(), &none));
+            return;
+        }
+        if (k != J::Object)
+            return refuse(flag, target, f, n);
+        QObject *child = record(n, f.type, target, flag);
+        if (child)
+            f.prop.write(target, QVariant(f.prop.metaType(), &child));
+        return;
+    }
+    case Kind::List:
+        if (k == J::Null) {
+            f.prop.write(target, QVariantList());
+            return;
+        }
+        if (k != J::Array)
+            return refuse(flag, target, f, n);
+        f.prop.write(target, listOf(n, f.type, target, flag));
+        return;
+    case Kind::Collection: {
+        QObject *list = nullptr;
+        if (k == J::Array) {
+            auto *c = new platform::ListCollection(target);
+            c->setSource(listOf(n, f.type, c, flag));
+            list = c;
+        } else if (k != J::Null) {
+            return refuse(flag, target, f, n);
+        }
+        f.prop.write(target, QVariant(f.prop.metaType(), &list));
+        return;
+    }
+    case Kind::Other: {
+        QVariant value = anyOf(n);
+        if (value.convert(f.prop.metaType()))
+            f.prop.write(target, value);
+        else
+            refuse(flag, target, f, n);
+        return;
+    }
+    }
+}
+
+template<class N>
+void fill(QObject *target, const N &source, bool flag)
+{
+    if (source.kind() != J::Object)
+        return;
+    const Plan &plan = planFor(target->metaObject());
+    source.members([&](const QByteArray &key, const auto &value) {
+        const auto it = plan.fields.constFind(key);
+        if (it == plan.fields.cend()) {
+            if (flag)
+                qCDebug(lcObjectMapper) << target->metaObject()->className() << "has no field" << key;
+            return;
+        }
+        setField(target, *it, value, flag);
+    });
+}
+
+// ---- Text sources ----
+
+struct Parsed
+{
+    simdjson::dom::element at;
+    bool ok = false;
+};
+
+Parsed parseAt(simdjson::dom::parser &parser, QByteArrayView json, const char *pointer, QString *error)
+{
+    Parsed p;
+    simdjson::dom::element root;
+    if (auto err = parser.parse(json.data(), size_t(json.size())).get(root)) {
+        if (error)
+            *error = QString::fromUtf8(simdjson::error_message(err));
+        return p;
+    }
+    if (pointer && *pointer) {
+        if (auto err = root.at_pointer(pointer).get(p.at)) {
+            if (error)
+                *error = QString::fromUtf8(simdjson::error_message(err));
+            return p;
+        }
+    } else {
+        p.at = root;
+    }
+    if (error)
+        error->clear();
+    p.ok = true;
+    return p;
+}
+
+simdjson::dom::parser &textParser()
+{
+    // A parser of its own: Json::parse may run while a document of this one is being read.
+    thread_local simdjson::dom::parser parser;
+    return parser;
 }
 
 } // namespace
@@ -189,20 +513,113 @@ QObject *ObjectMapper::map(const QCborValue &source, const QMetaObject *type, bo
 
 void ObjectMapper::update(QObject *target, const QCborValue &source, bool flag)
 {
-    if (!target || !source.isMap())
+    if (!target)
         return;
-    const QMetaObject *mo = target->metaObject();
-    const QCborMap m = source.toMap();
-    for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        if (!it.key().isString())
-            continue;
-        const int idx = mo->indexOfProperty(it.key().toString().toLatin1().constData());
-        if (idx < QObject::staticMetaObject.propertyCount())
-            continue; // no such field (or QObject's own objectName)
-        const QMetaProperty p = mo->property(idx);
-        if (p.isWritable())
-            setField(target, p, it.value(), flag);
+    fill(target, CborNode{source}, flag);
+}
+
+bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out, QString *error,
+                            QObject *parent, const char *pointer)
+{
+    const Parsed p = parseAt(textParser(), json, pointer, error);
+    if (!p.ok)
+        return false;
+    const DomNode at{p.at};
+    if (at.kind() == J::Array) {
+        at.elements([&](const DomNode &e) {
+            if (QObject *o = record(e, type, parent, true))
+                out.append(o);
+        });
+    } else if (at.kind() == J::Object) {
+        at.members([&](const QByteArray &, const DomNode &e) {
+            if (QObject *o = record(e, type, parent, true))
+                out.append(o);
+        });
     }
+    return true;
+}
+
+QObject *ObjectMapper::mapObject(QByteArrayView json, const QMetaObject *type, QString *error, QObject *parent,
+                                 const char *pointer)
+{
+    const Parsed p = parseAt(textParser(), json, pointer, error);
+    if (!p.ok)
+        return nullptr;
+    return record(DomNode{p.at}, type, parent, true);
+}
+
+bool ObjectMapper::updateFrom(QObject *target, QByteArrayView json, QString *error, const char *pointer)
+{
+    const Parsed p = parseAt(textParser(), json, pointer, error);
+    if (!p.ok)
+        return false;
+    if (target)
+        fill(target, DomNode{p.at}, true);
+    return true;
+}
+
+namespace {
+
+bool isDecimal(QStringView t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype count = digits();
+    if (i < n && t[i] == u'.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+double ObjectMapper::toNumber(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    if (t == u"Infinity" || t == u"+Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (t == u"-Infinity")
+        return -std::numeric_limits<double>::infinity();
+    if (isDecimal(t)) {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        return ok || std::isinf(d) ? d : std::nan("");
+    }
+    if (t.size() > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
+        bool ok = false;
+        const qulonglong u = t.mid(2).toULongLong(&ok, 16);
+        return ok ? double(u) : std::nan("");
+    }
+    return std::nan("");
+}
+
+qint32 ObjectMapper::toInt32(double d)
+{
+    if (!std::isfinite(d))
+        return 0;
+    const double m = std::fmod(std::trunc(d), 4294967296.0);
+    const auto u = static_cast<uint32_t>(static_cast<int64_t>(m < 0 ? m + 4294967296.0 : m));
+    return static_cast<qint32>(u);
 }
 
 } // namespace brenlo

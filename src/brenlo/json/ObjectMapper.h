@@ -1,18 +1,36 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QCborValue>
+#include <QList>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 
 namespace brenlo {
 
 Q_DECLARE_LOGGING_CATEGORY(lcObjectMapper)
 
 /**
- * Fills records from JSON values: each member sets the property of the same name, converted to
- * the property's type. A record declares the element type of an array field with
- * Q_CLASSINFO("element:<field>", "<record class name>").
+ * Fills records from JSON values: each member sets the property of the same name (case and
+ * underscores included), converted to the property's type. One set of rules for every record:
+ *
+ * - text field: a text as it is, a number as its text ("12", "12.5"), a Boolean as "true"/"false",
+ *   null as the null text;
+ * - real field: a number; a text read as a number (NaN when it is none, 0 when empty); null 0;
+ * - 32-bit integer field: as a real, then cut toward zero and wrapped to 32 bits (NaN gives 0);
+ * - Boolean field: true/false; a number is true unless 0; a text is false when empty, "0" or "false";
+ * - any-value field (QVariant, QCborValue): the JSON value as it arrives (objects and arrays as
+ *   ordered QCborValue);
+ * - record field (a QObject pointer): an object becomes a new record of the declared type, null none;
+ * - array field (QVariantList or platform::ListCollection): each element becomes a record of the
+ *   type named by Q_CLASSINFO("element:<field>", "<class name>"), or is kept as a plain value when
+ *   no element type is declared;
+ * - a member that names no field is dropped; a field without a member keeps its value; a value
+ *   of the wrong kind (an object for a number, a text for an array) leaves the field as it is.
+ *
+ * `flag` reports the dropped members and refused values in the debug log; the filling is the same.
  */
 class ObjectMapper
 {
@@ -28,6 +46,38 @@ public:
     static void update(QObject *target, const QCborValue &source, bool flag = true);
     /** Makes a record of the type by its registered name or its invocable constructor. */
     static QObject *create(const QMetaObject *type, QObject *parent = nullptr);
+
+    // Straight from JSON text: the records are filled from the parsed document, with no
+    // QCborValue tree in between (big replies).
+
+    /**
+     * One record per element of the array at `pointer` (a JSON pointer, "" for the root, "/data"
+     * for an envelope); an object there gives one record per member value. False, with `error`
+     * set, when the text is no JSON or nothing is at the pointer.
+     */
+    static bool mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out,
+                         QString *error = nullptr, QObject *parent = nullptr, const char *pointer = "");
+    template<class T>
+    static QList<T *> mapArray(QByteArrayView json, QString *error = nullptr, QObject *parent = nullptr,
+                               const char *pointer = "")
+    {
+        QList<QObject *> objects;
+        QList<T *> out;
+        if (mapArray(json, &T::staticMetaObject, objects, error, parent, pointer))
+            for (QObject *o : objects)
+                out.append(static_cast<T *>(o));
+        return out;
+    }
+    /** A new record from the object at `pointer`; null (with `error`) when the text is no JSON. */
+    static QObject *mapObject(QByteArrayView json, const QMetaObject *type, QString *error = nullptr,
+                              QObject *parent = nullptr, const char *pointer = "");
+    /** Updates a record from the object at `pointer`; false (with `error`) when the text is no JSON. */
+    static bool updateFrom(QObject *target, QByteArrayView json, QString *error = nullptr, const char *pointer = "");
+
+    /** A text read as a number: decimal (with exponent), "0x" hexadecimal, Infinity; "" is 0; else NaN. */
+    static double toNumber(QStringView text);
+    /** A real cut toward zero and wrapped to 32 bits; NaN and infinities give 0. */
+    static qint32 toInt32(double value);
 };
 
 } // namespace brenlo
