@@ -307,11 +307,14 @@ def includes_for(r, fields, derived):
             inc.add("<QPointer>")
         if f.kind == "coll":
             inc.add('"platform/collections/ListCollection.h"')
+            inc.add(f'"app/valueObjects/{f.elem}.h"')
             inc.add("<QPointer>")
         if f.kind == "real":
             inc.add("<QtNumeric>")
         if f.kind == "list":
             inc.add("<QVariantList>")
+            if f.elem:
+                inc.add(f'"app/valueObjects/{f.elem}.h"')
     for d in derived:
         if d.ctype == "QDateTime":
             inc.add("<QDateTime>")
