@@ -61,7 +61,7 @@ bool toCollection(const QVariant &value, QObject *owner, platform::ListCollectio
         }
     }
     const QString message = QStringLiteral("value of %1 must be a collection").arg(QLatin1String(field));
-    qCWarning(lcRecords) << message;
+    qCWarning(lcRecords).noquote() << message;
     if (QJSEngine *engine = qjsEngine(owner))
         engine->throwError(message);
     return false;
