@@ -11,6 +11,9 @@
 #include "app/valueObjects/StoreSaleVO.h"
 #include "app/valueObjects/TagVO.h"
 #include "brenlo/json/ObjectMapper.h"
+#include "platform/storage/RecordTypes.h"
+
+#include <memory>
 
 #include <cmath>
 
