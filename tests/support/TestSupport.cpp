@@ -5,6 +5,8 @@
 #include "platform/storage/EncryptedStore.h"
 
 #include <QLocale>
+
+#include <unicode/locid.h>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -22,6 +24,8 @@ void prepare()
 {
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("en_US"), status);
     qputenv("LW_NO_KEYCHAIN", "1");
     // A fixed key for the whole run; tests that need another make their own store.
     platform::EncryptedStore::setApp(storeDir()->path() + "/secure", QByteArray(32, '\x42'));
