@@ -1,0 +1,216 @@
+#include "TestSupport.h"
+#include "app/components/MobileList.h"
+#include "platform/collections/ListCollection.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace ledgerwick;
+
+class TestMobileList : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *m_engine = nullptr;
+    QQuickWindow *m_window = nullptr;
+    MobileList *m_list = nullptr;
+    QQuickItem *m_rows = nullptr;
+    QQuickItem *m_pullDown = nullptr;
+
+    QQuickItem *make(const QByteArray &qml)
+    {
+        QQmlComponent c(m_engine);
+        c.setData("import QtQuick\n" + qml, QUrl());
+        auto *item = qobject_cast<QQuickItem *>(c.create());
+        if (!item)
+            qWarning() << c.errors();
+        return item;
+    }
+    void scrollTo(qreal y) { m_rows->setProperty("contentY", y); }
+
+private slots:
+    void init()
+    {
+        m_engine = new QQmlEngine(this);
+        m_window = new QQuickWindow;
+        m_window->resize(300, 300);
+        m_list = new MobileList(m_window->contentItem());
+        m_list->setSize({300, 300});
+        m_rows = make("Flickable { width: 300; height: 200; contentWidth: 300; contentHeight: 1000 }");
+        QVERIFY(m_rows);
+        m_rows->setParentItem(m_list);
+        m_list->setDataGroup(m_rows);
+        m_pullDown = make("Item { width: 300; height: 40 }");
+        m_pullDown->setParentItem(m_list);
+        m_list->setPullDownGroup(m_pullDown);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        delete m_window;
+        delete m_engine;
+    }
+
+    void pullStates_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<qreal>("position");
+        QTest::addColumn<bool>("fingerDown");
+        QTest::addColumn<QString>("to");
+        const qreal t = 80;
+        QTest::newRow("at the top, finger down") << "normal" << 0.0 << true << "pullToRefresh";
+        QTest::newRow("pulled by the threshold") << "normal" << -t << true << "pullToRefresh";
+        QTest::newRow("one pixel past it") << "pullToRefresh" << -t - 1 << true << "releaseToRefresh";
+        QTest::newRow("back under it") << "releaseToRefresh" << -t + 1 << true << "pullToRefresh";
+        QTest::newRow("springing back, finger up") << "releaseToRefresh" << -50.0 << false << "normal";
+        QTest::newRow("scrolled into the rows") << "releaseToRefresh" << 10.0 << true << "releaseToRefresh";
+        QTest::newRow("refreshing ignores scrolls") << "refreshing" << -200.0 << true << "refreshing";
+    }
+    void pullStates()
+    {
+        QFETCH(QString, from);
+        QFETCH(qreal, position);
+        QFETCH(bool, fingerDown);
+        QFETCH(QString, to);
+        QCOMPARE(MobileList::pullState(from, position, fingerDown, 80), to);
+    }
+
+    void endOfRows_data()
+    {
+        QTest::addColumn<qreal>("position");
+        QTest::addColumn<qreal>("contentHeight");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("at the end") << 800.0 << 1000.0 << true;
+        QTest::newRow("past the end") << 820.0 << 1000.0 << true;
+        QTest::newRow("before the end") << 799.0 << 1000.0 << false;
+        QTest::newRow("rows as tall as the view") << 0.0 << 200.0 << false;
+        QTest::newRow("rows shorter than the view") << 0.0 << 50.0 << false;
+    }
+    void endOfRows()
+    {
+        QFETCH(qreal, position);
+        QFETCH(qreal, contentHeight);
+        QFETCH(bool, atEnd);
+        QCOMPARE(MobileList::atEnd(position, contentHeight, 200), atEnd);
+    }
+
+    void thresholdFollowsPullDownGroup()
+    {
+        QCOMPARE(m_list->pullThreshold(), 80.0);
+        m_pullDown->setHeight(30);
+        QCOMPARE(m_list->pullThreshold(), 60.0);
+        m_list->setPullDownGroup(nullptr);
+        QCOMPARE(m_list->pullThreshold(), 100.0);
+    }
+
+    void pullAndRelease()
+    {
+        QSignalSpy refresh(m_list, &MobileList::refresh);
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(m_list->fingerDown());
+        scrollTo(-80);
+        QCOMPARE(m_list->skinState(), QStringLiteral("pullToRefresh"));
+        scrollTo(-81);
+        QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
+        // The release is heard by the rows and by the window: one "refresh".
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(refresh.count(), 1);
+        QVERIFY(!m_list->fingerDown());
+        QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
+        scrollTo(-40);
+        QCOMPARE(m_list->skinState(), QStringLiteral("normal"));
+    }
+
+    void releaseBeforeThresholdDoesNotRefresh()
+    {
+        QSignalSpy refresh(m_list, &MobileList::refresh);
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        scrollTo(-50);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(refresh.count(), 0);
+    }
+
+    void releaseOutsideTheRowsCounts()
+    {
+        QSignalSpy refresh(m_list, &MobileList::refresh);
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        scrollTo(-120);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 280));
+        QCOMPARE(refresh.count(), 1);
+    }
+
+    void refreshingState()
+    {
+        QSignalSpy changes(m_list, &MobileList::propertyChange);
+        QSignalSpy overscroll(m_list, &MobileList::overscroll);
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        scrollTo(-100);
+        QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
+        // Writing the value it holds changes nothing.
+        m_list->setIsRefreshing(false);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
+
+        m_list->setIsRefreshing(true);
+        QCOMPARE(m_list->skinState(), QStringLiteral("refreshing"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("isRefreshing"));
+        QCOMPARE(changes.at(0).at(2).toBool(), true);
+        scrollTo(-10);
+        scrollTo(900);
+        QCOMPARE(m_list->skinState(), QStringLiteral("refreshing"));
+        QCOMPARE(overscroll.count(), 0);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+
+        m_list->setIsRefreshing(false);
+        QCOMPARE(m_list->skinState(), QStringLiteral("normal"));
+    }
+
+    void overscrollAtTheEnd()
+    {
+        QSignalSpy overscroll(m_list, &MobileList::overscroll);
+        scrollTo(500);
+        QCOMPARE(overscroll.count(), 0);
+        scrollTo(800);
+        scrollTo(810);
+        QCOMPARE(overscroll.count(), 2);
+        QCOMPARE(m_list->skinState(), QStringLiteral("normal"));
+
+        m_rows->setProperty("contentHeight", 150);
+        scrollTo(0);
+        scrollTo(1);
+        QCOMPARE(overscroll.count(), 2);
+    }
+
+    void modesRaiseOnChangeOnly()
+    {
+        QSignalSpy edit(m_list, &MobileList::editModeChange);
+        QSignalSpy reorder(m_list, &MobileList::reorderingModeChange);
+        m_list->setEditMode(true);
+        m_list->setEditMode(true);
+        m_list->setReorderingMode(true);
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(reorder.count(), 1);
+        // A click outside the list ends the reordering mode.
+        m_list->setHeight(200);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(100, 260));
+        QVERIFY(!m_list->reorderingMode());
+        QVERIFY(m_list->editMode());
+    }
+
+    void rowsMoveOnlyWithinTheList()
+    {
+        platform::ListCollection rows(QVariantList{"a", "b", "c"});
+        m_list->setDataProvider(QVariant::fromValue<QObject *>(&rows));
+        MobileList other;
+        QVERIFY(m_list->acceptsDragFrom(m_list));
+        QVERIFY(!m_list->acceptsDragFrom(&other));
+        m_list->moveRow(0, 2);
+        QCOMPARE(rows.toArray(), (QVariantList{"b", "c", "a"}));
+    }
+};
+
+LW_TEST_MAIN(TestMobileList)
+#include "tst_mobilelist.moc"
