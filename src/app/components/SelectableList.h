@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class QAbstractItemModel;
+#include <QAbstractItemModel>
 class QQmlComponent;
 
 namespace platform {
