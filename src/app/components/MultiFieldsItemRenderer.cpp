@@ -1,5 +1,6 @@
 #include "MultiFieldsItemRenderer.h"
 
+#include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
 #include "brenlo/tools/CoreTools.h"
 
@@ -179,7 +180,7 @@ void MultiFieldsItemRenderer::setFieldsLabelFunctionsValue(const QJSValue &funct
     for (int i = 0; i < n; ++i) {
         QJSValue fn = functions.property(quint32(i));
         wrapped.append([this, fn](const QVariant &row) mutable -> QString {
-            QJSEngine *engine = qjsEngine(this);
+            QJSEngine *engine = scriptEngineOf(this);
             if (!engine || !fn.isCallable())
                 return {};
             const QJSValue r = fn.call({engine->toScriptValue(row)});
@@ -206,7 +207,7 @@ void MultiFieldsItemRenderer::setShowDecoratorFunctionValue(const QJSValue &fn)
         return;
     }
     setShowDecoratorFunction([this, fn](const QVariant &row) mutable {
-        QJSEngine *engine = qjsEngine(this);
+        QJSEngine *engine = scriptEngineOf(this);
         if (!engine)
             return true;
         const QJSValue r = fn.call({engine->toScriptValue(row)});
@@ -248,7 +249,7 @@ void MultiFieldsItemRenderer::commitProperties()
     m_label = labelValue.isValid() && !labelValue.isNull() ? labelValue.toString() : QString();
     m_message.clear();
     if (m_messageFunction.isCallable()) {
-        if (QJSEngine *engine = qjsEngine(this)) {
+        if (QJSEngine *engine = scriptEngineOf(this)) {
             QJSValue fn = m_messageFunction;
             const QJSValue r = fn.call({engine->toScriptValue(m_rowData)});
             if (!r.isError() && !r.isNull() && !r.isUndefined())

@@ -1,5 +1,6 @@
 #include "SelectableList.h"
 
+#include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
 #include "platform/collections/ListCollection.h"
 
@@ -129,7 +130,7 @@ void SelectableList::setDataGroup(QQuickItem *group)
 QString SelectableList::itemToLabel(const QVariant &item) const
 {
     if (m_labelFunction.isCallable()) {
-        QJSEngine *engine = qjsEngine(this);
+        QJSEngine *engine = scriptEngineOf(this);
         if (!engine)
             return {};
         QJSValue fn = m_labelFunction;
@@ -143,7 +144,7 @@ QString SelectableList::itemToLabel(const QVariant &item) const
 QQmlComponent *SelectableList::rendererFor(const QVariant &item) const
 {
     if (m_itemRendererFunction.isCallable()) {
-        if (QJSEngine *engine = qjsEngine(this)) {
+        if (QJSEngine *engine = scriptEngineOf(this)) {
             QJSValue fn = m_itemRendererFunction;
             const QJSValue result = fn.call({engine->toScriptValue(item)});
             if (auto *c = qobject_cast<QQmlComponent *>(result.toQObject()))
