@@ -25,6 +25,10 @@ public:
     void pressOutside() override;
     /** Top-left corner of a callout of `size`: centred across the owner's rectangle, standing above it. */
     Q_INVOKABLE static QPointF placement(const QRectF &ownerRect, const QSizeF &size);
+    QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const override
+    {
+        return placement(ownerRectIn(overlay), size);
+    }
 
 signals:
     void titleChanged();

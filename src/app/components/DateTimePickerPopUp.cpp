@@ -71,12 +71,17 @@ void DateTimePickerPopUp::aboutToOpen()
         setSpinnerDate(m_selectedDate);
 }
 
-void DateTimePickerPopUp::updatePopUpPosition(QQuickItem *overlay, const QSizeF &size)
+QPointF DateTimePickerPopUp::placeIn(QQuickItem *overlay, const QSizeF &size) const
 {
     QRectF area = ownerRectIn(overlay);
     if (area.isNull() && overlay)
         area = QRectF(0, 0, overlay->width(), overlay->height());
-    const QPointF p(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    return {area.center().x() - size.width() / 2, area.center().y() - size.height() / 2};
+}
+
+void DateTimePickerPopUp::updatePopUpPosition(QQuickItem *overlay, const QSizeF &size)
+{
+    const QPointF p = placeIn(overlay, size);
     if (p == m_position)
         return;
     m_position = p;

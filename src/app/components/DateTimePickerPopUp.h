@@ -56,6 +56,7 @@ public:
     Q_INVOKABLE void cancel() { close(); }
     /** Centres the pop-up, `size` large, over its owner within `overlay`. */
     Q_INVOKABLE void updatePopUpPosition(QQuickItem *overlay, const QSizeF &size);
+    QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const override;
 
 signals:
     void displayModeChanged();

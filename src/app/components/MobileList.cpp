@@ -50,12 +50,36 @@ void MobileList::setPullDownGroup(QQuickItem *group)
     emit pullDownGroupChanged();
 }
 
+QList<brenlo::SkinnableComponent::SkinPart> MobileList::skinParts() const
+{
+    return {{QStringLiteral("dataGroup"), false},
+            {QStringLiteral("pullDownGroup"), true},
+            {QStringLiteral("scroller"), false},
+            {QStringLiteral("dropIndicator"), false}};
+}
+
+void MobileList::partAdded(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("pullDownGroup"))
+        setPullDownGroup(qobject_cast<QQuickItem *>(instance));
+    else
+        SelectableList::partAdded(name, instance);
+}
+
+void MobileList::partRemoved(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("pullDownGroup"))
+        setPullDownGroup(nullptr);
+    else
+        SelectableList::partRemoved(name, instance);
+}
+
 void MobileList::setState(const QString &state)
 {
     if (state == m_state)
         return;
     m_state = state;
-    emit skinStateChanged();
+    invalidateSkinState();
 }
 
 void MobileList::setFingerDown(bool down)

@@ -15,13 +15,13 @@ class MobileList : public SelectableList
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Ledgerwick/Ui/MobileListSkin.qml")
     Q_PROPERTY(bool fingerDown READ fingerDown NOTIFY fingerDownChanged)
     Q_PROPERTY(bool isRefreshing READ isRefreshing WRITE setIsRefreshing NOTIFY isRefreshingChanged)
     Q_PROPERTY(bool reorderingMode READ reorderingMode WRITE setReorderingMode NOTIFY reorderingModeChange)
     Q_PROPERTY(bool editMode READ editMode WRITE setEditMode NOTIFY editModeChange)
     /** The group shown above the first row while pulling; its height sets the pull threshold. */
-    Q_PROPERTY(QQuickItem *pullDownGroup READ pullDownGroup WRITE setPullDownGroup NOTIFY pullDownGroupChanged)
+    Q_PROPERTY(QQuickItem *pullDownGroup READ pullDownGroup NOTIFY pullDownGroupChanged)
     Q_PROPERTY(qreal pullThreshold READ pullThreshold NOTIFY pullDownGroupChanged)
 public:
     static constexpr auto STATE_REFRESHING = "refreshing";
@@ -33,7 +33,6 @@ public:
 
     explicit MobileList(QQuickItem *parent = nullptr);
 
-    QString skinState() const { return m_state; }
     bool fingerDown() const { return m_fingerDown; }
     bool isRefreshing() const { return m_isRefreshing; }
     void setIsRefreshing(bool value);
@@ -59,7 +58,6 @@ public:
     Q_INVOKABLE void moveRow(int from, int to);
 
 signals:
-    void skinStateChanged();
     void fingerDownChanged();
     void isRefreshingChanged();
     void propertyChange(const QString &property, const QVariant &oldValue, const QVariant &newValue);
@@ -72,6 +70,11 @@ signals:
     void itemLongPress(const QVariant &item);
 
 protected:
+    QList<SkinPart> skinParts() const override;
+    void partAdded(const QString &name, QObject *instance) override;
+    void partRemoved(const QString &name, QObject *instance) override;
+    /** The pull state; the list never reports "disabled". */
+    QString getCurrentSkinState() const override { return m_state; }
     void dataGroupAttached(QQuickItem *group) override;
     void dataGroupDetached(QQuickItem *group) override;
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;

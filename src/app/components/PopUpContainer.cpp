@@ -1,13 +1,15 @@
 #include "PopUpContainer.h"
 
+#include <algorithm>
+
 namespace ledgerwick {
 
-PopUpContainer::PopUpContainer(QQuickItem *parent) : QQuickItem(parent)
+PopUpContainer::PopUpContainer(QQuickItem *parent) : brenlo::SkinnableContainer(parent)
 {
-    connect(this, &QQuickItem::enabledChanged, this, &PopUpContainer::isOpenChanged);
+    connect(this, &PopUpContainer::isOpenChanged, this, &PopUpContainer::invalidateSkinState);
 }
 
-QString PopUpContainer::skinState() const
+QString PopUpContainer::getCurrentSkinState() const
 {
     if (!m_open)
         return QStringLiteral("closed");
@@ -71,6 +73,24 @@ QRectF PopUpContainer::ownerRectIn(QQuickItem *item) const
         return {};
     const QRectF r(0, 0, m_owner->width(), m_owner->height());
     return item ? m_owner->mapRectToItem(item, r) : m_owner->mapRectToScene(r);
+}
+
+QPointF PopUpContainer::keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds)
+{
+    p.setX(std::clamp(p.x(), 0.0, std::max(0.0, bounds.width() - size.width())));
+    p.setY(std::clamp(p.y(), 0.0, std::max(0.0, bounds.height() - size.height())));
+    return p;
+}
+
+QPointF PopUpContainer::placeIn(QQuickItem *overlay, const QSizeF &size) const
+{
+    const QRectF owner = ownerRectIn(overlay);
+    const QSizeF bounds = overlay ? overlay->size() : size;
+    QPointF p = owner.bottomLeft();
+    // No room below: above the owner instead.
+    if (p.y() + size.height() > bounds.height() && owner.top() >= size.height())
+        p.setY(owner.top() - size.height());
+    return keepInside(p, size, bounds);
 }
 
 } // namespace ledgerwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brenlo/components/core/SkinnableContainer.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
@@ -10,18 +12,19 @@ namespace ledgerwick {
 /**
  * A pop-up opened over an owner: open(owner, modal) shows it and raises "opened"; close(commit,
  * data) hides it and raises "closed" with the commit flag and the data. While a skin fades it
- * out, `shown` stays true until the skin reports the end of its state change.
+ * out, `shown` stays true until the skin reports the end of its state change. Its content goes
+ * into the skin's `contentGroup`; the skin draws it over the window, where placeIn() says.
  */
-class PopUpContainer : public QQuickItem
+class PopUpContainer : public brenlo::SkinnableContainer
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Ledgerwick/Ui/CalloutSkin.qml")
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QQuickItem *owner READ owner NOTIFY isOpenChanged)
     Q_PROPERTY(bool modal READ modal NOTIFY isOpenChanged)
     /** "normal" while open ("disabled" when not enabled), "closed" otherwise; the skin follows it. */
-    Q_PROPERTY(QString skinState READ skinState NOTIFY isOpenChanged)
     /** Set by a skin that fades out and reports the end through skinStateChangeComplete(). */
     Q_PROPERTY(bool skinFadesOut READ skinFadesOut WRITE setSkinFadesOut NOTIFY skinFadesOutChanged)
 public:
@@ -31,7 +34,6 @@ public:
     bool shown() const { return m_shown; }
     QQuickItem *owner() const { return m_owner; }
     bool modal() const { return m_modal; }
-    QString skinState() const;
     bool skinFadesOut() const { return m_skinFadesOut; }
     void setSkinFadesOut(bool fades);
 
@@ -44,6 +46,10 @@ public:
 
     /** The owner's rectangle in the coordinates of `item` (the overlay the pop-up is drawn in). */
     Q_INVOKABLE QRectF ownerRectIn(QQuickItem *item) const;
+    /** Where a pop-up of `size` stands in `overlay`: below its owner, kept inside the overlay. */
+    Q_INVOKABLE virtual QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const;
+    /** Keeps a pop-up of `size` at `p` inside an area of `bounds`. */
+    static QPointF keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds);
 
 signals:
     void isOpenChanged();
@@ -56,6 +62,8 @@ signals:
     void mouseDownOutside();
 
 protected:
+    /** "normal" while open ("disabled" when not enabled), "closed" otherwise. */
+    QString getCurrentSkinState() const override;
     virtual void aboutToOpen() {}
 
 private:

@@ -11,7 +11,19 @@
 
 namespace ledgerwick {
 
-SelectableList::SelectableList(QQuickItem *parent) : QQuickItem(parent) {}
+SelectableList::SelectableList(QQuickItem *parent) : brenlo::SkinnableComponent(parent) {}
+
+void SelectableList::partAdded(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("dataGroup"))
+        setDataGroup(qobject_cast<QQuickItem *>(instance));
+}
+
+void SelectableList::partRemoved(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("dataGroup") && instance == m_dataGroup)
+        setDataGroup(nullptr);
+}
 
 void SelectableList::setDataProvider(const QVariant &provider)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "brenlo/components/core/SkinnableComponent.h"
+
+#include <QAbstractItemModel>
 #include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
@@ -16,13 +19,14 @@ class ListCollection;
 namespace ledgerwick {
 
 /**
- * A list of rows with one selected row, the base of the app's lists. Its skin draws the rows in a
- * part named "dataGroup" (a ListView) and reports presses through pressRow().
+ * A list of rows with one selected row, the base of the app's lists. Its skin draws the rows in the
+ * part "dataGroup" (a ListView) and reports presses through pressRow().
  */
-class SelectableList : public QQuickItem
+class SelectableList : public brenlo::SkinnableComponent
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Ledgerwick/Ui/SelectableListSkin.qml")
     /** A list model (a ListCollection, any QAbstractItemModel) or a plain array of rows. */
     Q_PROPERTY(QVariant dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     /** The rows as a model, for the skin. */
@@ -37,7 +41,7 @@ class SelectableList : public QQuickItem
     Q_PROPERTY(QJSValue itemRendererFunction READ itemRendererFunction WRITE setItemRendererFunction NOTIFY
                    itemRendererChanged)
     /** The skin part that shows the rows. */
-    Q_PROPERTY(QQuickItem *dataGroup READ dataGroup WRITE setDataGroup NOTIFY dataGroupChanged)
+    Q_PROPERTY(QQuickItem *dataGroup READ dataGroup NOTIFY dataGroupChanged)
 public:
     explicit SelectableList(QQuickItem *parent = nullptr);
 
@@ -86,6 +90,9 @@ signals:
     void change(int index, const QVariant &item);
 
 protected:
+    QList<SkinPart> skinParts() const override { return {{QStringLiteral("dataGroup"), false}}; }
+    void partAdded(const QString &name, QObject *instance) override;
+    void partRemoved(const QString &name, QObject *instance) override;
     /** False refuses the press of that row (no selection, nothing starts from it). */
     virtual bool acceptsPress(int index) const;
     /** The skin part changed; subclasses attach their watches here. */

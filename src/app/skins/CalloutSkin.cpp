@@ -22,27 +22,33 @@ CalloutSkin::Shadow CalloutSkin::shadowFor(int densityClass)
     }
 }
 
-CalloutSkin::CalloutSkin(QQuickItem *parent) : QQuickItem(parent) {}
+CalloutSkin::CalloutSkin(QQuickItem *parent) : brenlo::Skin(parent)
+{
+    connect(this, &brenlo::Skin::hostComponentChanged, this, &CalloutSkin::attachHost);
+}
 
 CalloutSkin::~CalloutSkin()
 {
     platform::FrameTicker::instance().cancel(m_fade);
 }
 
-void CalloutSkin::setHostComponent(PopUpContainer *host)
+void CalloutSkin::attachHost()
 {
+    auto *host = qobject_cast<PopUpContainer *>(hostComponent());
     if (host == m_host)
         return;
-    if (m_host)
+    if (m_host) {
         disconnect(m_host, nullptr, this, nullptr);
+        disconnect(this, &CalloutSkin::stateChangeComplete, m_host, nullptr);
+    }
     m_host = host;
     if (host) {
         host->setSkinFadesOut(true);
-        connect(host, &PopUpContainer::isOpenChanged, this, [this] { setSkinState(m_host->skinState()); });
+        connect(host, &brenlo::SkinnableComponent::skinStateChanged, this,
+                [this] { setSkinState(m_host->skinState()); });
         connect(this, &CalloutSkin::stateChangeComplete, host, &PopUpContainer::skinStateChangeComplete);
         setSkinState(host->skinState());
     }
-    emit hostComponentChanged();
 }
 
 void CalloutSkin::setDensityClass(int densityClass)

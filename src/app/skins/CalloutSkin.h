@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brenlo/components/core/Skin.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QColor>
@@ -15,12 +16,12 @@ class PopUpContainer;
  * The app's callout skin: content on a plain background with a drop shadow sized by the screen's
  * density class, no arrow, and a 200 ms fade when the callout closes.
  */
-class CalloutSkin : public QQuickItem
+class CalloutSkin : public brenlo::Skin
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ledgerwick::PopUpContainer *hostComponent READ hostComponent WRITE setHostComponent NOTIFY
-                   hostComponentChanged)
+    /** The pop-up it draws: hostComponent as a PopUpContainer. */
+    Q_PROPERTY(ledgerwick::PopUpContainer *popUp READ popUp NOTIFY hostComponentChanged)
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY shadowChanged)
     Q_PROPERTY(double shadowBlur READ shadowBlur NOTIFY shadowChanged)
     Q_PROPERTY(double shadowDistance READ shadowDistance NOTIFY shadowChanged)
@@ -52,8 +53,7 @@ public:
     explicit CalloutSkin(QQuickItem *parent = nullptr);
     ~CalloutSkin() override;
 
-    PopUpContainer *hostComponent() const { return m_host; }
-    void setHostComponent(PopUpContainer *host);
+    PopUpContainer *popUp() const { return m_host; }
     int densityClass() const { return m_densityClass; }
     void setDensityClass(int densityClass);
     double shadowBlur() const { return shadowFor(m_densityClass).blur; }
@@ -69,7 +69,6 @@ public:
     bool fading() const { return m_fade != 0; }
 
 signals:
-    void hostComponentChanged();
     void shadowChanged();
     void skinStateChanged();
     void alphaChanged();
@@ -77,6 +76,7 @@ signals:
     void stateChangeComplete();
 
 private:
+    void attachHost();
     void stopFade();
     void setAlpha(double alpha, bool layer);
     void finishChange();

@@ -16,6 +16,7 @@ class HDataViewStack : public TouchScrollableList
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Brenlo/Ui/HDataViewStackSkin.qml")
     Q_PROPERTY(bool transitionsEnabled READ transitionsEnabled WRITE setTransitionsEnabled NOTIFY
                    transitionsEnabledChanged)
     /** The scroll position counted in pages. */

@@ -8,7 +8,23 @@
 
 namespace brenlo {
 
-TouchScrollableList::TouchScrollableList(QQuickItem *parent) : QQuickItem(parent) {}
+TouchScrollableList::TouchScrollableList(QQuickItem *parent) : SkinnableComponent(parent) {}
+
+void TouchScrollableList::partAdded(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("scroller"))
+        setScroller(qobject_cast<QQuickItem *>(instance));
+    else if (name == QLatin1String("dataGroup"))
+        setDataGroup(qobject_cast<QQuickItem *>(instance));
+}
+
+void TouchScrollableList::partRemoved(const QString &name, QObject *instance)
+{
+    if (name == QLatin1String("scroller") && instance == m_scroller)
+        setScroller(nullptr);
+    else if (name == QLatin1String("dataGroup") && instance == m_dataGroup)
+        setDataGroup(nullptr);
+}
 
 void TouchScrollableList::setDataProvider(const QVariant &provider)
 {

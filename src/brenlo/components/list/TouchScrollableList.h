@@ -3,6 +3,7 @@
 #include "ITouchList.h"
 #include "ItemActionEvent.h"
 #include "ItemSelectEvent.h"
+#include "brenlo/components/core/SkinnableComponent.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -20,18 +21,19 @@ namespace brenlo {
  * A data list for touch screens: it keeps the rows' renderers that exist, shows a prompt while it
  * has no rows, and scrolls a row into view. Its skin's parts are `scroller` and `dataGroup`.
  */
-class TouchScrollableList : public QQuickItem, public ITouchList
+class TouchScrollableList : public SkinnableComponent, public ITouchList
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Brenlo/Ui/TouchScrollableListSkin.qml")
     Q_INTERFACES(brenlo::ITouchList)
     Q_PROPERTY(QVariant dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(QAbstractItemModel *model READ model NOTIFY dataProviderChanged)
     Q_PROPERTY(QString emptyPrompt READ emptyPrompt WRITE setEmptyPrompt NOTIFY emptyPromptChange)
     /** True while there are no rows: the skin shows the empty-list label instead. */
     Q_PROPERTY(bool showsEmptyPrompt READ showsEmptyPrompt NOTIFY showsEmptyPromptChanged)
-    Q_PROPERTY(QQuickItem *scroller READ scroller WRITE setScroller NOTIFY scrollerChanged)
-    Q_PROPERTY(QQuickItem *dataGroup READ dataGroup WRITE setDataGroup NOTIFY dataGroupChanged)
+    Q_PROPERTY(QQuickItem *scroller READ scroller NOTIFY scrollerChanged)
+    Q_PROPERTY(QQuickItem *dataGroup READ dataGroup NOTIFY dataGroupChanged)
     Q_PROPERTY(int rendererCount READ rendererCount NOTIFY renderersChanged)
 public:
     explicit TouchScrollableList(QQuickItem *parent = nullptr);
@@ -71,6 +73,12 @@ signals:
     void itemLongPress(brenlo::ItemSelectEvent event);
 
 protected:
+    QList<SkinPart> skinParts() const override
+    {
+        return {{QStringLiteral("scroller"), false}, {QStringLiteral("dataGroup"), false}};
+    }
+    void partAdded(const QString &name, QObject *instance) override;
+    void partRemoved(const QString &name, QObject *instance) override;
     virtual void rendererAddHandler(QQuickItem *renderer);
     virtual void rendererRemoveHandler(QQuickItem *renderer);
     virtual void scroller_touchInteractionStartHandler() {}
