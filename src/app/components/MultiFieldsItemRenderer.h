@@ -21,6 +21,8 @@ class MultiFieldsItemRenderer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(double PADDING_LEFT READ paddingLeftInset CONSTANT)
+    Q_PROPERTY(double PADDING_RIGHT READ paddingRightInset CONSTANT)
     Q_PROPERTY(QVariant rowData READ rowData WRITE setRowData NOTIFY rowDataChanged)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY rowStateChanged)
     Q_PROPERTY(bool lastRow READ lastRow WRITE setLastRow NOTIFY rowStateChanged)
@@ -78,6 +80,8 @@ public:
     using LabelFunction = std::function<QString(const QVariant &)>;
 
     explicit MultiFieldsItemRenderer(QQuickItem *parent = nullptr);
+    double paddingLeftInset() const { return PADDING_LEFT; }
+    double paddingRightInset() const { return PADDING_RIGHT; }
 
     /** width / max(columns, 1). */
     Q_INVOKABLE static double getLabelWidth(double width, int columns);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MultiFieldsItemRenderer.h"
+
 #include <QColor>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -17,12 +19,17 @@ class NameValueRenderer : public QQuickItem
     /** A whole number: 0 transparent (the default), 1 opaque. */
     Q_PROPERTY(uint backgroundAlpha READ backgroundAlpha WRITE setBackgroundAlpha NOTIFY backgroundChanged)
     Q_PROPERTY(QColor backgroundFill READ backgroundFill NOTIFY backgroundChanged)
+    /** The report row's insets, so that the values line up with a list of such rows. */
+    Q_PROPERTY(double paddingLeft READ paddingLeft CONSTANT)
+    Q_PROPERTY(double paddingRight READ paddingRight CONSTANT)
     Q_PROPERTY(QQuickItem *nameLabel READ nameLabel WRITE setNameLabel NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *label1 READ label1 WRITE setLabel1 NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *label2 READ label2 WRITE setLabel2 NOTIFY partsChanged)
 public:
     explicit NameValueRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
+    double paddingLeft() const { return MultiFieldsItemRenderer::PADDING_LEFT; }
+    double paddingRight() const { return MultiFieldsItemRenderer::PADDING_RIGHT; }
     QString nameString() const { return m_name; }
     void setNameString(const QString &s)
     {

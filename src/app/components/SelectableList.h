@@ -66,7 +66,8 @@ public:
     void setItemRendererFunction(const QJSValue &fn);
 
     QQuickItem *dataGroup() const { return m_dataGroup; }
-    void setDataGroup(QQuickItem *group);
+    /** Drawers that are not its skin (a callout's list) attach their rows here. */
+    Q_INVOKABLE void setDataGroup(QQuickItem *group);
 
     Q_INVOKABLE QVariant getItemAt(int index) const;
     Q_INVOKABLE int getItemIndex(const QVariant &item) const;

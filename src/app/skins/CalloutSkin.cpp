@@ -2,6 +2,9 @@
 
 #include "app/components/PopUpContainer.h"
 
+#include <QMouseEvent>
+#include <QQuickWindow>
+
 namespace ledgerwick {
 
 CalloutSkin::Shadow CalloutSkin::shadowFor(int densityClass)
@@ -30,6 +33,56 @@ CalloutSkin::CalloutSkin(QQuickItem *parent) : brenlo::Skin(parent)
 CalloutSkin::~CalloutSkin()
 {
     platform::FrameTicker::instance().cancel(m_fade);
+    if (m_window)
+        m_window->removeEventFilter(this);
+    // The panel stands on the window but belongs to this skin.
+    delete m_panel;
+    delete m_blocker;
+}
+
+void CalloutSkin::componentComplete()
+{
+    brenlo::Skin::componentComplete();
+    m_panel = findChild<QQuickItem *>(QStringLiteral("panel"));
+    m_blocker = findChild<QQuickItem *>(QStringLiteral("modalBlocker"));
+    emit panelChanged();
+    placeOnWindow(window());
+}
+
+void CalloutSkin::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    brenlo::Skin::itemChange(change, data);
+    if (change == ItemSceneChange)
+        placeOnWindow(data.window);
+}
+
+void CalloutSkin::placeOnWindow(QQuickWindow *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    // The callout is drawn over everything else in the window, not inside its owner's layout.
+    QQuickItem *target = window ? window->contentItem() : this;
+    for (QQuickItem *item : {m_blocker.data(), m_panel.data()}) {
+        if (!item)
+            continue;
+        item->setParentItem(target);
+        item->setZ(window ? 10000 : 0);
+    }
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool CalloutSkin::eventFilter(QObject *watched, QEvent *event)
+{
+    // Modal callouts hear outside presses through their blocker; the others here.
+    if (watched == m_window && m_host && m_host->shown() && !m_host->modal() && m_panel
+        && event->type() == QEvent::MouseButtonPress) {
+        const QPointF p = m_panel->mapFromScene(static_cast<QMouseEvent *>(event)->scenePosition());
+        if (!m_panel->contains(p))
+            m_host->pressOutside();
+    }
+    return brenlo::Skin::eventFilter(watched, event);
 }
 
 void CalloutSkin::attachHost()

@@ -39,6 +39,8 @@ class CalloutSkin : public brenlo::Skin
     Q_PROPERTY(double backgroundAlpha MEMBER m_layerAlpha NOTIFY stylesChanged)
     /** False with the appearance "none": no background fill and no content mask. */
     Q_PROPERTY(bool drawsBackground READ drawsBackground NOTIFY stylesChanged)
+    /** The drawn callout ("panel") and the press catcher of modal callouts ("modalBlocker") stand on the window. */
+    Q_PROPERTY(QQuickItem *panel READ panel NOTIFY panelChanged)
 public:
     static constexpr int FADE_MS = 200;
 
@@ -67,9 +69,16 @@ public:
     bool layered() const { return m_fadeLayer || m_layerAlpha < 1; }
     bool drawsBackground() const { return m_appearance != QLatin1String("none"); }
     bool fading() const { return m_fade != 0; }
+    QQuickItem *panel() const { return m_panel; }
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void shadowChanged();
+    void panelChanged();
     void skinStateChanged();
     void alphaChanged();
     void stylesChanged();
@@ -77,11 +86,15 @@ signals:
 
 private:
     void attachHost();
+    void placeOnWindow(QQuickWindow *window);
     void stopFade();
     void setAlpha(double alpha, bool layer);
     void finishChange();
 
     QPointer<PopUpContainer> m_host;
+    QPointer<QQuickItem> m_panel;
+    QPointer<QQuickItem> m_blocker;
+    QPointer<QQuickWindow> m_window;
     int m_densityClass = 320;
     QString m_state = QStringLiteral("closed");
     bool m_open = false;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QJSValue>
+#include <QQmlComponent>
 
 namespace brenlo {
 
@@ -12,18 +13,36 @@ TouchScrollableList::TouchScrollableList(QQuickItem *parent) : SkinnableComponen
 
 void TouchScrollableList::partAdded(const QString &name, QObject *instance)
 {
-    if (name == QLatin1String("scroller"))
+    if (name == QLatin1String("scroller")) {
+        m_scrollerIsDataGroup = false;
         setScroller(qobject_cast<QQuickItem *>(instance));
-    else if (name == QLatin1String("dataGroup"))
+    } else if (name == QLatin1String("dataGroup")) {
         setDataGroup(qobject_cast<QQuickItem *>(instance));
+        // A data group that scrolls itself (a ListView) is its own scroller.
+        if (!m_scroller && m_dataGroup && m_dataGroup->metaObject()->indexOfSignal("draggingChanged()") >= 0) {
+            m_scrollerIsDataGroup = true;
+            setScroller(m_dataGroup);
+        }
+    }
+}
+
+void TouchScrollableList::setItemRenderer(QQmlComponent *renderer)
+{
+    if (renderer == m_itemRenderer)
+        return;
+    m_itemRenderer = renderer;
+    emit itemRendererChanged();
 }
 
 void TouchScrollableList::partRemoved(const QString &name, QObject *instance)
 {
     if (name == QLatin1String("scroller") && instance == m_scroller)
         setScroller(nullptr);
-    else if (name == QLatin1String("dataGroup") && instance == m_dataGroup)
+    else if (name == QLatin1String("dataGroup") && instance == m_dataGroup) {
+        if (m_scrollerIsDataGroup)
+            setScroller(nullptr);
         setDataGroup(nullptr);
+    }
 }
 
 void TouchScrollableList::setDataProvider(const QVariant &provider)

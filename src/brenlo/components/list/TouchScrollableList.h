@@ -35,6 +35,8 @@ class TouchScrollableList : public SkinnableComponent, public ITouchList
     Q_PROPERTY(QQuickItem *scroller READ scroller NOTIFY scrollerChanged)
     Q_PROPERTY(QQuickItem *dataGroup READ dataGroup NOTIFY dataGroupChanged)
     Q_PROPERTY(int rendererCount READ rendererCount NOTIFY renderersChanged)
+    /** The renderer of the rows; the skin's own when null. */
+    Q_PROPERTY(QQmlComponent *itemRenderer READ itemRenderer WRITE setItemRenderer NOTIFY itemRendererChanged)
 public:
     explicit TouchScrollableList(QQuickItem *parent = nullptr);
 
@@ -49,6 +51,8 @@ public:
     QQuickItem *dataGroup() const { return m_dataGroup; }
     void setDataGroup(QQuickItem *group);
     int rendererCount() const { return int(m_renderers.size()); }
+    QQmlComponent *itemRenderer() const { return m_itemRenderer; }
+    void setItemRenderer(QQmlComponent *renderer);
     QList<QQuickItem *> renderers() const;
 
     Q_INVOKABLE void dispatchActionEvent(const QVariant &item, const QString &action) override;
@@ -68,6 +72,7 @@ signals:
     void scrollerChanged();
     void dataGroupChanged();
     void renderersChanged();
+    void itemRendererChanged();
     void itemAction(brenlo::ItemActionEvent event);
     void itemPress(brenlo::ItemSelectEvent event);
     void itemLongPress(brenlo::ItemSelectEvent event);
@@ -102,6 +107,8 @@ private:
     QPointer<QQuickItem> m_scroller;
     QPointer<QQuickItem> m_dataGroup;
     QList<QPointer<QQuickItem>> m_renderers;
+    QPointer<QQmlComponent> m_itemRenderer;
+    bool m_scrollerIsDataGroup = false;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_interacting = false;
 };

@@ -1,0 +1,54 @@
+import QtQuick
+import Brenlo as B
+import Brenlo.Ui as BU
+import Ledgerwick as L
+
+// The alert callout's look: title, message and an OK button.
+L.AlertCallout {
+    id: alert
+    readonly property real dp: B.Density.scale
+
+    Column {
+        width: 560 * alert.dp
+        padding: 24 * alert.dp
+        spacing: 16 * alert.dp
+        BU.Label {
+            objectName: "titleLabel"
+            width: parent.width - 2 * parent.padding
+            font.family: L.Fonts.text
+            font.bold: true
+            font.pixelSize: 32 * alert.dp
+            color: L.Palette.black
+            text: alert.title
+        }
+        Text {
+            objectName: "messageLabel"
+            width: parent.width - 2 * parent.padding
+            wrapMode: Text.Wrap
+            font.family: L.Fonts.text
+            font.pixelSize: 28 * alert.dp
+            color: L.Palette.black2
+            text: alert.message
+        }
+        Rectangle {
+            objectName: "okButton"
+            anchors.right: parent.right
+            anchors.rightMargin: parent.padding
+            width: 160 * alert.dp
+            height: 72 * alert.dp
+            color: L.Palette.green
+            BU.Label {
+                anchors.centerIn: parent
+                font.family: L.Fonts.text
+                font.bold: true
+                font.pixelSize: 28 * alert.dp
+                color: L.Palette.white
+                text: qsTr("OK")
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: alert.ok()
+            }
+        }
+    }
+}
