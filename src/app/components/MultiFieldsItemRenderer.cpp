@@ -2,6 +2,7 @@
 
 #include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
+#include "app/utils/getRawNumber.h"
 #include "brenlo/tools/CoreTools.h"
 
 #include <QJSEngine>
@@ -61,16 +62,7 @@ bool MultiFieldsItemRenderer::isNegativeFigure(const QString &html)
     QString text = html.split(lineBreak()).value(0);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     text.remove(tags);
-    const bool negative = text.contains(QLatin1Char(')')) || text.contains(QLatin1Char('-'));
-    QString digits;
-    for (QChar c : std::as_const(text))
-        if ((c >= u'0' && c <= u'9') || c == u'.')
-            digits.append(c);
-    if (digits.isEmpty())
-        return false;
-    bool ok = false;
-    const double magnitude = digits.toDouble(&ok);
-    return ok && negative && magnitude > 0;
+    return getRawNumber(text) < 0;
 }
 
 void MultiFieldsItemRenderer::setRowData(const QVariant &data)

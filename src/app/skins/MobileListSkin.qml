@@ -43,6 +43,8 @@ B.Skin {
             height: parent.height - y
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: skin.host ? skin.host.model : null
+            // Rows scrolled out are reused for the rows scrolled in, not made again.
+            reuseItems: true
             delegate: LU.ListRowLoader {
                 width: rows.width
                 list: skin.host

@@ -19,6 +19,8 @@ B.Skin {
         anchors.fill: parent
         clip: true
         model: skin.host ? skin.host.model : null
+        // Rows scrolled out are reused for the rows scrolled in, not made again.
+        reuseItems: true
         delegate: LU.ListRowLoader {
             width: rows.width
             list: skin.host
