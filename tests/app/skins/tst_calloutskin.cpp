@@ -1,7 +1,13 @@
 #include "TestSupport.h"
 #include "app/components/PopUpContainer.h"
 #include "app/skins/CalloutSkin.h"
+#include "app/components/ListCallout.h"
+#include "app/support/QmlPlugins.h"
 #include "platform/ticker/FrameTicker.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 
 using namespace ledgerwick;
 
@@ -109,6 +115,61 @@ private slots:
         QVERIFY(!skin.drawsBackground());
         skin.setProperty("backgroundAlpha", 0.9);
         QVERIFY(skin.layered());
+    }
+    void calloutStandsOnTheWindow()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &ws) {
+            for (const QQmlError &w : ws)
+                warnings.append(w.toString());
+        });
+        QQmlComponent c(&engine);
+        c.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Ledgerwick.Ui as LU
+            Window {
+                width: 400; height: 720; visible: true
+                property alias callout: callout
+                property alias anchor: anchor
+                Rectangle { id: anchor; x: 20; y: 100; width: 150; height: 40 }
+                LU.ListCallout { id: callout; dataProvider: [{ label: "Projection" }, { label: "On date" }] }
+            })", QUrl());
+        std::unique_ptr<QObject> root(c.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY2(window, qPrintable(c.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *callout = root->property("callout").value<ListCallout *>();
+        auto *anchor = root->property("anchor").value<QQuickItem *>();
+        auto *skin = qobject_cast<CalloutSkin *>(callout->skinItem());
+        QVERIFY(skin);
+        QQuickItem *panel = skin->panel();
+        QVERIFY(panel);
+        QCOMPARE(panel->parentItem(), window->contentItem());
+        QVERIFY(!panel->isVisible());
+
+        QSignalSpy closed(callout, &PopUpContainer::closed);
+        QSignalSpy outside(callout, &PopUpContainer::mouseDownOutside);
+        callout->open(anchor, true);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->position(), QPointF(20, 140));
+        QVERIFY(panel->width() > 0 && panel->height() > 0);
+        QVERIFY(callout->list()->dataGroup());
+
+        // A press outside is the owner's to answer; a tap on a row closes with it.
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(390, 700));
+        QCOMPARE(outside.count(), 1);
+        QVERIFY(callout->isOpen());
+        QTest::mouseClick(window, Qt::LeftButton, {}, (panel->position() + QPointF(10, 10)).toPoint());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(1).toMap().value("label").toString(), QStringLiteral("Projection"));
+        // It fades out before it leaves.
+        QVERIFY(panel->isVisible());
+        platform::FrameTicker::instance().advance(250);
+        QVERIFY(!panel->isVisible());
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };
 

@@ -1,0 +1,100 @@
+#include "TestSupport.h"
+#include "app/components/InfiniteListProvider.h"
+#include "app/components/MobileList.h"
+#include "app/support/QmlPlugins.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace ledgerwick;
+
+class TestMobileListSkin : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *m_engine = nullptr;
+    std::unique_ptr<QObject> m_root;
+    QStringList m_warnings;
+
+    QQuickWindow *load(const QByteArray &body)
+    {
+        m_root.reset();
+        QQmlComponent c(m_engine);
+        c.setData("import QtQuick\nimport QtQuick.Window\nimport Ledgerwick as L\nimport Ledgerwick.Ui as LU\n"
+                  "Window { width: 400; height: 720; visible: true\n" + body + "\n}",
+                  QUrl());
+        m_root.reset(c.create());
+        if (!m_root)
+            qWarning() << c.errorString();
+        return qobject_cast<QQuickWindow *>(m_root.get());
+    }
+
+private slots:
+    void init()
+    {
+        platform::FrameTicker::instance().setManual(true);
+        platform::FrameTicker::instance().reset();
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_warnings.clear();
+        connect(m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &ws) {
+            for (const QQmlError &w : ws)
+                m_warnings.append(w.toString());
+        });
+    }
+    void cleanup()
+    {
+        m_root.reset();
+        delete m_engine;
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    }
+
+    void listSkinFollowsThePullStates()
+    {
+        QQuickWindow *window = load(R"(
+            property alias list: list
+            L.InfiniteListProvider { id: provider }
+            LU.MobileList { id: list; anchors.fill: parent; dataProvider: provider }
+        )");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *list = m_root->property("list").value<MobileList *>();
+        QVERIFY(list->skinItem());
+        QQuickItem *rows = list->dataGroup();
+        QVERIFY(rows);
+        QVERIFY(list->pullDownGroup());
+        QCOMPARE(list->pullThreshold(), 2 * list->pullDownGroup()->height());
+
+        auto *provider = qobject_cast<InfiniteListProvider *>(list->model());
+        QVERIFY(provider);
+        QVariantList page;
+        for (int i = 0; i < 40; ++i)
+            page.append(QVariantMap{{"label", QStringLiteral("Row %1").arg(i)}});
+        provider->applyPage(page);
+        QTRY_VERIFY(rows->property("contentHeight").toDouble() > rows->height());
+
+        QQuickItem *pull = list->pullDownGroup();
+        QVERIFY(!pull->isVisible());
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(200, 300));
+        rows->setProperty("contentY", rows->property("originY").toDouble() - pull->height() * 2 - 1);
+        QCOMPARE(list->skinState(), QStringLiteral("releaseToRefresh"));
+        QCOMPARE(list->skinItem()->state(), QStringLiteral("releaseToRefresh"));
+        QVERIFY(pull->isVisible());
+        // Its lower edge touches the first row.
+        QCOMPARE(pull->y() + pull->height(), rows->y() - (rows->property("contentY").toDouble()
+                                                          - rows->property("originY").toDouble()));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(200, 300));
+
+        list->setIsRefreshing(true);
+        QVERIFY(!pull->isVisible());
+        QVERIFY(rows->y() > 0);
+        list->setIsRefreshing(false);
+        QCOMPARE(rows->y(), 0.0);
+    }
+
+};
+
+LW_TEST_MAIN(TestMobileListSkin)
+#include "tst_mobilelistskin.moc"
