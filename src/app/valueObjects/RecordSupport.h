@@ -5,7 +5,6 @@
 #include <QVariant>
 
 #include <cmath>
-#include <functional>
 
 namespace platform {
 class ListCollection;
@@ -45,21 +44,16 @@ bool toCollection(const QVariant &value, QObject *owner, platform::ListCollectio
 
 /**
  * The back office's local date text ("2024-03-05", "2024-03-05 14:05:00"): every "-" becomes "/"
- * and the text is read as year/month/day or month/day/year, with an optional time of day
- * (hours and minutes, optional seconds, optional AM/PM), in local time. Anything else gives an
- * invalid date.
+ * and the platform's date parser reads it as local time; month/day/yy texts (the short form a
+ * fuel order is written back in) are read as 20yy. Anything else gives an invalid date.
  */
 QDateTime parseDate(const QString &text);
 
 /** The date in a Unicode date pattern ("MM/dd/yy hh:mm a") of the current locale; "" when invalid. */
 QString formatDate(const QDateTime &date, const QString &pattern);
 
-/**
- * A figure through the app's shared formatter of that name ("number0BlankZero", "currency0").
- * The formatter set registers itself with setFormatter; until then a plain whole-number form is used.
- */
+/** A figure through the app's shared formatter "currency0" or "number0BlankZero". */
 QString formatFigure(const char *formatter, const QVariant &value);
-void setFormatter(const char *name, std::function<QString(const QVariant &)> format);
 
 /** A text read as a number the way the mapper reads it: NaN when it is none, 0 when empty. */
 double toNumber(const QString &text);

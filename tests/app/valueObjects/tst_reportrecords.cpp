@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(cats.size(), 3);
         QCOMPARE(cats.at(0)->labelField(), QStringLiteral("Tobacco $1,204"));
         QCOMPARE(cats.at(1)->profit(), QStringLiteral("-87"));
-        QCOMPARE(cats.at(1)->labelField(), QStringLiteral("Lottery -$87"));
+        QCOMPARE(cats.at(1)->labelField(), QStringLiteral("Lottery ($87)"));
         QCOMPARE(cats.at(2)->labelField(), QStringLiteral("Car wash $0")); // no digits: a zero amount
     }
 
