@@ -17,7 +17,8 @@
 
 namespace brenlo {
 
-Q_LOGGING_CATEGORY(lcObjectMapper, "bl.ObjectMapper")
+// Dropped members are told at debug level, off unless asked for: big replies carry many.
+Q_LOGGING_CATEGORY(lcObjectMapper, "bl.ObjectMapper", QtInfoMsg)
 
 namespace {
 

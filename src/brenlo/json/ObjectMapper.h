@@ -30,7 +30,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcObjectMapper)
  * - a member that names no field is dropped; a field without a member keeps its value; a value
  *   of the wrong kind (an object for a number, a text for an array) leaves the field as it is.
  *
- * `flag` reports the dropped members and refused values in the debug log; the filling is the same.
+ * `flag` reports the dropped members and refused values in the debug log of "bl.ObjectMapper"
+ * (off unless enabled); the filling is the same.
  */
 class ObjectMapper
 {
