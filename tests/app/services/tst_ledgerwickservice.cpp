@@ -179,6 +179,17 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(json.isArray() || json.isMap());
         QVERIFY2(json.isArray() ? !json.toArray().isEmpty() : !json.toMap().isEmpty(), qPrintable(o.result().text.left(200)));
+        // Typed entries give their records.
+        const HTTPOperation *op = rig.service.getOperation(operation == QLatin1String("getDocflowDocumentById")
+                                                               ? QStringLiteral("getDocflowDocument") : operation);
+        if (op->resultFormat() == HTTPOperation::ResultFormat::List) {
+            const platform::ListCollection *list = o.result().list();
+            QVERIFY(list && list->length() > 0);
+            if (!op->resultElementType().isEmpty())
+                QCOMPARE(list->getItemAt(0).value<QObject *>()->metaObject()->className(), op->resultElementType().toLatin1());
+        } else if (op->resultFormat() == HTTPOperation::ResultFormat::Object) {
+            QVERIFY(o.result().result.value<QObject *>());
+        }
     }
 
     void typedList()
@@ -203,6 +214,39 @@ private slots:
         Outcome ids(rig.service.getLocationIds(QStringLiteral("locationIds")));
         QVERIFY(ids.wait());
         QCOMPARE(ids.result().list()->toArray(), (QVariantList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+    }
+
+    void oneRecord()
+    {
+        Rig rig;
+        Outcome report(rig.service.getShiftReport(QStringLiteral("shiftReport"), QStringLiteral("101"), QStringLiteral("101061")));
+        QVERIFY(report.wait());
+        QObject *vo = report.result().result.value<QObject *>();
+        QVERIFY(vo);
+        QCOMPARE(vo->metaObject()->className(), "ledgerwick::ShiftReportVO");
+        QObject *b = vo->property("b").value<QObject *>();
+        QVERIFY(b && b->property("salesSummary").value<QObject *>());
+        const QVariantList departments = vo->property("c").toList();
+        QCOMPARE(departments.size(), 7);
+        QCOMPARE(departments.first().value<QObject *>()->property("depName").toString(), QStringLiteral("Tobacco"));
+
+        Outcome load(rig.service.getNextLoad(QStringLiteral("nextLoad"), QStringLiteral("101"), QString()));
+        QVERIFY(load.wait());
+        QObject *order = load.result().result.value<QObject *>();
+        QVERIFY(order);
+        QCOMPARE(order->metaObject()->className(), "ledgerwick::OrderVO");
+        QCOMPARE(order->property("orderId").toString(), QStringLiteral("101042"));
+        auto *products = qobject_cast<platform::ListCollection *>(order->property("products").value<QObject *>());
+        QVERIFY(products);
+        QCOMPARE(products->length(), 4);
+
+        // A list entry answered with an object keyed "0", "1": one record per member, in order.
+        rig.sim->script(Gateway, sim::SimReply::raw(R"({"0":{"id":"7","description":"A"},"1":{"id":"8"}})", "application/json"));
+        Outcome keyed(rig.service.getLocation(QStringLiteral("locationKpi"), QStringLiteral("101")));
+        QVERIFY(keyed.wait());
+        const QList<LocationVO *> locations = keyed.result().list()->objects<LocationVO>();
+        QCOMPARE(locations.size(), 2);
+        QCOMPARE(locations[1]->id(), QStringLiteral("8"));
     }
 
     void textAndKeyed()

@@ -62,36 +62,54 @@ bool mapReply(const HTTPOperation &op, const QByteArray &body, ResultEvent *out)
         return true;
     }
     QString error;
-    const QCborValue json = brenlo::Json::parse(body, &error);
-    if (!error.isEmpty())
-        return false;
-    switch (op.resultFormat()) {
-    case F::Keyed:
-        out->result = QVariant::fromValue(json);
-        out->text = text;
-        return true;
-    case F::List: {
-        auto *list = new platform::ListCollection;
-        const QMetaObject *mo = op.resultElementType().isEmpty() ? nullptr : recordType(op.resultElementType());
-        QVariantList items;
-        // A JSON object where an array belongs gives an empty list: callers only use lists of records.
-        for (const QCborValue &e : json.toArray()) {
-            if (op.resultElementType().isEmpty())
-                items.append(plainText(e));
-            else if (mo && e.isMap())
-                items.append(QVariant::fromValue(brenlo::ObjectMapper::map(e, mo, true, list)));
+    const QMetaObject *mo = op.resultElementType().isEmpty() ? nullptr : recordType(op.resultElementType());
+    if (op.resultFormat() == F::Keyed || !mo) {
+        const QCborValue json = brenlo::Json::parse(body, &error);
+        if (!error.isEmpty())
+            return false;
+        if (op.resultFormat() == F::Keyed) {
+            out->result = QVariant::fromValue(json);
+            out->text = text;
+            return true;
         }
+        // Plain values, or records of a type that is not known: texts, or nothing.
+        auto *list = new platform::ListCollection;
+        QVariantList items;
+        if (op.resultElementType().isEmpty())
+            for (const QCborValue &e : json.toArray())
+                items.append(plainText(e));
+        list->setSource(items);
+        *out = ResultEvent::holding(list, text);
+        return true;
+    }
+    switch (op.resultFormat()) {
+    case F::List: {
+        // Records straight from the text; an object gives one record per member value ({"0": {...}}).
+        auto *list = new platform::ListCollection;
+        QList<QObject *> records;
+        if (!brenlo::ObjectMapper::mapArray(body, mo, records, &error, list)) {
+            delete list;
+            return false;
+        }
+        QVariantList items;
+        for (QObject *r : std::as_const(records))
+            items.append(QVariant::fromValue(r));
         list->setSource(items);
         *out = ResultEvent::holding(list, text);
         return true;
     }
     case F::Object: {
-        const QMetaObject *mo = recordType(op.resultElementType());
-        QObject *record = mo ? brenlo::ObjectMapper::map(json.isMap() ? json : QCborValue(QCborMap()), mo, true)
-                             : nullptr;
+        QObject *record = brenlo::ObjectMapper::mapObject(body, mo, &error);
+        if (!error.isEmpty()) {
+            delete record;
+            return false;
+        }
+        if (!record)
+            record = brenlo::ObjectMapper::create(mo); // JSON, but no object: a record with its defaults
         *out = ResultEvent::holding(record, text);
         return true;
     }
+    case F::Keyed:
     case F::Text:
         break;
     }
