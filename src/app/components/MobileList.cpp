@@ -2,10 +2,14 @@
 
 #include "platform/collections/ListCollection.h"
 
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QQuickWindow>
 #include <QTouchEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledgerwick {
@@ -13,6 +17,8 @@ namespace ledgerwick {
 MobileList::MobileList(QQuickItem *parent) : SelectableList(parent)
 {
     setFiltersChildMouseEvents(true);
+    // Drags of other components are heard only to be refused.
+    setFlag(ItemAcceptsDrops, true);
     // Made with a parent already on a window: no scene change comes for it.
     if (window())
         watchWindow(window());
@@ -60,9 +66,12 @@ QList<brenlo::SkinnableComponent::SkinPart> MobileList::skinParts() const
 
 void MobileList::partAdded(const QString &name, QObject *instance)
 {
-    if (name == QLatin1String("pullDownGroup"))
+    if (name == QLatin1String("pullDownGroup")) {
         setPullDownGroup(qobject_cast<QQuickItem *>(instance));
-    else
+    } else if (name == QLatin1String("dropIndicator")) {
+        m_dropIndicator = qobject_cast<QQuickItem *>(instance);
+        placeDropIndicator();
+    } else
         SelectableList::partAdded(name, instance);
 }
 
@@ -70,6 +79,8 @@ void MobileList::partRemoved(const QString &name, QObject *instance)
 {
     if (name == QLatin1String("pullDownGroup"))
         setPullDownGroup(nullptr);
+    else if (name == QLatin1String("dropIndicator"))
+        m_dropIndicator = nullptr;
     else
         SelectableList::partRemoved(name, instance);
 }
@@ -157,6 +168,193 @@ void MobileList::moveRow(int from, int to)
     list->addItemAt(row, to);
 }
 
+void MobileList::setDragIndicatorInstance(QQuickItem *item)
+{
+    if (item == m_dragIndicator)
+        return;
+    if (m_dragIndicator)
+        m_dragIndicator->setVisible(false);
+    m_dragIndicator = item;
+    if (item) {
+        item->setParent(this);
+        item->setParentItem(this);
+        item->setZ(1000);
+        item->setOpacity(DRAG_INDICATOR_ALPHA);
+        item->setVisible(m_dragging);
+    }
+    emit dragIndicatorInstanceChanged();
+}
+
+int MobileList::dropIndexFor(int row, qreal yInRow, qreal rowHeight, int count)
+{
+    if (row < 0 || row >= count)
+        return count;
+    return yInRow < rowHeight / 2 ? row : row + 1;
+}
+
+int MobileList::rowAt(const QPointF &listPos, qreal *yInRow, qreal *rowHeight) const
+{
+    QQuickItem *group = dataGroup();
+    if (!group)
+        return -1;
+    QQuickItem *content = group->property("contentItem").value<QQuickItem *>();
+    const QPointF c = mapToItem(content ? content : group, listPos);
+    int row = -1;
+    if (!QMetaObject::invokeMethod(group, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, c.x()), Q_ARG(qreal, c.y()))
+        || row < 0)
+        return -1;
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(group, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+    if (!item)
+        return -1;
+    *yInRow = c.y() - item->y();
+    *rowHeight = item->height();
+    return row;
+}
+
+bool MobileList::startDrag(const QPointF &listPos)
+{
+    if (m_dragging || selectedIndex() < 0)
+        return false;
+    ListDragEvent event({selectedIndex()});
+    emit dragStart(&event);
+    if (event.isDefaultPrevented())
+        return false;
+    m_dragged = event.indices();
+    m_dragging = true;
+    if (m_dragIndicator)
+        m_dragIndicator->setVisible(true);
+    emit draggingChanged();
+    dragTo(listPos);
+    return true;
+}
+
+void MobileList::dragTo(const QPointF &listPos)
+{
+    if (!m_dragging)
+        return;
+    // The picture's top left corner sits on the pointer.
+    if (m_dragIndicator)
+        m_dragIndicator->setPosition(listPos);
+    qreal y = 0;
+    qreal h = 0;
+    const int row = rowAt(listPos, &y, &h);
+    setDropIndex(contains(listPos) ? dropIndexFor(row, y, h, length()) : -1);
+}
+
+void MobileList::drop()
+{
+    if (!m_dragging)
+        return;
+    const int target = m_dropIndex;
+    QList<int> indices = m_dragged;
+    endDrag();
+    const bool moved = target >= 0 && moveRows(indices, target);
+    emit dragComplete(moved);
+}
+
+bool MobileList::moveRows(QList<int> indices, int dropIndex)
+{
+    auto *list = qobject_cast<platform::ListCollection *>(model());
+    if (!list || dropIndex < 0 || dropIndex > list->length())
+        return false;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    indices.removeIf([list](int i) { return i < 0 || i >= list->length(); });
+    if (indices.isEmpty())
+        return false;
+    const int selected = selectedIndex();
+    // Rows taken out above the gap move the gap up.
+    const int before = int(std::count_if(indices.begin(), indices.end(), [dropIndex](int i) { return i < dropIndex; }));
+    const int at = dropIndex - before;
+    const bool contiguous = indices.last() - indices.first() + 1 == indices.size();
+    if (contiguous && at == indices.first())
+        return false;
+    QVariantList rows;
+    for (auto i = indices.crbegin(); i != indices.crend(); ++i)
+        rows.prepend(list->removeItemAt(*i));
+    int selectedAt = -1;
+    for (int k = 0; k < rows.size(); ++k) {
+        list->addItemAt(rows.at(k), at + k);
+        if (indices.at(k) == selected)
+            selectedAt = at + k;
+    }
+    // The selection follows its row.
+    if (selectedAt >= 0)
+        setSelectedIndex(selectedAt);
+    return true;
+}
+
+void MobileList::cancelDrag()
+{
+    if (!m_dragging)
+        return;
+    endDrag();
+    emit dragComplete(false);
+}
+
+void MobileList::endDrag()
+{
+    m_dragging = false;
+    m_dragged.clear();
+    m_pressRow = -1;
+    if (m_dragIndicator)
+        m_dragIndicator->setVisible(false);
+    setDropIndex(-1);
+    emit draggingChanged();
+}
+
+void MobileList::setDropIndex(int index)
+{
+    if (index == m_dropIndex)
+        return;
+    m_dropIndex = index;
+    placeDropIndicator();
+    emit dropIndexChanged();
+}
+
+void MobileList::placeDropIndicator()
+{
+    if (!m_dropIndicator)
+        return;
+    QQuickItem *group = dataGroup();
+    const int count = length();
+    QQuickItem *item = nullptr;
+    if (group && m_dropIndex >= 0 && count > 0)
+        QMetaObject::invokeMethod(group, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                  Q_ARG(int, std::min(m_dropIndex, count - 1)));
+    if (!item || !m_dropIndicator->parentItem()) {
+        m_dropIndicator->setVisible(false);
+        return;
+    }
+    const qreal gap = m_dropIndex < count ? 0 : item->height();
+    const QPointF p = item->mapToItem(m_dropIndicator->parentItem(), QPointF(0, gap));
+    m_dropIndicator->setY(p.y() - m_dropIndicator->height() / 2);
+    m_dropIndicator->setVisible(true);
+}
+
+void MobileList::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MobileList::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (acceptsDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MobileList::dropEvent(QDropEvent *event)
+{
+    // The list's own rows are moved by its own drag, never by a drop of another component.
+    event->ignore();
+}
+
 void MobileList::dataGroupAttached(QQuickItem *group)
 {
     connect(group, SIGNAL(contentYChanged()), this, SLOT(scrollChanged()));
@@ -182,11 +380,47 @@ bool MobileList::childMouseEventFilter(QQuickItem *item, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        if (onRows)
+        m_swallowRelease = false;
+        m_pressRow = -1;
+        if (onRows) {
             fingerPressed();
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_pressScene = static_cast<QMouseEvent *>(event)->scenePosition();
+                qreal y = 0;
+                qreal h = 0;
+                m_pressRow = rowAt(mapFromScene(m_pressScene), &y, &h);
+            }
+        }
         break;
+    case QEvent::MouseMove: {
+        const QPointF scene = static_cast<QMouseEvent *>(event)->scenePosition();
+        if (m_dragging) {
+            dragTo(mapFromScene(scene));
+            return true;
+        }
+        // In reordering mode a row pulled past the drag distance is dragged, not scrolled.
+        if (m_reorderingMode && m_pressRow >= 0
+            && (scene - m_pressScene).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+            const int row = m_pressRow;
+            m_pressRow = -1;
+            pressRow(row);
+            if (selectedIndex() == row && startDrag(mapFromScene(scene)))
+                return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
+        if (m_dragging) {
+            drop();
+            m_swallowRelease = true;
+        }
+        if (m_swallowRelease) {
+            // The drop ends the press: no click on the row under it.
+            m_swallowRelease = false;
+            fingerReleased();
+            return true;
+        }
         if (onRows) {
             fingerReleased();
             // A click on the rows' own background (not on a row) ends the reordering mode.
@@ -212,6 +446,10 @@ bool MobileList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd) {
+            if (m_dragging) {
+                drop();
+                m_swallowRelease = true;
+            }
             fingerReleased();
             if (m_reorderingMode && event->type() == QEvent::MouseButtonRelease) {
                 const QPointF p = mapFromScene(static_cast<QMouseEvent *>(event)->scenePosition());
@@ -236,8 +474,10 @@ void MobileList::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemSceneChange) {
         watchWindow(data.window);
-        if (!data.window)
+        if (!data.window) {
+            cancelDrag();
             setReorderingMode(false);
+        }
     }
     SelectableList::itemChange(change, data);
 }

@@ -7,6 +7,27 @@
 
 namespace ledgerwick {
 
+/** The start of a drag of a list's rows; a listener that cancels it keeps the drag from starting. */
+class ListDragEvent : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QList<int> indices READ indices CONSTANT)
+    Q_PROPERTY(bool defaultPrevented READ isDefaultPrevented CONSTANT)
+public:
+    explicit ListDragEvent(QList<int> indices, QObject *parent = nullptr)
+        : QObject(parent), m_indices(std::move(indices))
+    {
+    }
+    QList<int> indices() const { return m_indices; }
+    Q_INVOKABLE void preventDefault() { m_prevented = true; }
+    bool isDefaultPrevented() const { return m_prevented; }
+
+private:
+    QList<int> m_indices;
+    bool m_prevented = false;
+};
+
 /**
  * A list that asks for more rows at its end ("overscroll") and for a reload when it is pulled down
  * past its threshold and let go ("refresh"). Its skin follows `skinState`.
@@ -23,6 +44,12 @@ class MobileList : public SelectableList
     /** The group shown above the first row while pulling; its height sets the pull threshold. */
     Q_PROPERTY(QQuickItem *pullDownGroup READ pullDownGroup NOTIFY pullDownGroupChanged)
     Q_PROPERTY(qreal pullThreshold READ pullThreshold NOTIFY pullDownGroupChanged)
+    /** The picture that follows the pointer while rows are dragged; the list takes it over. */
+    Q_PROPERTY(QQuickItem *dragIndicatorInstance READ dragIndicatorInstance WRITE setDragIndicatorInstance NOTIFY
+                   dragIndicatorInstanceChanged)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
+    /** The gap the dragged rows would land in (0 = before the first row, length = after the last); -1 when none. */
+    Q_PROPERTY(int dropIndex READ dropIndex NOTIFY dropIndexChanged)
 public:
     static constexpr auto STATE_REFRESHING = "refreshing";
     static constexpr auto STATE_RELEASE_TO_REFRESH = "releaseToRefresh";
@@ -57,6 +84,27 @@ public:
     /** Moves a dragged row within the rows. */
     Q_INVOKABLE void moveRow(int from, int to);
 
+    static constexpr qreal DRAG_INDICATOR_ALPHA = 0.7;
+    QQuickItem *dragIndicatorInstance() const { return m_dragIndicator; }
+    void setDragIndicatorInstance(QQuickItem *item);
+    bool dragging() const { return m_dragging; }
+    int dropIndex() const { return m_dropIndex; }
+    QList<int> draggedIndices() const { return m_dragged; }
+
+    /** The gap a pointer `yInRow` down row `row` (of `rowHeight`) points at; -1 below the rows means the end. */
+    static int dropIndexFor(int row, qreal yInRow, qreal rowHeight, int count);
+    /** Takes the rows at `indices` out and puts them, in their order, into gap `dropIndex`; false if nothing moved. */
+    Q_INVOKABLE bool moveRows(QList<int> indices, int dropIndex);
+
+    /** Starts dragging the selected rows from `listPos`; false when there are none or a listener cancelled. */
+    Q_INVOKABLE bool startDrag(const QPointF &listPos);
+    /** The pointer moved to `listPos` during the drag. */
+    Q_INVOKABLE void dragTo(const QPointF &listPos);
+    /** Drops the dragged rows into the current gap. */
+    Q_INVOKABLE void drop();
+    /** Ends the drag and leaves the rows as they are. */
+    Q_INVOKABLE void cancelDrag();
+
 signals:
     void fingerDownChanged();
     void isRefreshingChanged();
@@ -68,6 +116,12 @@ signals:
     void refresh();
     /** Declared for listeners; the list itself never raises it. */
     void itemLongPress(const QVariant &item);
+    void dragIndicatorInstanceChanged();
+    void draggingChanged();
+    void dropIndexChanged();
+    /** Rows are about to be dragged; preventDefault() keeps them in place. */
+    void dragStart(ledgerwick::ListDragEvent *event);
+    void dragComplete(bool moved);
 
 protected:
     QList<SkinPart> skinParts() const override;
@@ -80,6 +134,9 @@ protected:
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void scrollChanged();
@@ -90,6 +147,10 @@ private:
     qreal scrollPosition() const;
     bool isInside(QQuickItem *item) const;
     void watchWindow(QQuickWindow *window);
+    void setDropIndex(int index);
+    void endDrag();
+    void placeDropIndicator();
+    int rowAt(const QPointF &listPos, qreal *yInRow, qreal *rowHeight) const;
 
     QString m_state = QString::fromLatin1(STATE_NORMAL);
     bool m_fingerDown = false;
@@ -98,6 +159,14 @@ private:
     bool m_editMode = false;
     QPointer<QQuickItem> m_pullDownGroup;
     QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_dragIndicator;
+    QPointer<QQuickItem> m_dropIndicator;
+    bool m_dragging = false;
+    int m_dropIndex = -1;
+    QList<int> m_dragged;
+    int m_pressRow = -1;
+    bool m_swallowRelease = false;
+    QPointF m_pressScene;
 };
 
 } // namespace ledgerwick

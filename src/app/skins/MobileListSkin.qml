@@ -87,6 +87,15 @@ B.Skin {
                 text: skin.state === "releaseToRefresh" ? qsTr("Release to refresh") : qsTr("Pull down to refresh")
             }
         }
+
+        // Where dragged rows would land; the list places and shows it.
+        Rectangle {
+            objectName: "dropIndicator"
+            visible: false
+            width: parent.width
+            height: Math.max(2, 4 * skin.dp)
+            color: L.Palette.black2
+        }
     }
     Item {
         objectName: "overlayGroup"

@@ -2,6 +2,7 @@
 #include "app/components/MobileList.h"
 #include "platform/collections/ListCollection.h"
 
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -28,6 +29,21 @@ class TestMobileList : public QObject
         return item;
     }
     void scrollTo(qreal y) { m_rows->setProperty("contentY", y); }
+
+    // Five rows "a".."e", 40 pixels each, drawn by a list view at the list's top left corner.
+    platform::ListCollection *rowsAtoE()
+    {
+        auto *rows = new platform::ListCollection(QVariantList{"a", "b", "c", "d", "e"}, m_list);
+        m_list->setDataProvider(QVariant::fromValue<QObject *>(rows));
+        QQuickItem *view = make("ListView { width: 300; height: 300; z: 1; interactive: false\n"
+                                "  delegate: Rectangle { width: 300; height: 40; MouseArea { anchors.fill: parent } } }");
+        view->setParentItem(m_list);
+        view->setProperty("model", QVariant::fromValue<QObject *>(m_list->model()));
+        m_list->setDataGroup(view);
+        if (!QTest::qWaitFor([view] { return view->property("count").toInt() == 5; }))
+            qWarning() << "rows not drawn";
+        return rows;
+    }
 
 private slots:
     void init()
@@ -209,6 +225,126 @@ private slots:
         QVERIFY(!m_list->acceptsDragFrom(&other));
         m_list->moveRow(0, 2);
         QCOMPARE(rows.toArray(), (QVariantList{"b", "c", "a"}));
+    }
+
+    void dropPlaceGivesOrder_data()
+    {
+        QTest::addColumn<qreal>("pointerY");
+        QTest::addColumn<int>("dropIndex");
+        QTest::addColumn<QVariantList>("order");
+        // Row "b" (40..80) is dragged; the upper half of a row points at the gap above it.
+        QTest::newRow("before the first row") << 5.0 << 0 << QVariantList{"b", "a", "c", "d", "e"};
+        QTest::newRow("its own gap above") << 50.0 << 1 << QVariantList{"a", "b", "c", "d", "e"};
+        QTest::newRow("its own gap below") << 75.0 << 2 << QVariantList{"a", "b", "c", "d", "e"};
+        QTest::newRow("after the next row") << 110.0 << 3 << QVariantList{"a", "c", "b", "d", "e"};
+        QTest::newRow("after the last row") << 195.0 << 5 << QVariantList{"a", "c", "d", "e", "b"};
+        QTest::newRow("below the rows") << 260.0 << 5 << QVariantList{"a", "c", "d", "e", "b"};
+        QTest::newRow("outside the list") << 340.0 << -1 << QVariantList{"a", "b", "c", "d", "e"};
+    }
+    void dropPlaceGivesOrder()
+    {
+        QFETCH(qreal, pointerY);
+        QFETCH(int, dropIndex);
+        QFETCH(QVariantList, order);
+        platform::ListCollection *rows = rowsAtoE();
+        auto *picture = make("Item { width: 100; height: 20 }");
+        m_list->setDragIndicatorInstance(picture);
+        QCOMPARE(picture->parent(), m_list);
+        QVERIFY(!picture->isVisible());
+        QSignalSpy complete(m_list, &MobileList::dragComplete);
+        m_list->setSelectedIndex(1);
+
+        QVERIFY(m_list->startDrag({100, 60}));
+        QVERIFY(m_list->dragging());
+        QCOMPARE(m_list->draggedIndices(), QList<int>{1});
+        m_list->dragTo({120, pointerY});
+        QCOMPARE(m_list->dropIndex(), dropIndex);
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->position(), QPointF(120, pointerY));
+        QCOMPARE(picture->opacity(), 0.7);
+
+        m_list->drop();
+        QVERIFY(!m_list->dragging());
+        QVERIFY(!picture->isVisible());
+        QCOMPARE(m_list->dropIndex(), -1);
+        // Moved, not copied; the selection follows the row.
+        QCOMPARE(rows->toArray(), order);
+        QCOMPARE(m_list->selectedItem(), QVariant("b"));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(complete.at(0).at(0).toBool(), order != (QVariantList{"a", "b", "c", "d", "e"}));
+    }
+
+    void dragGestureInReorderingMode()
+    {
+        platform::ListCollection *rows = rowsAtoE();
+        QSignalSpy start(m_list, &MobileList::dragStart);
+        // Out of the reordering mode a pull on a row is a scroll.
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(m_window, QPoint(100, 60));
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 60));
+        QCOMPARE(start.count(), 0);
+
+        m_list->setReorderingMode(true);
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(m_window, QPoint(100, 40));
+        QCOMPARE(start.count(), 1);
+        QVERIFY(m_list->dragging());
+        QCOMPARE(m_list->selectedIndex(), 0);
+        QTest::mouseMove(m_window, QPoint(100, 150));
+        QCOMPARE(m_list->dropIndex(), 4);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 150));
+        QVERIFY(!m_list->dragging());
+        QCOMPARE(rows->toArray(), (QVariantList{"b", "c", "d", "a", "e"}));
+        QCOMPARE(m_list->selectedIndex(), 3);
+        QVERIFY(m_list->reorderingMode());
+    }
+
+    void dragThatDoesNotStart_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("a listener cancelled it") << 2 << true;
+        QTest::newRow("no row selected") << -1 << false;
+    }
+    void dragThatDoesNotStart()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, cancelled);
+        platform::ListCollection *rows = rowsAtoE();
+        auto *picture = make("Item { width: 100; height: 20 }");
+        m_list->setDragIndicatorInstance(picture);
+        m_list->setSelectedIndex(selected);
+        connect(m_list, &MobileList::dragStart, this, [cancelled](ListDragEvent *e) {
+            if (cancelled)
+                e->preventDefault();
+        });
+        QSignalSpy complete(m_list, &MobileList::dragComplete);
+        QVERIFY(!m_list->startDrag({100, 100}));
+        m_list->dragTo({100, 5});
+        m_list->drop();
+        QVERIFY(!m_list->dragging());
+        QVERIFY(!picture->isVisible());
+        QCOMPARE(m_list->dropIndex(), -1);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(rows->toArray(), (QVariantList{"a", "b", "c", "d", "e"}));
+    }
+
+    void foreignDragIsRefused()
+    {
+        platform::ListCollection *rows = rowsAtoE();
+        QMimeData data;
+        data.setText(QStringLiteral("x"));
+        QDragEnterEvent enter(QPoint(100, 100), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_list, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDragMoveEvent move(QPoint(100, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_list, &move);
+        QVERIFY(!move.isAccepted());
+        QDropEvent drop(QPointF(100, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_list, &drop);
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(m_list->dropIndex(), -1);
+        QCOMPARE(rows->toArray(), (QVariantList{"a", "b", "c", "d", "e"}));
     }
 };
 

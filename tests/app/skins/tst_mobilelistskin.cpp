@@ -94,6 +94,48 @@ private slots:
         QCOMPARE(rows->y(), 0.0);
     }
 
+    void dropIndicatorAndDragPicture()
+    {
+        QQuickWindow *window = load(R"(
+            property alias list: list
+            LU.MobileList {
+                id: list; anchors.fill: parent; dataProvider: ["a", "b", "c", "d"]
+                dragIndicatorInstance: Rectangle { width: 200; height: 40; color: "gray" }
+            }
+        )");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *list = m_root->property("list").value<MobileList *>();
+        QQuickItem *rows = list->dataGroup();
+        QVERIFY(rows);
+        QTRY_COMPARE(rows->property("count").toInt(), 4);
+        auto *indicator = qobject_cast<QQuickItem *>(list->findPart(QStringLiteral("dropIndicator")));
+        QVERIFY(indicator);
+        QVERIFY(!indicator->isVisible());
+        QQuickItem *picture = list->dragIndicatorInstance();
+        QCOMPARE(picture->parentItem(), list);
+
+        list->setSelectedIndex(0);
+        QVERIFY(list->startDrag({50, 10}));
+        QQuickItem *third = nullptr;
+        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, third), Q_ARG(int, 2));
+        QVERIFY(third);
+        // The lower half of the third row points at the gap under it.
+        const QPointF lower = third->mapToItem(list, QPointF(10, third->height() * 3 / 4));
+        list->dragTo(lower);
+        QCOMPARE(list->dropIndex(), 3);
+        QVERIFY(indicator->isVisible());
+        const QPointF gap = third->mapToItem(indicator->parentItem(), QPointF(0, third->height()));
+        QCOMPARE(indicator->y() + indicator->height() / 2, gap.y());
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->position(), lower);
+
+        list->drop();
+        QVERIFY(!indicator->isVisible());
+        QVERIFY(!picture->isVisible());
+        QCOMPARE(list->getItemAt(2), QVariant("a"));
+        QCOMPARE(list->selectedIndex(), 2);
+    }
 };
 
 LW_TEST_MAIN(TestMobileListSkin)
