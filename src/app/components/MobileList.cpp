@@ -195,7 +195,8 @@ int MobileList::dropIndexFor(int row, qreal yInRow, qreal rowHeight, int count)
 int MobileList::rowAt(const QPointF &listPos, qreal *yInRow, qreal *rowHeight) const
 {
     QQuickItem *group = dataGroup();
-    if (!group)
+    // Only a list view knows its rows.
+    if (!group || group->metaObject()->indexOfMethod("indexAt(qreal,qreal)") < 0)
         return -1;
     QQuickItem *content = group->property("contentItem").value<QQuickItem *>();
     const QPointF c = mapToItem(content ? content : group, listPos);
