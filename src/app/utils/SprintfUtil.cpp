@@ -91,7 +91,7 @@ QString toText(const QVariant &v)
     }
 }
 
-struct Spec
+struct Conversion
 {
     bool alternate = false, zero = false, left = false, plus = false;
     int width = 0;
@@ -115,7 +115,7 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             out += c;
             continue;
         }
-        // The specification runs up to the first conversion letter or "%".
+        // A directive runs up to the first conversion letter or "%".
         qsizetype end = i + 1;
         while (end < format.size() && !conversions.contains(format.at(end)))
             ++end;
@@ -123,17 +123,17 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             out += QStringView(format).sliced(i);
             break;
         }
-        Spec spec;
-        spec.conversion = format.at(end);
+        Conversion directive;
+        directive.conversion = format.at(end);
         qsizetype p = i + 1;
         bool blank = false;
         for (; p < end; ++p) {
             bool *flag = nullptr;
             switch (format.at(p).unicode()) {
-            case '#': flag = &spec.alternate; break;
-            case '0': flag = &spec.zero; break;
-            case '-': flag = &spec.left; break;
-            case '+': flag = &spec.plus; break;
+            case '#': flag = &directive.alternate; break;
+            case '0': flag = &directive.zero; break;
+            case '-': flag = &directive.left; break;
+            case '+': flag = &directive.plus; break;
             case ' ': flag = &blank; break;
             default: break;
             }
@@ -160,12 +160,12 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             i = end;
             continue;
         }
-        spec.width = width.isEmpty() ? 0 : std::min(width.toInt(), 4096);
+        directive.width = width.isEmpty() ? 0 : std::min(width.toInt(), 4096);
         if (inPrecision)
-            spec.precision = precision.isEmpty() ? 0 : std::min(precision.toInt(), 4096);
+            directive.precision = precision.isEmpty() ? 0 : std::min(precision.toInt(), 4096);
         i = end;
 
-        const char16_t conv = spec.conversion.unicode();
+        const char16_t conv = directive.conversion.unicode();
         if (conv == u'%') {
             out += u'%';
             continue;
@@ -173,9 +173,9 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
         const QVariant arg = take();
         QString sign, prefix, body;
         bool numeric = true;
-        const auto zeros = [&spec](QString digits) {
-            if (spec.precision && digits.size() < *spec.precision)
-                digits.prepend(QString(*spec.precision - digits.size(), u'0'));
+        const auto zeros = [&directive](QString digits) {
+            if (directive.precision && digits.size() < *directive.precision)
+                digits.prepend(QString(*directive.precision - digits.size(), u'0'));
             return digits;
         };
         switch (conv) {
@@ -184,7 +184,7 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             const qint64 v = toInt32(toNumber(arg));
             if (v < 0)
                 sign = QStringLiteral("-");
-            else if (spec.plus)
+            else if (directive.plus)
                 sign = QStringLiteral("+");
             body = zeros(QString::number(v < 0 ? -v : v));
             break;
@@ -192,7 +192,7 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
         case u'o': {
             const quint32 v = toUint32(toNumber(arg));
             body = QString::number(v, 8);
-            if (spec.alternate && v != 0)
+            if (directive.alternate && v != 0)
                 body.prepend(u'0');
             body = zeros(body);
             break;
@@ -204,7 +204,7 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
         case u'X': {
             const quint32 v = toUint32(toNumber(arg));
             body = zeros(QString::number(v, 16));
-            if (spec.alternate && v != 0)
+            if (directive.alternate && v != 0)
                 prefix = QStringLiteral("0x");
             if (conv == u'X') {
                 body = body.toUpper();
@@ -217,7 +217,7 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             const double v = toNumber(arg);
             if (v < 0)
                 sign = QStringLiteral("-");
-            else if (spec.plus)
+            else if (directive.plus)
                 sign = QStringLiteral("+");
             const double m = std::fabs(v);
             if (std::isnan(m))
@@ -225,8 +225,8 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
             else if (std::isinf(m))
                 body = QStringLiteral("Infinity");
             else
-                body = QString::number(m, 'f', spec.precision.value_or(6));
-            if (spec.alternate && !body.contains(u'.'))
+                body = QString::number(m, 'f', directive.precision.value_or(6));
+            if (directive.alternate && !body.contains(u'.'))
                 body += u'.';
             break;
         }
@@ -242,21 +242,21 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
         default: { // s
             numeric = false;
             body = toText(arg);
-            if (spec.precision)
-                body.truncate(*spec.precision);
+            if (directive.precision)
+                body.truncate(*directive.precision);
             break;
         }
         }
 
         const qsizetype len = sign.size() + prefix.size() + body.size();
-        if (len >= spec.width) {
+        if (len >= directive.width) {
             out += sign + prefix + body;
-        } else if (spec.left) {
-            out += sign + prefix + body + QString(spec.width - len, u' ');
-        } else if (numeric && spec.zero && !spec.precision) {
-            out += sign + prefix + QString(spec.width - len, u'0') + body;
+        } else if (directive.left) {
+            out += sign + prefix + body + QString(directive.width - len, u' ');
+        } else if (numeric && directive.zero && !directive.precision) {
+            out += sign + prefix + QString(directive.width - len, u'0') + body;
         } else {
-            out += QString(spec.width - len, u' ') + sign + prefix + body;
+            out += QString(directive.width - len, u' ') + sign + prefix + body;
         }
     }
     return out;

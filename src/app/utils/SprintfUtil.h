@@ -9,7 +9,7 @@ namespace ledgerwick {
 /**
  * A printf-style formatter: flags # 0 - space +, a width, a precision and the conversions
  * d i o u x X f F c s and %%. A missing argument counts as undefined (0 for the integer
- * conversions). A specification that is cut off by the end of the format or holds anything but
+ * conversions). A directive that is cut off by the end of the format or holds anything but
  * digits in its width or precision is copied as it stands and takes no argument.
  */
 class SprintfUtil

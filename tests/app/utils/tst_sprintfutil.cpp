@@ -64,7 +64,7 @@ private slots:
         row("extra arguments ignored", "%d", {1, 2}, "1");
         row("plain text", "no specs here", {}, "no specs here");
         row("cut off at end copied", "50%", {}, "50%");
-        row("cut off spec copied", "a %-5", {1}, "a %-5");
+        row("cut off directive copied", "a %-5", {1}, "a %-5");
         row("length modifier copied", "%ld|%d", {1, 2}, "%ld|1");
         row("repeated flag copied", "%--5d|%d", {1, 2}, "%--5d|1");
         row("uuid form", "%04X%04X-%04X", {0, 65534, 4096}, "0000FFFE-1000");
