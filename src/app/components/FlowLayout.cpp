@@ -4,7 +4,7 @@
 
 namespace ledgerwick {
 
-FlowLayout::FlowLayout(QQuickItem *parent) : QQuickItem(parent) {}
+FlowLayout::FlowLayout(QQuickItem *parent) : brenlo::ChildrenLayout(parent) {}
 
 void FlowLayout::setBorder(qreal border)
 {
@@ -65,32 +65,6 @@ void FlowLayout::layoutChildren()
         m_contentSize = r.contentSize;
         emit contentSizeChanged();
     }
-}
-
-void FlowLayout::updatePolish()
-{
-    layoutChildren();
-}
-
-void FlowLayout::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange && data.item) {
-        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-    } else if (change == ItemChildRemovedChange && data.item) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void FlowLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        polish();
 }
 
 } // namespace ledgerwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brenlo/components/layout/ChildrenLayout.h"
+
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
@@ -12,7 +14,7 @@ namespace ledgerwick {
  * Lays its visible children out left to right at their implicit sizes with an inset and a gap of
  * 10, wrapping into rows, and counts the rows. It sets its content size and measures nothing.
  */
-class FlowLayout : public QQuickItem
+class FlowLayout : public brenlo::ChildrenLayout
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,19 +43,12 @@ public:
 
     /** Places elements of these sizes in a target `width` wide. */
     static Result arrange(const QList<QSizeF> &sizes, qreal width, qreal border, qreal gap);
-
-    /** Places the children now. */
-    Q_INVOKABLE void layoutChildren();
+    void layoutChildren() override;
 
 signals:
     void layoutChanged();
     void rowCountChanged();
     void contentSizeChanged();
-
-protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void updatePolish() override;
 
 private:
     qreal m_border = 10;

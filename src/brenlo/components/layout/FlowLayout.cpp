@@ -4,7 +4,7 @@
 
 namespace brenlo {
 
-FlowLayout::FlowLayout(QQuickItem *parent) : QQuickItem(parent) {}
+FlowLayout::FlowLayout(QQuickItem *parent) : ChildrenLayout(parent) {}
 
 void FlowLayout::setHorizontalGap(qreal gap)
 {
@@ -91,32 +91,6 @@ void FlowLayout::layoutChildren()
     const QList<QPointF> places = arrange(sizes, width(), m_params);
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setPosition(places[i]);
-}
-
-void FlowLayout::updatePolish()
-{
-    layoutChildren();
-}
-
-void FlowLayout::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange && data.item) {
-        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-    } else if (change == ItemChildRemovedChange && data.item) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void FlowLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        polish();
 }
 
 } // namespace brenlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brenlo/components/layout/ChildrenLayout.h"
+
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
@@ -12,7 +14,7 @@ namespace brenlo {
  * Lays its visible children out left to right at their implicit sizes, wrapping into rows; it
  * measures its implicit size from them. Virtual layout is not offered.
  */
-class FlowLayout : public QQuickItem
+class FlowLayout : public ChildrenLayout
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,16 +48,11 @@ public:
     static QList<QPointF> arrange(const QList<QSizeF> &sizes, qreal width, const Params &params);
 
     /** Measures and places the children now. */
-    Q_INVOKABLE void layoutChildren();
+    void layoutChildren() override;
 
 signals:
     void layoutChanged();
     void contentSizeChanged();
-
-protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void updatePolish() override;
 
 private:
     QList<QQuickItem *> elements() const;
