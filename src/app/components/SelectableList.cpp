@@ -1,5 +1,6 @@
 #include "SelectableList.h"
 
+#include "brenlo/components/list/ProviderModel.h"
 #include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
 #include "platform/collections/ListCollection.h"
@@ -32,16 +33,7 @@ void SelectableList::setDataProvider(const QVariant &provider)
     m_modelConnections.clear();
     m_dataProvider = provider;
 
-    QAbstractItemModel *model = qobject_cast<QAbstractItemModel *>(provider.value<QObject *>());
-    if (!model && provider.isValid() && !provider.isNull()) {
-        QVariant rows = provider;
-        if (rows.metaType() == QMetaType::fromType<QJSValue>())
-            rows = rows.value<QJSValue>().toVariant();
-        if (!m_ownList)
-            m_ownList = new platform::ListCollection(this);
-        m_ownList->setSource(rows.toList());
-        model = m_ownList;
-    }
+    QAbstractItemModel *model = brenlo::providerModel(provider, m_ownList, this);
     m_model = model;
     if (model) {
         auto lengthChange = [this] { emit lengthChanged(); };

@@ -1,5 +1,6 @@
 #include "TouchScrollableList.h"
 
+#include "brenlo/components/list/ProviderModel.h"
 #include "brenlo/tools/CoreTools.h"
 #include "platform/collections/ListCollection.h"
 
@@ -51,16 +52,7 @@ void TouchScrollableList::setDataProvider(const QVariant &provider)
         disconnect(c);
     m_modelConnections.clear();
     m_dataProvider = provider;
-    auto *model = qobject_cast<QAbstractItemModel *>(provider.value<QObject *>());
-    if (!model && provider.isValid() && !provider.isNull()) {
-        QVariant rows = provider;
-        if (rows.metaType() == QMetaType::fromType<QJSValue>())
-            rows = rows.value<QJSValue>().toVariant();
-        if (!m_ownList)
-            m_ownList = new platform::ListCollection(this);
-        m_ownList->setSource(rows.toList());
-        model = m_ownList;
-    }
+    QAbstractItemModel *model = brenlo::providerModel(provider, m_ownList, this);
     m_model = model;
     if (model) {
         auto update = [this] { updateEmpty(); };
