@@ -1,5 +1,6 @@
 // The look-only skins: the button family, the check box, and the container, header, navigator
 // and scroller skins, on their hosts at 320 dpi.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/skins/NoScrollBarScrollerSkin.h"
 #include "app/support/QmlPlugins.h"
@@ -22,23 +23,10 @@ class TestButtonSkins : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
     platform::FrameTicker &ticker() { return platform::FrameTicker::instance(); }
 
-    QQuickItem *create(const QByteArray &body)
-    {
-        QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\nimport Brenlo as B\nimport Brenlo.Ui as BU\nimport Ledgerwick.Ui as LU\n" + body,
-                  QUrl(QStringLiteral("file:///skins.qml")));
-        auto *item = qobject_cast<QQuickItem *>(c.create());
-        if (!item) {
-            qWarning() << c.errors();
-            return nullptr;
-        }
-        item->setParentItem(m_window->contentItem());
-        return item;
-    }
+    QQuickItem *create(const QByteArray &body) { return m_w->create<QQuickItem>(body); }
     Button *button(const QByteArray &skin, const QByteArray &props = {})
     {
         return qobject_cast<Button *>(create("B.Button { x: 10; y: 10; label: 'Save'; skin: LU." + skin + " {} " + props + " }"));
@@ -56,16 +44,11 @@ private slots:
     {
         ticker().reset();
         ticker().setManual(true);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(600, 400);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(600, 400));
     }
     void cleanup()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_w.reset();
     }
 
     void sizesAndDisabledLook_data()
@@ -119,7 +102,7 @@ private slots:
         QQuickItem *fill = part(b->skinItem(), "fill");
         QVERIFY(fade && fill);
         QVERIFY(!fade->faded());
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(b->skinItem()->state(), QStringLiteral("down"));
         QCOMPARE(fill->opacity(), downFillAlpha);
         QVERIFY(fade->faded());
@@ -128,12 +111,12 @@ private slots:
         QVERIFY(!fade->faded());
         ticker().advance(500);
         QVERIFY(!fade->faded());
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(fill->opacity(), 1.0);
         // A new press does.
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QVERIFY(fade->faded());
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(b));
     }
 
     void pressedLooks()
@@ -143,9 +126,9 @@ private slots:
             Button *b = button(skin);
             QQuickItem *highlight = part(b->skinItem(), "highlight");
             QCOMPARE(highlight->opacity(), 0.0);
-            QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(b));
+            QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
             QCOMPARE(highlight->opacity(), 1.0);
-            QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(b));
+            QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(b));
             QCOMPARE(highlight->opacity(), 0.0);
             delete b;
         }
@@ -155,12 +138,12 @@ private slots:
         QObject *lower = login->skinItem()->findChild<QObject *>(QStringLiteral("lowerStop"));
         QQuickItem *rim = part(login->skinItem(), "rim");
         const QColor upRim = rim->property("color").value<QColor>();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(login));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(login));
         QCOMPARE(upper->property("position").toDouble(), 73.0 / 255);
         QCOMPARE(lower->property("position").toDouble(), 155.0 / 255);
         const QColor downRim = rim->property("color").value<QColor>();
         QVERIFY(downRim != upRim);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(login));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(login));
         login->setEnabled(false);
         const QColor disabledRim = rim->property("color").value<QColor>();
         QVERIFY(disabledRim != upRim && disabledRim != downRim);
@@ -177,10 +160,10 @@ private slots:
         QQuickItem *border = part(b->skinItem(), "border");
         QCOMPARE(border->property("status").toInt(), 1); // the picture is there
         const QUrl up = border->property("source").toUrl();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QVERIFY(border->property("source").toUrl() != up);
         QTRY_COMPARE(border->property("status").toInt(), 1);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(border->property("source").toUrl(), up);
     }
 
@@ -206,8 +189,8 @@ private slots:
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->property("status").toInt(), 1);
         QVERIFY(!part(skin, "tick")->isVisible());
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, middle(box));
-        QTest::mouseMove(m_window.get(), QPoint(590, 390));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, middle(box));
+        QTest::mouseMove(&m_w->window(), QPoint(590, 390));
         QCOMPARE(skin->state(), QStringLiteral("upAndSelected"));
         QVERIFY(!picture->isVisible());
         QVERIFY(part(skin, "tick")->isVisible());

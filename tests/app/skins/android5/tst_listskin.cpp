@@ -1,5 +1,6 @@
 // The list skin drawn in code and its LabelItemRenderer rows: background and border, alpha per
 // state, rows, label colour and the row's ripple and press.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/skins/android5/LabelItemRenderer.h"
 #include "app/skins/android5/ListSkin.h"
@@ -23,23 +24,10 @@ class TestListSkin : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
     platform::FrameTicker &ticker() { return platform::FrameTicker::instance(); }
 
-    QQuickItem *create(const QByteArray &body)
-    {
-        QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\nimport Ledgerwick.Ui as LU\nimport Ledgerwick as L\n" + body,
-                  QUrl(QStringLiteral("file:///list.qml")));
-        auto *item = qobject_cast<QQuickItem *>(c.create());
-        if (!item) {
-            qWarning() << c.errors();
-            return nullptr;
-        }
-        item->setParentItem(m_window->contentItem());
-        return item;
-    }
+    QQuickItem *create(const QByteArray &body) { return m_w->create<QQuickItem>(body); }
     /** A host list of four rows, the third selected, with its ListSkin. */
     QQuickItem *list(const QByteArray &skinProps = {})
     {
@@ -86,16 +74,11 @@ private slots:
     {
         ticker().reset();
         ticker().setManual(true);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 600);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 600));
     }
     void cleanup()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_w.reset();
     }
 
     void rowsOfTheList()
@@ -217,14 +200,14 @@ private slots:
         QQuickItem *host = list();
         LabelItemRenderer *r = rows(host)[1];
         QSignalSpy down(r, &LabelItemRenderer::mouseDown);
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, at(r, 40, 10));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, at(r, 40, 10));
         InkRipple *ripple = r->currentRipple();
         QVERIFY(ripple);
         QCOMPARE(ripple->parentItem(), r->inkHolder());
         QCOMPARE(down.count(), 0); // the press waits for the release
         ticker().advance(1216);
         QCOMPARE(ripple->width(), 2 * std::sqrt(r->width() * r->width() + r->height() * r->height()));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, at(r, 50, 12));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, at(r, 50, 12));
         QCOMPARE(down.count(), 1);
         QCOMPARE(down.first().at(0).toDouble(), 50.0);
         QCOMPARE(down.first().at(1).toDouble(), 12.0);
@@ -240,18 +223,18 @@ private slots:
         QQuickItem *host = list();
         LabelItemRenderer *r = rows(host)[0];
         QSignalSpy down(r, &LabelItemRenderer::mouseDown);
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, at(r, 40, 10));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, at(r, 40, 10));
         InkRipple *first = r->currentRipple();
         ticker().advance(100);
-        QTest::mouseMove(m_window.get(), QPoint(390, 590));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(390, 590));
+        QTest::mouseMove(&m_w->window(), QPoint(390, 590));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(390, 590));
         QCOMPARE(down.count(), 0);
         QVERIFY(first->isFading());
         QCOMPARE(host->property("selectedIndex").toInt(), 2);
         // The next press starts a new ripple.
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, at(r, 40, 10));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, at(r, 40, 10));
         QVERIFY(r->currentRipple() && r->currentRipple() != first);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, at(r, 40, 10));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, at(r, 40, 10));
         QCOMPARE(down.count(), 1);
     }
 };
