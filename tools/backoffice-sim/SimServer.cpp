@@ -4,6 +4,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -244,6 +245,13 @@ QString SimServer::passwordFor(const QString &email) const
     return m_state.value("passwords").toObject().value(email).toString();
 }
 
+void SimServer::setPassword(const QString &email, const QString &password)
+{
+    QJsonObject passwords = m_state.value("passwords").toObject();
+    passwords.insert(email, password);
+    m_state.insert("passwords", passwords);
+}
+
 QJsonObject SimServer::appSettings() const
 {
     const QString base = baseUrl();
@@ -253,7 +261,7 @@ QJsonObject SimServer::appSettings() const
     s.insert("edi_api_url", base);
     s.insert("pim_api_url", base + "/pim");
     s.insert("pim_api_numbered_url", base + "/pim-numbered");
-    s.insert("numbered_account_host", "numbered.invalid");
+    s.insert("numbered_account_host", numberedHost());
     s.insert("ordering_cloud_url", base + "/ordering");
     s.insert("camera_port", 12501);
     s.insert("camera_credential", m_state.value("camera_credential"));
@@ -317,17 +325,35 @@ QCborValue SimServer::data(const QString &name) const
 QString SimServer::issueToken(const QString &email)
 {
     const QString token = randomSecret(24);
-    m_tokens.insert(token, email);
+    m_tokens.insert(token, {email, QDateTime::currentMSecsSinceEpoch() + qint64(m_tokenLifetime) * 1000});
     return token;
 }
 
 QString SimServer::emailForToken(const QString &token) const
 {
-    return token.isEmpty() ? QString() : m_tokens.value(token);
+    if (token.isEmpty())
+        return {};
+    const auto it = m_tokens.constFind(token);
+    if (it == m_tokens.cend() || it->expiresAtMs <= QDateTime::currentMSecsSinceEpoch())
+        return {};
+    return it->email;
+}
+
+QList<QUrlQuery> SimServer::collectedHits() const
+{
+    QList<QUrlQuery> out;
+    for (const SimRequest &r : m_requests)
+        if (r.path == QLatin1String("/collect") && r.method == "POST")
+            out.append(r.form());
+    return out;
 }
 
 SimReply SimServer::answer(const SimRequest &request)
 {
+    if (m_failNext > 0) {
+        --m_failNext;
+        return SimReply::error(m_failStatus, QStringLiteral("Service unavailable"));
+    }
     if (request.path != TokenPath && (m_401All || m_401Next > 0)) {
         if (m_401Next > 0)
             --m_401Next;

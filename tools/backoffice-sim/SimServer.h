@@ -82,6 +82,8 @@ public:
     QString clientSecret() const { return m_state.value("client_secret").toString(); }
     QString demoEmail() const;
     QString passwordFor(const QString &email) const;
+    /** Changes a user's password for this run (not kept in the state folder). */
+    void setPassword(const QString &email, const QString &password);
     /** The settings the app needs to use this simulator. */
     QJsonObject appSettings() const;
     bool writeSettings(const QString &file) const;
@@ -92,6 +94,12 @@ public:
     void clearRequests() { m_requests.clear(); }
 
     // Scripted failures.
+    /** The next `count` calls, the token request too, are answered with `status` (a server failure). */
+    void failNext(int count = 1, int status = 503)
+    {
+        m_failNext += count;
+        m_failStatus = status;
+    }
     /** The next `count` calls (other than the token request) are answered with 401. */
     void answer401Next(int count = 1) { m_401Next += count; }
     void setAnswer401All(bool on) { m_401All = on; }
@@ -113,6 +121,13 @@ public:
     QString emailForToken(const QString &token) const;
     /** Every issued token stops working (the next call with one gets 401). */
     void expireTokens() { m_tokens.clear(); }
+    /** Seconds a new token lives (the `expires_in` it is issued with). */
+    void setTokenLifetime(int seconds) { m_tokenLifetime = seconds; }
+    int tokenLifetime() const { return m_tokenLifetime; }
+    /** The host name of the numbered account server; its accounts' URLs name it. */
+    static QString numberedHost() { return QStringLiteral("localhost"); }
+    /** Hits the analytics collector received, each as its form fields. */
+    QList<QUrlQuery> collectedHits() const;
     /** The signed-in e-mail of a request with a live bearer token, or empty. */
     QString authorizedEmail(const SimRequest &request) const { return emailForToken(request.bearer()); }
 
@@ -146,7 +161,15 @@ private:
     QList<Route> m_routes;
     QHash<QString, QList<Script>> m_scripts;
     QList<SimRequest> m_requests;
-    QHash<QString, QString> m_tokens;
+    struct IssuedToken
+    {
+        QString email;
+        qint64 expiresAtMs;
+    };
+    QHash<QString, IssuedToken> m_tokens;
+    int m_tokenLifetime = 3600;
+    int m_failNext = 0;
+    int m_failStatus = 503;
     mutable QHash<QString, QCborValue> m_data;
     QList<QPointer<QTcpSocket>> m_sockets;
     int m_401Next = 0;

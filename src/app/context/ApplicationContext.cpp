@@ -1,6 +1,7 @@
 #include "ApplicationContext.h"
 
 #include "app/components/toast/AppDialogs.h"
+#include "app/controller/auth/AuthController.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/soap/SoapDocTemplates.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
@@ -27,7 +28,7 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     m_serviceConfig = add(new ServiceConfig(settings, this));
     auto *dialogs = add(new AppDialogs(this));
     alias<platform::IDialogs>(dialogs);
-    add(new Ledgerwickservice(m_model, &bus(), dialogs, this));
+    auto *legacy = add(new Ledgerwickservice(m_model, &bus(), dialogs, this));
 
     // The request service follows the account URL; its token goes to the back office's hosts only.
     m_service = add(new brenlo::Service(this));
@@ -50,6 +51,15 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     connect(m_serviceConfig, &ServiceConfig::pim_api_urlChanged, m_service, tokenHosts);
     if (settings)
         connect(settings, &platform::Settings::changed, m_service, tokenHosts);
+
+    // Sign-in: the token and the account URL go to both back-office clients.
+    m_authController = add(new AuthController(settings, m_model, m_serviceConfig, this));
+    alias<brenlo::IAuthController>(m_authController);
+    m_authController->setNetwork(m_service->network());
+    m_authController->setService(m_service);
+    m_authController->setLegacyService(legacy);
+    m_authController->setBus(&bus());
+
     if (settings)
         SoapDocTemplates::setServiceNamespace(settings->text(
             platform::Settings::InventoryNamespace,

@@ -13,6 +13,7 @@ class Service;
 
 namespace ledgerwick {
 
+class AuthController;
 class Model;
 class ServiceConfig;
 
@@ -27,12 +28,14 @@ public:
     Model *model() const { return m_model; }
     ServiceConfig *serviceConfig() const { return m_serviceConfig; }
     brenlo::Service *service() const { return m_service; }
+    AuthController *authController() const { return m_authController; }
 
 private:
     platform::Settings *m_settings;
     Model *m_model;
     ServiceConfig *m_serviceConfig;
     brenlo::Service *m_service;
+    AuthController *m_authController;
 };
 
 /** Makes every record type known to the object serialization; call once at start. */

@@ -28,6 +28,8 @@ public:
     virtual void setAuthType(const QString &kind) = 0;
     /** The base URL of requests. */
     virtual void setEndpoint(const QString &endpoint) = 0;
+    /** Drops every request of the queue, also those not cancellable: each completes as cancelled. */
+    virtual void dropAll() = 0;
 };
 
 } // namespace brenlo

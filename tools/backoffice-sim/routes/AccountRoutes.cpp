@@ -20,10 +20,17 @@ SimReply accountUrl(SimServer &server, const SimRequest &r)
     const QString email = server.authorizedEmail(r);
     if (email.isEmpty())
         return SimReply::error(401, QStringLiteral("Unauthorized"));
+    const QCborMap account = accountOf(server, email);
+    // The back office answers with plain http; the app switches it to https. Accounts of the
+    // numbered server are served under its host name, which the certificate names too.
+    const QString host = account.value(QStringLiteral("numbered")).isTrue() ? SimServer::numberedHost()
+                                                                            : QStringLiteral("127.0.0.1");
+    const QString base = QStringLiteral("http://%1:%2").arg(host).arg(server.port());
     QCborMap d;
-    // The back office answers with plain http; the app switches it to https.
-    d.insert(QStringLiteral("account_url"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-    d.insert(QStringLiteral("account_id"), accountOf(server, email).value(QStringLiteral("account_id")));
+    d.insert(QStringLiteral("auth_url"), server.baseUrl());
+    d.insert(QStringLiteral("vesk_url"), base);
+    d.insert(QStringLiteral("account_url"), base);
+    d.insert(QStringLiteral("account_id"), account.value(QStringLiteral("account_id")));
     return SimReply::envelope(d);
 }
 

@@ -25,9 +25,14 @@ SimReply token(SimServer &server, const SimRequest &r)
     }
     QCborMap t;
     t.insert(QStringLiteral("access_token"), server.issueToken(email));
-    t.insert(QStringLiteral("expires_in"), 300);
-    t.insert(QStringLiteral("refresh_expires_in"), 1800);
+    t.insert(QStringLiteral("expires_in"), server.tokenLifetime());
+    t.insert(QStringLiteral("refresh_expires_in"), server.tokenLifetime() * 6);
+    // Never used by the app (it makes no refresh grant), only sent as the identity server does.
+    t.insert(QStringLiteral("refresh_token"), QStringLiteral("unused-") + QString::number(qHash(email), 16));
     t.insert(QStringLiteral("token_type"), QStringLiteral("Bearer"));
+    t.insert(QStringLiteral("id_token"), QStringLiteral(""));
+    t.insert(QStringLiteral("not-before-policy"), 0);
+    t.insert(QStringLiteral("session_state"), QStringLiteral("sim-session"));
     t.insert(QStringLiteral("scope"), QStringLiteral("profile email"));
     return SimReply::json(t);
 }

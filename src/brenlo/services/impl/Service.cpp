@@ -261,6 +261,17 @@ void Service::cancelAll()
             r->cancel();
 }
 
+void Service::dropAll()
+{
+    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    for (const auto &r : visit) {
+        if (!r)
+            continue;
+        r->cancellable(true);
+        r->cancel();
+    }
+}
+
 void Service::cancel(const QString &group)
 {
     if (group.isEmpty())

@@ -66,6 +66,7 @@ public:
     void setAuthorizationToken(const QString &token) override;
     void setAuthType(const QString &kind) override;
     void setEndpoint(const QString &endpoint) override;
+    void dropAll() override;
 
 signals:
     /** A request entered or left the queue. */
