@@ -2,6 +2,8 @@
 
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/auth/AuthController.h"
+#include "app/controller/UMController.h"
+#include "app/controller/profile/UserProfileController.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/soap/SoapDocTemplates.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
@@ -59,6 +61,10 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     m_authController->setService(m_service);
     m_authController->setLegacyService(legacy);
     m_authController->setBus(&bus());
+
+    // The account context and the user's rights.
+    auto *profile = add(new UserProfileController(this));
+    add(new UMController(m_service, profile, this));
 
     if (settings)
         SoapDocTemplates::setServiceNamespace(settings->text(

@@ -23,7 +23,9 @@ class TestAccountPreferencesVO : public QObject
         QCOMPARE(p->translation_locale(), QStringLiteral("de_DE"));
         QCOMPARE(p->measuringsystem(), QStringLiteral("metric"));
         QVERIFY(p->date_format());
-        QCOMPARE(p->date_format()->format(), QStringLiteral("DD.MM.YYYY"));
+        QCOMPARE(p->date_format()->month_day_year(), QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(p->date_format()->month_short(), QStringLiteral("MMM"));
+        QCOMPARE(p->date_format()->hours(), QString());
         const AccountCurrencyVO *c = p->currency();
         QVERIFY(c);
         QCOMPARE(c->name(), QStringLiteral("Euro"));

@@ -39,7 +39,12 @@ SimReply preferences(SimServer &server, const SimRequest &r)
     const QString email = server.authorizedEmail(r);
     if (email.isEmpty())
         return SimReply::error(401, QStringLiteral("Unauthorized"));
-    return SimReply::envelope(accountOf(server, email).value(QStringLiteral("preferences")));
+    // Users of one account share its preferences; the first entry of the account that has them.
+    const QCborValue account = accountOf(server, email).value(QStringLiteral("account_id"));
+    for (const QCborValue &a : server.data(QStringLiteral("accounts")).toArray())
+        if (a.toMap().value(QStringLiteral("account_id")) == account && a.toMap().contains(QStringLiteral("preferences")))
+            return SimReply::envelope(a.toMap().value(QStringLiteral("preferences")));
+    return SimReply::envelope(QCborValue(QCborValue::Null));
 }
 
 void install(SimServer &server)

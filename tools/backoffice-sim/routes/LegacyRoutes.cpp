@@ -2,6 +2,7 @@
 // the gateway_*.json and docflow.json data files.
 #include "LegacyMethods.h"
 #include "SimServer.h"
+#include "UserData.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -59,7 +60,7 @@ SimReply gateway(SimServer &s, const SimRequest &r)
 
 QCborArray accountLocations(SimServer &s, const QString &account)
 {
-    QCborArray out;
+    QCborArray out = generatedLocations(s, account);
     for (const QCborValue &l : s.data(QStringLiteral("gateway_locations")).toArray())
         if (QString::number(l.toMap().value(QStringLiteral("account_id")).toInteger()) == account)
             out.append(l);
@@ -540,6 +541,9 @@ QString accountOfEmail(SimServer &server, const QString &email)
 
 bool locationOfAccount(SimServer &server, const QString &locationId, const QString &account)
 {
+    for (const QCborValue &l : generatedLocations(server, account))
+        if (l.toMap().value(QStringLiteral("id")).toString() == locationId)
+            return true;
     for (const QCborValue &l : server.data(QStringLiteral("gateway_locations")).toArray())
         if (l.toMap().value(QStringLiteral("id")).toString() == locationId)
             return QString::number(l.toMap().value(QStringLiteral("account_id")).toInteger()) == account;
