@@ -2,8 +2,10 @@
 
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
+#include "app/valueObjects/LocationVO.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/storage/ObjectSerializer.h"
+#include "platform/storage/RecordTypes.h"
 
 #include <QApplication>
 #include <QCborArray>
@@ -118,6 +120,50 @@ private slots:
         const QVariant v = ObjectSerializer::fromBytes(bytes, &ok);
         QVERIFY(!ok);
         QVERIFY(!v.isValid());
+    }
+
+    // Records made before the damage is met are freed, also those already placed in a container.
+    void damagedValueFreesWhatItMade_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records");
+        // {"data": LocationVO{}, -1: -1}: the second key is no text.
+        QTest::newRow("record, then a bad key") << QByteArray::fromHex("a26464617461d81b8276") + QByteArray("ledgerwick::LocationVO") + QByteArray::fromHex("a02020")
+                                                << 1;
+        const QCborValue rec(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"), QCborMap{}});
+        QTest::newRow("records in a list, then an unknown type")
+            << QCborValue(QCborArray{rec, rec, QCborValue(QCborTag(27), QCborArray{QStringLiteral("NoSuchVO"), QCborMap{}})}).toCbor()
+            << 2;
+        QTest::newRow("bindable list, then a damaged record")
+            << QCborValue(QCborArray{QCborValue(QCborTag(55801), QCborArray{rec, rec}), QCborValue(QCborTag(27), 5)}).toCbor()
+            << 2;
+        QTest::newRow("nested record with a bad member")
+            << QCborValue(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"),
+                                                   QCborMap{{QStringLiteral("name"), rec},
+                                                            {QStringLiteral("id"), QCborMap{{1, 2}}}}})
+                   .toCbor()
+            << 2;
+    }
+    void damagedValueFreesWhatItMade()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, records);
+        int made = 0, alive = 0;
+        platform::RecordTypes::addFactory(QStringLiteral("ledgerwick::LocationVO"), [&]() -> QObject * {
+            auto *o = new ledgerwick::LocationVO;
+            ++made;
+            ++alive;
+            QObject::connect(o, &QObject::destroyed, [&] { --alive; });
+            return o;
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        bool ok = true;
+        const QVariant v = ObjectSerializer::fromBytes(bytes, &ok);
+        platform::RecordTypes::add<ledgerwick::LocationVO>();
+        QVERIFY(!ok);
+        QVERIFY(!v.isValid());
+        QCOMPARE(made, records);
+        QCOMPARE(alive, 0);
     }
 };
 

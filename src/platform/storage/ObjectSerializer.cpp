@@ -8,6 +8,7 @@
 #include <QCborValue>
 #include <QDateTime>
 #include <QMetaProperty>
+#include <QPointer>
 
 #include <memory>
 #include <stdexcept>
@@ -127,7 +128,18 @@ QCborValue encode(const QVariant &v)
     return QCborValue(QCborValue::Null);
 }
 
-QVariant decode(const QCborValue &c, QObject *parent);
+/** Records and lists made without a parent during one read; freed when the read fails. */
+using Made = QList<QPointer<QObject>>;
+
+QVariant decode(const QCborValue &c, QObject *parent, Made &made);
+
+/** A new object without a parent is remembered, so a later failure frees it. */
+void adopt(QObject *o, QObject *parent, Made &made)
+{
+    o->setParent(parent);
+    if (!parent)
+        made.append(o);
+}
 
 void assignField(QObject *o, const QString &name, const QVariant &value)
 {
@@ -161,7 +173,7 @@ void assignField(QObject *o, const QString &name, const QVariant &value)
     p.write(o, v);
 }
 
-QVariant decode(const QCborValue &c, QObject *parent)
+QVariant decode(const QCborValue &c, QObject *parent, Made &made)
 {
     switch (c.type()) {
     case QCborValue::Null:
@@ -190,7 +202,7 @@ QVariant decode(const QCborValue &c, QObject *parent)
         const QCborArray a = c.toArray();
         l.reserve(a.size());
         for (const QCborValue &e : a)
-            l.append(decode(e, parent));
+            l.append(decode(e, parent, made));
         return l;
     }
     case QCborValue::Map: {
@@ -199,7 +211,7 @@ QVariant decode(const QCborValue &c, QObject *parent)
         for (auto it = src.cbegin(); it != src.cend(); ++it) {
             if (!it.key().isString())
                 throw DecodeError("a keyed record with a key that is no text");
-            m.insert(it.key().toString(), decode(it.value(), parent));
+            m.insert(it.key().toString(), decode(it.value(), parent, made));
         }
         return m;
     }
@@ -218,19 +230,18 @@ QVariant decode(const QCborValue &c, QObject *parent)
         QVariantHash h;
         const QCborMap src = inner.toMap();
         for (auto it = src.cbegin(); it != src.cend(); ++it)
-            h.insert(it.key().toString(), decode(it.value(), parent));
+            h.insert(it.key().toString(), decode(it.value(), parent, made));
         return h;
     }
     if (tag == TagList) {
         if (!inner.isArray())
             throw DecodeError("a list that holds no array");
-        auto *list = new ListCollection(parent);
-        std::unique_ptr<QObject> guard(parent ? nullptr : list);
+        auto *list = new ListCollection;
+        adopt(list, parent, made);
         QVariantList items;
         for (const QCborValue &e : inner.toArray())
-            items.append(decode(e, list));
+            items.append(decode(e, list, made));
         list->setSource(items);
-        guard.release();
         return QVariant::fromValue(list);
     }
     if (tag == TagRecord) {
@@ -241,15 +252,13 @@ QVariant decode(const QCborValue &c, QObject *parent)
         QObject *o = RecordTypes::create(type);
         if (!o)
             throw DecodeError(("a record of the unknown type " + type).toStdString());
-        std::unique_ptr<QObject> guard(parent ? nullptr : o); // nothing leaks when a field fails
-        o->setParent(parent);
+        adopt(o, parent, made);
         const QCborMap fields = a.at(1).toMap();
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-            assignField(o, it.key().toString(), decode(it.value(), o));
+            assignField(o, it.key().toString(), decode(it.value(), o, made));
         const int hook = o->metaObject()->indexOfMethod(QByteArray(ObjectSerializer::AfterReadHook) + "()");
         if (hook >= 0)
             o->metaObject()->method(hook).invoke(o, Qt::DirectConnection);
-        guard.release();
         return QVariant::fromValue(o);
     }
     // A standard tag Qt does not map (e.g. a big number): keep it as raw CBOR.
@@ -277,12 +286,16 @@ QVariant ObjectSerializer::fromBytes(const QByteArray &bytes, bool *ok)
         qCWarning(lcSerializer) << "damaged bytes: trailing data";
         return {};
     }
+    Made made;
     try {
-        QVariant v = decode(c, nullptr);
+        QVariant v = decode(c, nullptr, made);
         if (ok)
             *ok = true;
         return v;
     } catch (const DecodeError &e) {
+        // Records handed out before the failure belong to nobody yet: free them with their children.
+        for (const QPointer<QObject> &o : std::as_const(made))
+            delete o.data();
         qCWarning(lcSerializer) << "cannot read the stored value:" << e.what();
         return {};
     }
