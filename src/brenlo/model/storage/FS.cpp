@@ -16,6 +16,7 @@ Q_LOGGING_CATEGORY(lcFS, "bl.FS")
 bool FS::writeBytes(const QString &file, const QByteArray &bytes)
 {
     if (bytes.isNull()) {
+        platform::AtomicFile::sweepOnce(QFileInfo(file).absolutePath());
         QFile::remove(file);
         return true;
     }
@@ -29,6 +30,8 @@ bool FS::writeBytes(const QString &file, const QByteArray &bytes)
 std::optional<QByteArray> FS::readBytes(const QString &file)
 {
     const QFileInfo info(file);
+    // Temp files that interrupted writes of an earlier run left here go the first time.
+    platform::AtomicFile::sweepOnce(info.absolutePath());
     if (!info.exists() || info.isDir())
         return std::nullopt;
     QFile f(file);

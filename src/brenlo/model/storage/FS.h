@@ -14,7 +14,8 @@ class FS
 public:
     /**
      * Replaces the file's whole content through a temp file and a rename, so a failed write keeps
-     * the old content. Null bytes delete the file. Errors are logged, never raised.
+     * the old content. Null bytes delete the file. Errors are logged, never raised. The first read
+     * or write in a folder removes the temp files that interrupted writes of ended runs left there.
      */
     static bool writeBytes(const QString &file, const QByteArray &bytes);
     /** The whole content; nothing for a folder, a missing file or a read error. */
