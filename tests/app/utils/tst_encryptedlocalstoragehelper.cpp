@@ -62,7 +62,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("LWE1 broken beyond repair, far too short for a nonce and a tag");
         f.close();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("discarding .*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*does not open as this item of this store.*"));
         QVERIFY(!H::getValue(QStringLiteral("dontShowStartGuide")).isValid());
     }
 
