@@ -30,4 +30,20 @@ QUrl StyleSheet::skinFor(const QMetaObject *type)
     return {};
 }
 
+QHash<QByteArray, QVariant> &StyleSheet::styles()
+{
+    static QHash<QByteArray, QVariant> map;
+    return map;
+}
+
+void StyleSheet::setStyle(const QByteArray &styleClass, const QByteArray &property, const QVariant &value)
+{
+    styles().insert(styleClass + ' ' + property, value);
+}
+
+QVariant StyleSheet::style(const QByteArray &styleClass, const QByteArray &property)
+{
+    return styles().value(styleClass + ' ' + property);
+}
+
 } // namespace brenlo

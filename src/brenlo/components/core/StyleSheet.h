@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QUrl>
+#include <QVariant>
 
 struct QMetaObject;
 
@@ -18,8 +19,13 @@ public:
     static void setSkin(const QByteArray &className, const QUrl &skin);
     static QUrl skinFor(const QMetaObject *type);
 
+    /** A style class's value by name (".black", "color"); invalid when the sheet has none. */
+    static void setStyle(const QByteArray &styleClass, const QByteArray &property, const QVariant &value);
+    static QVariant style(const QByteArray &styleClass, const QByteArray &property);
+
 private:
     static QHash<QByteArray, QUrl> &skins();
+    static QHash<QByteArray, QVariant> &styles();
 };
 
 } // namespace brenlo
