@@ -3,6 +3,8 @@
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/UMController.h"
+#include "app/controller/locations/LocationsController.h"
+#include "app/controller/locations/TagsController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/soap/SoapDocTemplates.h"
@@ -64,7 +66,15 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
 
     // The account context and the user's rights.
     auto *profile = add(new UserProfileController(this));
-    add(new UMController(m_service, profile, this));
+    profile->setService(m_service);
+    profile->setModel(m_model);
+    profile->setBus(&bus());
+    profile->setDialogs(dialogs);
+    auto *rights = add(new UMController(m_service, profile, this));
+    auto *locations = add(new LocationsController(m_model, m_service, profile, &bus(), this));
+    auto *tags = add(new TagsController(m_service, profile, this));
+    profile->setControllers(rights, locations, tags);
+    profile->setAuthController(m_authController);
 
     if (settings)
         SoapDocTemplates::setServiceNamespace(settings->text(

@@ -64,4 +64,12 @@ public:
     bool value;
 };
 
+/** The location list could not load: the back office's error text. */
+class LocationsControllerErrorMessage final : public platform::Message
+{
+public:
+    explicit LocationsControllerErrorMessage(QString message) : message(std::move(message)) {}
+    QString message;
+};
+
 } // namespace ledgerwick
