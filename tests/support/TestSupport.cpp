@@ -5,6 +5,10 @@
 #include "platform/storage/EncryptedStore.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
 
 #include <unicode/locid.h>
 #include <QStandardPaths>
@@ -18,7 +22,53 @@ QTemporaryDir *storeDir()
     static QTemporaryDir dir;
     return &dir;
 }
+
+QtMessageHandler testLogHandler = nullptr;
+thread_local bool inHandler = false;
+
+bool isWarningOrWorse(QtMsgType type)
+{
+    return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+}
+
+// The test log clears its fail-on-warning patterns after every test row, so the pattern is armed
+// again just before the log sees each warning: it looks at the declared (ignored) messages first.
+void failingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (inHandler || !testLogHandler) {
+        // A message from inside the test log itself: print it, never loop.
+        fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    inHandler = true;
+    // The pattern list is not guarded: only the test thread arms it.
+    if (isWarningOrWorse(type) && QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    testLogHandler(type, context, message);
+    inHandler = false;
+}
 } // namespace
+
+void failOnUnexpectedWarnings()
+{
+    testLogHandler = qInstallMessageHandler(failingHandler);
+}
+
+void expectSuspensions(int count, const QString &path, bool ioError)
+{
+    const QString pattern = QRegularExpression::escape(path + QStringLiteral(" --- Execution suspended ---"))
+                            + (ioError ? QStringLiteral(" IOError") : QStringLiteral("(?! IOError)"));
+    for (int i = 0; i < count; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+}
+
+void stopFailingOnWarnings()
+{
+    if (testLogHandler)
+        qInstallMessageHandler(testLogHandler);
+    testLogHandler = nullptr;
+}
 
 void prepare()
 {

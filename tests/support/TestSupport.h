@@ -14,6 +14,17 @@ namespace lwtest {
 /** Deterministic ground for every test: test paths, pinned locale, an injected store key. */
 void prepare();
 
+/**
+ * From here on a warning or critical message that the running test did not declare with
+ * QTest::ignoreMessage fails that test. Call between QTest::qInit (which installs the test log's
+ * message handler) and QTest::qRun; stopFailingOnWarnings() hands the log's handler back.
+ */
+void failOnUnexpectedWarnings();
+void stopFailingOnWarnings();
+
+/** The request log warns of every held request: declares `count` of them for `path`. */
+void expectSuspensions(int count, const QString &path, bool ioError = false);
+
 /** The simulated back office in-process on port 0 with its own state folder, trusted by the app. */
 class SimFixture
 {
@@ -73,7 +84,10 @@ public:
 
 } // namespace lwtest
 
-/** QTEST_MAIN with the deterministic ground prepared before the test object exists. */
+/**
+ * QTEST_MAIN with the deterministic ground prepared before the test object exists, and with
+ * every undeclared warning failing the test that raised it.
+ */
 #define LW_TEST_MAIN(TestObject)                                                                    \
     int main(int argc, char *argv[])                                                                \
     {                                                                                               \
@@ -81,5 +95,10 @@ public:
         lwtest::prepare();                                                                          \
         TestObject tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                       \
+        QTest::qInit(&tc, argc, argv);                                                              \
+        lwtest::failOnUnexpectedWarnings();                                                         \
+        const int failures = QTest::qRun();                                                         \
+        lwtest::stopFailingOnWarnings();                                                            \
+        QTest::qCleanup();                                                                          \
+        return failures;                                                                            \
     }

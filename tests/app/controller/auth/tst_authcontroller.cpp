@@ -313,6 +313,7 @@ private slots:
 
         QList<QPointer<brenlo::IServiceRequest>> requests;
         int results = 0;
+        lwtest::expectSuspensions(3, QStringLiteral("/app.php/api/account/preferences"));
         for (int i = 0; i < 3; ++i)
             requests.append(rig.preferencesRequest());
         for (const auto &r : requests)
@@ -366,6 +367,7 @@ private slots:
         rig.sim->expireTokens();
         rig.sim->script(TokenPath, sim::SimReply::error(503, QStringLiteral("down")));
         int results = 0;
+        lwtest::expectSuspensions(1, QStringLiteral("/app.php/api/account/preferences"));
         QPointer<brenlo::IServiceRequest> request = rig.preferencesRequest();
         request->onResult([&results](const QCborValue &) { ++results; });
         QVERIFY(waitFor([&] { return !rig.statuses.isEmpty(); }));
@@ -389,6 +391,7 @@ private slots:
         QCOMPARE(rig.signIn(rig.demo()), AuthStatus::OK);
         rig.sim->expireTokens();
         rig.sim->script(TokenPath, sim::SimReply::error(503, QStringLiteral("down")));
+        lwtest::expectSuspensions(1, QStringLiteral("/app.php/api/account/preferences"));
         QPointer<brenlo::IServiceRequest> suspended = rig.preferencesRequest(false);
         QVERIFY(waitFor([&] { return rig.auth->authStatus() == AuthStatus::INVALID; }));
         QCOMPARE(suspended->status(), brenlo::RequestStatus::SUSPEND);

@@ -177,6 +177,7 @@ private slots:
         ExtractArrayAsyncOperation op;
         Recorder rec;
         rec.attach(op);
+        QTest::ignoreMessage(QtWarningMsg, "cannot make a record of type Unmakeable");
         op.source(rows(3)).targetType<Unmakeable>().execute();
         ticker.step();
         QCOMPARE(rec.calls.size(), 3);

@@ -177,6 +177,7 @@ private slots:
         FakeAuthController auth(service.get(), &sim->server());
         service->setAuthorizationToken(QStringLiteral("expired"));
         QSignalSpy authErrors(service.get(), &Service::authError);
+        lwtest::expectSuspensions(3, QStringLiteral("/secure/again"));
         Track a, b, c;
         for (Track *t : {&a, &b, &c})
             t->attach(service->createRequest())->url(QStringLiteral("/secure/again"));
@@ -205,6 +206,7 @@ private slots:
     {
         QSignalSpy authErrors(service.get(), &Service::authError);
         service->setAuthorizationToken(QStringLiteral("old"));
+        lwtest::expectSuspensions(1, QStringLiteral("/secure/newer"));
         Track t;
         t.attach(service->createRequest())->url(QStringLiteral("/secure/newer"));
         ticker.step();
@@ -223,6 +225,7 @@ private slots:
         const QString token = liveToken();
         service->setAuthorizationToken(token);
         sim->server().stopListening();
+        lwtest::expectSuspensions(3, QStringLiteral("/secure/offline"), true);
         Track held;
         held.attach(service->createRequest())->url(QStringLiteral("/secure/offline"));
         ticker.step();
@@ -259,6 +262,8 @@ private slots:
         FakeAuthController auth(service.get(), &sim->server());
         service->setAuthorizationToken(QStringLiteral("expired"));
         sim->server().stopListening();
+        lwtest::expectSuspensions(1, QStringLiteral("/secure/x"), true);
+        lwtest::expectSuspensions(1, QStringLiteral("/secure/x"));
         Track t;
         t.attach(service->createRequest())->url(QStringLiteral("/secure/x"));
         ticker.step();

@@ -381,6 +381,8 @@ private slots:
         QFETCH(bool, statusRecord);
 
         sim->server().script(QStringLiteral("/echo/status"), sim::SimReply::raw(reply, "application/json", code));
+        if (state == RequestStatus::SUSPEND)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("/echo/status --- Execution suspended")));
         auto *r = make(QStringLiteral("/echo/status"));
         QStringList order;
         QCborValue handed;
@@ -494,6 +496,9 @@ private slots:
         }
         QCborValue handed;
         int completes = 0;
+        if (managed) // a managed request is held, and the log says so
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("/echo/slow --- Execution suspended --- IOError")));
         r->managed(managed)
             ->onError([&](const QCborValue &v) { handed = v; })
             ->onComplete([&](IServiceRequest *) { ++completes; })
