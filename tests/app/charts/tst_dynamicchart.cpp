@@ -5,6 +5,7 @@
 #include "app/charts/DynamicChartLegend.h"
 #include "app/charts/DynamicChartMinMaxBox.h"
 #include "app/charts/DynamicChartVerticalAxis.h"
+#include "app/gallery/ChartGalleryData.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -343,6 +344,21 @@ private slots:
         c->zoom(0.5);
         QCOMPARE(dates->labels(), c->vAxisLabels());
         QCOMPARE(dates->labels().first().toMap().value("text").toString(), QString("12/01/26"));
+    }
+
+    void galleryDataFromTheSimulatorsFile()
+    {
+        ChartGalleryData data;
+        const QVariantList store = data.storeSales("101");
+        QCOMPARE(store.size(), 90);
+        QCOMPARE(store.first().toMap().value("dateTime").toDateTime().date(), QDate(2026, 9, 28));
+        QCOMPARE(store.last().toMap().value("dateTime").toDateTime().date(), QDate(2026, 12, 26));
+        const QVariantList fuel = data.fuelSales("101");
+        QCOMPARE(fuel.size(), 4);
+        for (const QVariant &product : fuel)
+            QCOMPARE(product.toMap().value("points").toList().size(), 90);
+        QVERIFY(!data.profitByCategory("101").isEmpty());
+        QVERIFY(data.storeSales("999").isEmpty());
     }
 
     void destroyStopsEverything()
