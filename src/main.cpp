@@ -1,8 +1,10 @@
 // The executable: reads the settings, builds the context and opens Main.
 #include "app/context/ApplicationContext.h"
+#include "app/model/Model.h"
 #include "app/support/QmlPlugins.h"
 #include "app/support/QmlSelfTest.h"
 #include "app/utils/Fonts.h"
+#include "app/utils/Localization.h"
 #include "brenlo/components/cache/ImageDataProvider.h"
 #include "platform/net/Tls.h"
 #include "platform/settings/Settings.h"
@@ -58,6 +60,12 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     brenlo::ImageDataProvider::install(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
+    ledgerwick::Localization::applyStored(&engine);
+    // Screenshots of one language and one layout: LW_LOCALE=ru_RU, LW_FORM_FACTOR=tablet.
+    if (const QString locale = qEnvironmentVariable("LW_LOCALE"); !locale.isEmpty())
+        ledgerwick::Localization::apply(locale, &engine);
+    if (const QString ff = qEnvironmentVariable("LW_FORM_FACTOR"); !ff.isEmpty() && context.model()->formFactor())
+        context.model()->formFactor()->setValue(ff);
 
     if (args.isSet(selfTestOpt)) {
         QStringList loaded;

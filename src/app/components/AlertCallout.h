@@ -4,6 +4,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+
 namespace ledgerwick {
 
 /** A title, a message and an OK button, centred above its owner; OK or a press outside closes it. */
@@ -25,9 +27,12 @@ public:
     void pressOutside() override;
     /** Top-left corner of a callout of `size`: centred across the owner's rectangle, standing above it. */
     Q_INVOKABLE static QPointF placement(const QRectF &ownerRect, const QSizeF &size);
+    /** As placement(), kept below the overlay's top edge so the title always shows. */
     QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const override
     {
-        return placement(ownerRectIn(overlay), size);
+        QPointF p = placement(ownerRectIn(overlay), size);
+        p.setY(std::max<qreal>(0, p.y()));
+        return p;
     }
 
 signals:

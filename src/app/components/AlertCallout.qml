@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Brenlo as B
 import Brenlo.Ui as BU
 import Ledgerwick as L
@@ -21,14 +22,25 @@ L.AlertCallout {
             color: L.Palette.black
             text: alert.title
         }
-        Text {
-            objectName: "messageLabel"
+        // A long message scrolls; the callout never grows past two thirds of the window.
+        Flickable {
+            objectName: "messageScroller"
             width: parent.width - 2 * parent.padding
-            wrapMode: Text.Wrap
-            font.family: L.Fonts.text
-            font.pixelSize: 28 * alert.dp
-            color: L.Palette.black2
-            text: alert.message
+            height: Math.min(messageLabel.implicitHeight, alert.Window.window ? alert.Window.window.height * 0.66 - 200 * alert.dp
+                                                                              : messageLabel.implicitHeight)
+            contentHeight: messageLabel.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Text {
+                id: messageLabel
+                objectName: "messageLabel"
+                width: parent.width
+                wrapMode: Text.Wrap
+                font.family: L.Fonts.text
+                font.pixelSize: 28 * alert.dp
+                color: L.Palette.black2
+                text: alert.message
+            }
         }
         Rectangle {
             objectName: "okButton"

@@ -1,6 +1,7 @@
 #include "ApplicationContext.h"
 
 #include "app/components/toast/AppDialogs.h"
+#include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/UMController.h"
 #include "app/controller/locations/LocationsController.h"
@@ -63,6 +64,7 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     m_authController->setService(m_service);
     m_authController->setLegacyService(legacy);
     m_authController->setBus(&bus());
+    add(new VersioningController(this));
 
     // The account context and the user's rights.
     auto *profile = add(new UserProfileController(this));

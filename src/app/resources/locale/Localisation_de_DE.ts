@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Localisation</name>
+    <message id="signing_in">
+        <source>Signing in…</source>
+        <translation>Anmeldung…</translation>
+    </message>
+    <message id="loading">
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message id="login_email">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="login_password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="sign_in">
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message id="auto_sign_in">
+        <source>Sign in automatically</source>
+        <translation>Automatisch anmelden</translation>
+    </message>
+    <message id="demo_account">
+        <source>Try the demo account</source>
+        <translation>Demokonto ausprobieren</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="check_internet_connection">
+        <source>Please check your internet connection.</source>
+        <translation>Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message id="application_can_not_detect_connection">
+        <source>The application cannot detect an internet connection.</source>
+        <translation>Die App findet keine Internetverbindung.</translation>
+    </message>
+    <message id="error_loading_data">
+        <source>Error loading data.</source>
+        <translation>Fehler beim Laden der Daten.</translation>
+    </message>
+    <message id="error_loading_data_try_again">
+        <source>Error loading data. Please try again.</source>
+        <translation>Fehler beim Laden der Daten. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="location_summary">
+        <source>Location Summary</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message id="summary">
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message id="without_tags">
+        <source>Without tags</source>
+        <translation>Ohne Tags</translation>
+    </message>
+    <message id="projections">
+        <source>Projection</source>
+        <translation>Prognose</translation>
+    </message>
+    <message id="on_date">
+        <source>On date</source>
+        <translation>Am Datum</translation>
+    </message>
+    <message id="mtd">
+        <source>MTD</source>
+        <translation>Monat bis heute</translation>
+    </message>
+    <message id="ytd">
+        <source>YTD</source>
+        <translation>Jahr bis heute</translation>
+    </message>
+    <message id="last_year">
+        <source>Last year</source>
+        <translation>Vorjahr</translation>
+    </message>
+    <message id="percent_change">
+        <source>% Change</source>
+        <translation>% Änderung</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="thousands">
+        <source>Thousands</source>
+        <translation>Tausend</translation>
+    </message>
+    <message id="pool_margin">
+        <source>Pool Margin</source>
+        <translation>Poolmarge</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="profit">
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message id="merchandise_invoices">
+        <source>Merchandise Invoices</source>
+        <translation>Warenrechnungen</translation>
+    </message>
+    <message id="fuel_invoices">
+        <source>Fuel Invoices</source>
+        <translation>Kraftstoffrechnungen</translation>
+    </message>
+    <message id="expense_invoices">
+        <source>Expense Invoices</source>
+        <translation>Ausgabenrechnungen</translation>
+    </message>
+    <message id="lottery_invoices">
+        <source>Lottery Invoices</source>
+        <translation>Lotterierechnungen</translation>
+    </message>
+</context>
+</TS>

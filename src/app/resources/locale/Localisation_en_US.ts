@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localisation</name>
+    <message id="signing_in">
+        <source>Signing in…</source>
+        <translation>Signing in…</translation>
+    </message>
+    <message id="loading">
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message id="login_email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="login_password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="sign_in">
+        <source>SIGN IN</source>
+        <translation>SIGN IN</translation>
+    </message>
+    <message id="auto_sign_in">
+        <source>Sign in automatically</source>
+        <translation>Sign in automatically</translation>
+    </message>
+    <message id="demo_account">
+        <source>Try the demo account</source>
+        <translation>Try the demo account</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="check_internet_connection">
+        <source>Please check your internet connection.</source>
+        <translation>Please check your internet connection.</translation>
+    </message>
+    <message id="application_can_not_detect_connection">
+        <source>The application cannot detect an internet connection.</source>
+        <translation>The application cannot detect an internet connection.</translation>
+    </message>
+    <message id="error_loading_data">
+        <source>Error loading data.</source>
+        <translation>Error loading data.</translation>
+    </message>
+    <message id="error_loading_data_try_again">
+        <source>Error loading data. Please try again.</source>
+        <translation>Error loading data. Please try again.</translation>
+    </message>
+    <message id="location_summary">
+        <source>Location Summary</source>
+        <translation>Location Summary</translation>
+    </message>
+    <message id="summary">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="without_tags">
+        <source>Without tags</source>
+        <translation>Without tags</translation>
+    </message>
+    <message id="projections">
+        <source>Projection</source>
+        <translation>Projection</translation>
+    </message>
+    <message id="on_date">
+        <source>On date</source>
+        <translation>On date</translation>
+    </message>
+    <message id="mtd">
+        <source>MTD</source>
+        <translation>MTD</translation>
+    </message>
+    <message id="ytd">
+        <source>YTD</source>
+        <translation>YTD</translation>
+    </message>
+    <message id="last_year">
+        <source>Last year</source>
+        <translation>Last year</translation>
+    </message>
+    <message id="percent_change">
+        <source>% Change</source>
+        <translation>% Change</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="thousands">
+        <source>Thousands</source>
+        <translation>Thousands</translation>
+    </message>
+    <message id="pool_margin">
+        <source>Pool Margin</source>
+        <translation>Pool Margin</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="profit">
+        <source>Profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message id="merchandise_invoices">
+        <source>Merchandise Invoices</source>
+        <translation>Merchandise Invoices</translation>
+    </message>
+    <message id="fuel_invoices">
+        <source>Fuel Invoices</source>
+        <translation>Fuel Invoices</translation>
+    </message>
+    <message id="expense_invoices">
+        <source>Expense Invoices</source>
+        <translation>Expense Invoices</translation>
+    </message>
+    <message id="lottery_invoices">
+        <source>Lottery Invoices</source>
+        <translation>Lottery Invoices</translation>
+    </message>
+</context>
+</TS>

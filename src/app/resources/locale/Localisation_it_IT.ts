@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Localisation</name>
+    <message id="signing_in">
+        <source>Signing in…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message id="loading">
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message id="login_email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="login_password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="sign_in">
+        <source>SIGN IN</source>
+        <translation>ACCEDI</translation>
+    </message>
+    <message id="auto_sign_in">
+        <source>Sign in automatically</source>
+        <translation>Accesso automatico</translation>
+    </message>
+    <message id="demo_account">
+        <source>Try the demo account</source>
+        <translation>Prova l'account demo</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="check_internet_connection">
+        <source>Please check your internet connection.</source>
+        <translation>Controlla la connessione a Internet.</translation>
+    </message>
+    <message id="application_can_not_detect_connection">
+        <source>The application cannot detect an internet connection.</source>
+        <translation>L'app non rileva una connessione a Internet.</translation>
+    </message>
+    <message id="error_loading_data">
+        <source>Error loading data.</source>
+        <translation>Errore durante il caricamento dei dati.</translation>
+    </message>
+    <message id="error_loading_data_try_again">
+        <source>Error loading data. Please try again.</source>
+        <translation>Errore durante il caricamento dei dati. Riprova.</translation>
+    </message>
+    <message id="location_summary">
+        <source>Location Summary</source>
+        <translation>Riepilogo punto vendita</translation>
+    </message>
+    <message id="summary">
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message id="without_tags">
+        <source>Without tags</source>
+        <translation>Senza tag</translation>
+    </message>
+    <message id="projections">
+        <source>Projection</source>
+        <translation>Proiezione</translation>
+    </message>
+    <message id="on_date">
+        <source>On date</source>
+        <translation>Alla data</translation>
+    </message>
+    <message id="mtd">
+        <source>MTD</source>
+        <translation>Mese corrente</translation>
+    </message>
+    <message id="ytd">
+        <source>YTD</source>
+        <translation>Anno corrente</translation>
+    </message>
+    <message id="last_year">
+        <source>Last year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message id="percent_change">
+        <source>% Change</source>
+        <translation>% Variazione</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="thousands">
+        <source>Thousands</source>
+        <translation>Migliaia</translation>
+    </message>
+    <message id="pool_margin">
+        <source>Pool Margin</source>
+        <translation>Margine aggregato</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message id="profit">
+        <source>Profit</source>
+        <translation>Profitto</translation>
+    </message>
+    <message id="merchandise_invoices">
+        <source>Merchandise Invoices</source>
+        <translation>Fatture merci</translation>
+    </message>
+    <message id="fuel_invoices">
+        <source>Fuel Invoices</source>
+        <translation>Fatture carburante</translation>
+    </message>
+    <message id="expense_invoices">
+        <source>Expense Invoices</source>
+        <translation>Fatture spese</translation>
+    </message>
+    <message id="lottery_invoices">
+        <source>Lottery Invoices</source>
+        <translation>Fatture lotteria</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Localisation</name>
+    <message id="signing_in">
+        <source>Signing in…</source>
+        <translation>Вход…</translation>
+    </message>
+    <message id="loading">
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message id="login_email">
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message id="login_password">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="sign_in">
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message id="auto_sign_in">
+        <source>Sign in automatically</source>
+        <translation>Входить автоматически</translation>
+    </message>
+    <message id="demo_account">
+        <source>Try the demo account</source>
+        <translation>Попробовать демо-аккаунт</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="check_internet_connection">
+        <source>Please check your internet connection.</source>
+        <translation>Проверьте подключение к Интернету.</translation>
+    </message>
+    <message id="application_can_not_detect_connection">
+        <source>The application cannot detect an internet connection.</source>
+        <translation>Приложение не обнаружило подключение к Интернету.</translation>
+    </message>
+    <message id="error_loading_data">
+        <source>Error loading data.</source>
+        <translation>Ошибка загрузки данных.</translation>
+    </message>
+    <message id="error_loading_data_try_again">
+        <source>Error loading data. Please try again.</source>
+        <translation>Ошибка загрузки данных. Повторите попытку.</translation>
+    </message>
+    <message id="location_summary">
+        <source>Location Summary</source>
+        <translation>Сводка по точке</translation>
+    </message>
+    <message id="summary">
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message id="without_tags">
+        <source>Without tags</source>
+        <translation>Без тегов</translation>
+    </message>
+    <message id="projections">
+        <source>Projection</source>
+        <translation>Прогноз</translation>
+    </message>
+    <message id="on_date">
+        <source>On date</source>
+        <translation>На дату</translation>
+    </message>
+    <message id="mtd">
+        <source>MTD</source>
+        <translation>С начала месяца</translation>
+    </message>
+    <message id="ytd">
+        <source>YTD</source>
+        <translation>С начала года</translation>
+    </message>
+    <message id="last_year">
+        <source>Last year</source>
+        <translation>Прошлый год</translation>
+    </message>
+    <message id="percent_change">
+        <source>% Change</source>
+        <translation>Изменение, %</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="thousands">
+        <source>Thousands</source>
+        <translation>Тысячи</translation>
+    </message>
+    <message id="pool_margin">
+        <source>Pool Margin</source>
+        <translation>Совокупная маржа</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="profit">
+        <source>Profit</source>
+        <translation>Прибыль</translation>
+    </message>
+    <message id="merchandise_invoices">
+        <source>Merchandise Invoices</source>
+        <translation>Счета за товары</translation>
+    </message>
+    <message id="fuel_invoices">
+        <source>Fuel Invoices</source>
+        <translation>Счета за топливо</translation>
+    </message>
+    <message id="expense_invoices">
+        <source>Expense Invoices</source>
+        <translation>Счета расходов</translation>
+    </message>
+    <message id="lottery_invoices">
+        <source>Lottery Invoices</source>
+        <translation>Счета лотереи</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+// The login screen against the simulated back office: fields, sign-in, the demo account,
+// languages, the privacy card and the release notes.
+#include "QmlTestWindow.h"
+#include "TestSupport.h"
+
+#include "app/context/ApplicationContext.h"
+#include "app/controller/VersioningController.h"
+#include "app/controller/auth/AuthController.h"
+#include "app/events/Messages.h"
+#include "app/model/Model.h"
+#include "app/utils/EncryptedLocalStorageHelper.h"
+#include "app/utils/Localization.h"
+#include "app/views/login/LoginView.h"
+#include "app/views/login/PrivacyPolicyView.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QJsonObject>
+#include <QLocale>
+
+#include <unicode/locid.h>
+
+using namespace ledgerwick;
+
+namespace {
+
+/** Recording dialogs the context can hold. */
+struct ContextDialogs : QObject, lwtest::RecordingDialogs
+{
+};
+
+/** The app's context against one simulator, with dialogs that only record. */
+struct Rig
+{
+    lwtest::SimFixture sim;
+    platform::Settings settings;
+    std::unique_ptr<ApplicationContext> context;
+    ContextDialogs dialogs;
+    lwtest::QmlTestWindow window;
+    QStringList busy;
+    int hides = 0;
+
+    Rig()
+    {
+        const QJsonObject values = sim->appSettings();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(it.key(), it.value().toVariant());
+        context = std::make_unique<ApplicationContext>(&settings);
+        context->alias<platform::IDialogs>(&dialogs);
+        context->bus().subscribe<ShowBusyIndicatorMessage>(context.get(), [this](const ShowBusyIndicatorMessage &m) {
+            busy.append(m.status);
+        });
+        context->bus().subscribe<HideBusyIndicatorMessage>(context.get(), [this](const HideBusyIndicatorMessage &) { ++hides; });
+        platform::DeviceServices::instance().setReachabilityOverride(true);
+    }
+    ~Rig() { platform::DeviceServices::instance().resetOverrides(); }
+
+    AuthController *auth() { return context->authController(); }
+    LoginView *view() { return window.create<LoginView>("L.LoginView { width: 400; height: 720 }"); }
+    QObject *part(LoginView *v, const char *name) { return v->findPart(QString::fromLatin1(name)); }
+    bool settled()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return auth()->authStatus() != AuthStatus::UNKNOWN;
+            },
+            10000);
+    }
+};
+
+void clearStore()
+{
+    for (const char *key : {AuthData::CredentialsKey, LoginView::AutosigninKey, Localization::LocaleKey,
+                            VersioningController::StoreKey})
+        platform::EncryptedStore::app().removeItem(QString::fromLatin1(key));
+    QFile::remove(AuthData::filePath());
+}
+
+} // namespace
+
+class TestLoginView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Localization::apply(QStringLiteral("en_US")); }
+    void init()
+    {
+        clearStore();
+        platform::FrameTicker::instance().reset();
+        platform::FrameTicker::instance().setManual(true);
+    }
+    void cleanup()
+    {
+        platform::FrameTicker::instance().setManual(false);
+        Localization::apply(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void emptyFields_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<int>("toasts");
+        QTest::newRow("both empty") << "" << "" << false << 1;
+        QTest::newRow("no password") << "a@b.test" << "" << false << 1;
+        QTest::newRow("no e-mail") << "" << "x" << false << 1;
+        QTest::newRow("quiet call") << "" << "" << true << 0;
+    }
+
+    void emptyFields()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(bool, quiet);
+        QFETCH(int, toasts);
+        Rig rig;
+        LoginView *v = rig.view();
+        QVERIFY(v);
+        v->setEmailText(email);
+        v->setPasswordText(password);
+        v->signInButton_clickHandler(quiet);
+        QCOMPARE(rig.dialogs.toasts.size(), toasts);
+        if (toasts)
+            QCOMPARE(rig.dialogs.toasts.first().text, QStringLiteral("Provide Your Email and Password, please"));
+        QVERIFY(rig.busy.isEmpty());
+        QCOMPARE(rig.sim->requests().size(), 0);
+    }
+
+    // Blanks pass the empty test, go out trimmed (empty) and fail like any wrong credentials.
+    void blankFieldsFail()
+    {
+        Rig rig;
+        LoginView *v = rig.view();
+        v->setEmailText(QStringLiteral("  \t"));
+        v->setPasswordText(QStringLiteral(" "));
+        v->signInButton_clickHandler();
+        QCOMPARE(rig.busy, QStringList{QStringLiteral("Signing in…")});
+        QVERIFY(rig.settled());
+        QCOMPARE(rig.auth()->authStatus(), AuthStatus::INVALID);
+        QCOMPARE(rig.auth()->authData()->email(), QString());
+        QCOMPARE(rig.hides, 1);
+        QCOMPARE(rig.dialogs.toasts.size(), 1);
+        QCOMPARE(rig.dialogs.toasts.first().text, QStringLiteral("Could not login using given credentials."));
+        QCOMPARE(rig.dialogs.toasts.first().color, QColor(255, 0, 0));
+    }
+
+    // As a new user tries it: a wrong password, then the demo account.
+    void wrongPasswordThenDemo()
+    {
+        Rig rig;
+        LoginView *v = rig.view();
+        QObject *email = rig.part(v, "emailInput");
+        QObject *pass = rig.part(v, "passInput");
+        QVERIFY(email && pass);
+        email->setProperty("text", QStringLiteral(" owner@northgate.test\n"));
+        QMetaObject::invokeMethod(email, "change");
+        pass->setProperty("text", QStringLiteral("wrong"));
+        QMetaObject::invokeMethod(pass, "change");
+        QCOMPARE(v->emailText(), QStringLiteral(" owner@northgate.test\n"));
+        QMetaObject::invokeMethod(rig.part(v, "signInButton"), "clicked");
+        QVERIFY(rig.settled());
+        QCOMPARE(rig.auth()->authStatus(), AuthStatus::INVALID);
+        QCOMPARE(rig.dialogs.toasts.size(), 1);
+        // What was entered stays, trimmed, in the record and so in the fields.
+        QCOMPARE(rig.auth()->authData()->email(), QStringLiteral("owner@northgate.test"));
+        QCOMPARE(email->property("text").toString(), QStringLiteral("owner@northgate.test"));
+        QCOMPARE(pass->property("text").toString(), QStringLiteral("wrong"));
+
+        v->demoAccountGroup_clickHandler();
+        QCOMPARE(rig.busy.last(), QStringLiteral("Loading…"));
+        QVERIFY(QTest::qWaitFor([&] {
+            platform::FrameTicker::instance().step();
+            return rig.auth()->authStatus() == AuthStatus::OK;
+        }, 10000));
+        QCOMPARE(email->property("text").toString(), rig.sim->demoEmail());
+        QCOMPARE(pass->property("text").toString(), rig.sim->passwordFor(rig.sim->demoEmail()));
+        QCOMPARE(rig.dialogs.toasts.size(), 1);
+    }
+
+    // After a restart the fields show the last user's record; the check box its stored state.
+    void restartFillsTheFields()
+    {
+        {
+            Rig rig;
+            LoginView *v = rig.view();
+            v->setAutosignin(true);
+            v->demoAccountGroup_clickHandler();
+            QVERIFY(rig.settled());
+        }
+        Rig rig;
+        LoginView *v = rig.view();
+        QCOMPARE(v->emailText(), rig.sim->demoEmail());
+        QCOMPARE(rig.part(v, "emailInput")->property("text").toString(), rig.sim->demoEmail());
+        QVERIFY(!v->passwordText().isEmpty());
+        QVERIFY(v->autosignin());
+        QCOMPARE(rig.part(v, "autosigninCheckBox")->property("selected").toBool(), true);
+    }
+
+    // A language chosen in the picker is stored, shown at once and followed by formatters.
+    void languageSwitch()
+    {
+        Rig rig;
+        LoginView *v = rig.view();
+        QCOMPARE(v->languagesLabel(), QStringLiteral("English"));
+        auto *label = qobject_cast<QQuickItem *>(rig.part(v, "signInButton"));
+        QCOMPARE(label->property("label").toString(), QStringLiteral("SIGN IN"));
+        v->selectLocale(QStringLiteral("ru_RU"));
+        QCOMPARE(v->languagesLabel(), QStringLiteral("Русский"));
+        QCOMPARE(v->selectedLanguageIndex(), 6);
+        QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("locale")).toString(), QStringLiteral("ru_RU"));
+        QCOMPARE(label->property("label").toString(), QStringLiteral("ВОЙТИ"));
+        QCOMPARE(QLocale().name(), QStringLiteral("ru_RU"));
+        QCOMPARE(QString::fromLatin1(icu::Locale::getDefault().getName()), QStringLiteral("ru_RU"));
+        QCOMPARE(Localization::storedLocale(), QStringLiteral("ru_RU"));
+
+        // The same language again stores it again and changes nothing on screen.
+        v->selectLocale(QStringLiteral("ru_RU"));
+        QCOMPARE(label->property("label").toString(), QStringLiteral("ВОЙТИ"));
+        // A locale that is not offered changes nothing.
+        v->selectLocale(QStringLiteral("xx_XX"));
+        QCOMPARE(Localization::current(), QStringLiteral("ru_RU"));
+    }
+
+    void storedLocaleAtStart_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing") << QVariant() << "en_US" << "English";
+        QTest::newRow("offered") << QVariant(QStringLiteral("de_DE")) << "de_DE" << "Deutsche";
+        QTest::newRow("unknown") << QVariant(QStringLiteral("nl_NL")) << "en_US" << "English";
+        QTest::newRow("not a text") << QVariant(42) << "en_US" << "English";
+    }
+
+    void storedLocaleAtStart()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        if (stored.isValid())
+            EncryptedLocalStorageHelper::setValue(QStringLiteral("locale"), stored);
+        Rig rig;
+        QCOMPARE(Localization::applyStored(&rig.window.engine()), locale);
+        LoginView *v = rig.view();
+        QCOMPARE(v->languagesLabel(), shown);
+        QCOMPARE(v->localizations()->getLabel(locale, true), shown);
+    }
+
+    // "What's New" shows by itself once per version, and on every tap of the version label.
+    void releaseNotesOncePerVersion()
+    {
+        {
+            Rig rig;
+            LoginView *v = rig.view();
+            auto *versions = rig.context->get<VersioningController>();
+            QVERIFY(versions->callout());
+            QVERIFY(versions->callout()->isOpen());
+            QCOMPARE(versions->callout()->title(), QStringLiteral("What's New"));
+            QCOMPARE(versions->callout()->message(), VersioningController::RELEASE_NOTES);
+            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion")).toMap().value("appVersion").toString(),
+                     VersioningController::getAppVersion());
+            Q_UNUSED(v)
+        }
+        Rig rig;
+        LoginView *v = rig.view();
+        auto *versions = rig.context->get<VersioningController>();
+        QVERIFY(!versions->callout());
+        v->appVersionLabel_clickHandler();
+        QPointer<AlertCallout> first = versions->callout();
+        QVERIFY(first && first->isOpen());
+        v->appVersionLabel_clickHandler();
+        QVERIFY(versions->callout() != first);
+        QVERIFY(versions->callout()->isOpen());
+        QVERIFY(!first || !first->isOpen());
+
+        // An update: the notes show once more.
+        EncryptedLocalStorageHelper::setValue(QStringLiteral("appVersion"), QVariantMap{{"appVersion", "3.4.0"}});
+        versions->handleVersion(nullptr);
+        QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion")).toMap().value("appVersion").toString(),
+                 VersioningController::getAppVersion());
+    }
+
+    void releaseNotesText()
+    {
+        const QStringList lines = VersioningController::RELEASE_NOTES.split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("v3.5"));
+        QCOMPARE(lines.at(1), QString());
+        QCOMPARE(lines.at(2), QStringLiteral("- Stability improvements and bug fixes"));
+        QCOMPARE(lines.last(), QStringLiteral("- Brenlo devices and orders queue."));
+        QCOMPARE(lines.filter(QRegularExpression("^v3\\.[0-5]$")).size(), 6);
+        QCOMPARE(lines.filter(QRegularExpression("^- ")).size(), 18);
+    }
+
+    void privacyPolicyCard()
+    {
+        Rig rig;
+        LoginView *v = rig.view();
+        auto *card = qobject_cast<PrivacyPolicyView *>(rig.part(v, "privacyPolicyView"));
+        QVERIFY(card);
+        QVERIFY(!card->isVisible());
+        QVERIFY(!card->enableFog());
+        QVERIFY(!card->swipeable());
+        v->policyLabel_clickHandler();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->width(), v->width());
+        card->backButton_clickHandler();
+        QVERIFY(!card->isVisible());
+
+        const QString text = PrivacyPolicyView::statementText();
+        QVERIFY(!text.startsWith(QChar(0xFEFF)));
+        QVERIFY(text.contains(QStringLiteral("11. Contact Information")));
+        QVERIFY(text.split('\n').contains(QStringLiteral("  ")));
+        QVERIFY(text.split('\n').last().startsWith(QStringLiteral("Effective")));
+    }
+};
+
+LW_TEST_MAIN(TestLoginView)
+#include "tst_loginview.moc"
