@@ -3,6 +3,7 @@
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
+#include "app/utils/analytics/GAAppTracker.h"
 #include "app/controller/UMController.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
@@ -65,6 +66,9 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     m_authController->setLegacyService(legacy);
     m_authController->setBus(&bus());
     add(new VersioningController(this));
+    // Analytics posts to the collector setting; the shell configures the tracker.
+    GAAppTracker::setCollector(settings ? settings->text(platform::Settings::AnalyticsCollector) : QString(),
+                               m_service->network());
 
     // The account context and the user's rights.
     auto *profile = add(new UserProfileController(this));
