@@ -75,10 +75,9 @@ void DynamicChart::setSeries(const QVariant &v)
     for (const QVariant &item : value.toList())
         list.append(qobject_cast<DynamicChartSeries *>(item.value<QObject *>()));
     if (none) {
-        // Nothing new is drawn; what was drawn stays, drags and pinches do nothing.
+        // Nothing new is drawn; what was drawn stays (with its colours), drags and pinches do nothing.
         m_hasSeriesArray = false;
-        m_series.clear();
-        m_engine.clear();
+        m_engine.forgetSeries();
         emit seriesChanged();
         return;
     }
@@ -88,6 +87,8 @@ void DynamicChart::setSeries(const QVariant &v)
 QList<DynamicChartSeries *> DynamicChart::seriesList() const
 {
     QList<DynamicChartSeries *> list;
+    if (!m_hasSeriesArray)
+        return list;
     for (const auto &s : m_series)
         list.append(s.data());
     return list;
@@ -321,7 +322,7 @@ void DynamicChart::redraw()
 
 void DynamicChart::zoom(double scale)
 {
-    if (!m_hasSeriesArray || m_series.isEmpty())
+    if (!m_hasSeriesArray || m_series.isEmpty() || m_destroyed)
         return;
     const int s0 = m_engine.startIndex, e0 = m_engine.endIndex;
     if (!m_engine.zoom(scale))

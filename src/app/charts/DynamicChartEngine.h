@@ -96,8 +96,14 @@ public:
     std::vector<int> rebuild(std::vector<Series> series, const NumberFormat &valueFormat);
     /** Redraws the window [startIndex, endIndex) of the series of the last rebuild. */
     void redraw(const NumberFormat &valueFormat, const DateFormat &dateFormat);
-    /** Forgets the series: redraws, pans and zooms then do nothing. */
+    /** Forgets the series and what was drawn: redraws, pans and zooms then do nothing. */
     void clear();
+    /** Forgets the series but keeps what was drawn. */
+    void forgetSeries()
+    {
+        m_series.clear();
+        m_panning = false;
+    }
     bool hasSeries() const { return !m_series.empty(); }
     const std::vector<Series> &series() const { return m_series; }
 

@@ -361,6 +361,25 @@ private slots:
         QVERIFY(data.storeSales("999").isEmpty());
     }
 
+    void noSeriesKeepsTheDrawing()
+    {
+        DynamicChart *c = chart("startIndex: 2; endIndex: 6");
+        c->setSeriesList({makeSeries(c, "A", numbers({1, 2, 3, 4, 5, 6, 7, 8}))});
+        const auto drawn = c->engine().outlines;
+        QVERIFY(!drawn.front().isEmpty());
+        QSignalSpy change(c, &DynamicChart::CHANGE);
+        c->setSeries(QVariant::fromValue(nullptr));
+        QVERIFY(c->seriesList().isEmpty());
+        c->zoom(2);
+        QTest::mousePress(&m_window->window(), Qt::LeftButton, {}, QPoint(700, 200));
+        QTest::mouseMove(&m_window->window(), QPoint(100, 200));
+        QTest::mouseRelease(&m_window->window(), Qt::LeftButton, {}, QPoint(100, 200));
+        c->updateSeries();
+        QCOMPARE(change.count(), 0);
+        QCOMPARE(c->engine().outlines, drawn);
+        QCOMPARE(c->startIndex(), 2);
+    }
+
     void destroyStopsEverything()
     {
         DynamicChart *c = chart();

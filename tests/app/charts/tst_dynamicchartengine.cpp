@@ -230,6 +230,18 @@ private slots:
         }
     }
 
+    void datesThatAreNoDatesAreNoSundays()
+    {
+        auto e = engine(800, 400);
+        Series s = ramp(15);
+        for (auto &d : s.dates)
+            d = QDateTime();
+        draw(e, {s});
+        QVERIFY(e.vAxisLabels.empty());
+        QCOMPARE(int(e.axisLines.size()), 1);
+        QCOMPARE(e.outlines[0].size(), 15 * 4 + 2);
+    }
+
     void barValueLabels_data()
     {
         QTest::addColumn<double>("barWidth");
