@@ -28,10 +28,11 @@ L.DynamicChartMinMaxBox {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2 * box.dp
         Repeater {
+            // qsTrId makes a language switch read the captions again.
             model: [
-                { caption: box.maxCaption, value: box.maxValue, name: "max" },
-                { caption: box.minCaption, value: box.minValue, name: "min" },
-                { caption: box.avgCaption, value: box.avgValue, name: "avg" }
+                { caption: (qsTrId("chart_max"), box.maxCaption), value: box.maxValue, name: "max" },
+                { caption: (qsTrId("chart_min"), box.minCaption), value: box.minValue, name: "min" },
+                { caption: (qsTrId("chart_avg"), box.avgCaption), value: box.avgValue, name: "avg" }
             ]
             Row {
                 spacing: 10 * box.dp

@@ -103,6 +103,18 @@
         <source>Thousands</source>
         <translation>Thousands</translation>
     </message>
+    <message id="chart_max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="chart_min">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="chart_avg">
+        <source>Avg</source>
+        <translation>Avg</translation>
+    </message>
     <message id="pool_margin">
         <source>Pool Margin</source>
         <translation>Pool Margin</translation>

@@ -103,6 +103,18 @@
         <source>Thousands</source>
         <translation>Milhares</translation>
     </message>
+    <message id="chart_max">
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="chart_min">
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message id="chart_avg">
+        <source>Avg</source>
+        <translation>Méd.</translation>
+    </message>
     <message id="pool_margin">
         <source>Pool Margin</source>
         <translation>Margem agregada</translation>

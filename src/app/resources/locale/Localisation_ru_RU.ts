@@ -103,6 +103,18 @@
         <source>Thousands</source>
         <translation>Тысячи</translation>
     </message>
+    <message id="chart_max">
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message id="chart_min">
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message id="chart_avg">
+        <source>Avg</source>
+        <translation>Сред.</translation>
+    </message>
     <message id="pool_margin">
         <source>Pool Margin</source>
         <translation>Совокупная маржа</translation>
