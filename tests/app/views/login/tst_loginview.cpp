@@ -6,6 +6,7 @@
 #include "app/context/ApplicationContext.h"
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
+#include "app/components/ListCallout.h"
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
@@ -224,6 +225,28 @@ private slots:
         // A locale that is not offered changes nothing.
         v->selectLocale(QStringLiteral("xx_XX"));
         QCOMPARE(Localization::current(), QStringLiteral("ru_RU"));
+    }
+
+    // The picker opens under the language's name on the current row; a row closes it and switches.
+    void languagePicker()
+    {
+        Rig rig;
+        LoginView *v = rig.view();
+        auto *callout = qobject_cast<ListCallout *>(rig.part(v, "languagesCallout"));
+        QVERIFY(callout);
+        v->languageGroup_clickHandler();
+        QVERIFY(callout->isOpen());
+        QVERIFY(!callout->modal());
+        QCOMPARE(callout->owner(), qobject_cast<QQuickItem *>(rig.part(v, "languagesLabel")));
+        QCOMPARE(callout->list()->selectedIndex(), 0);
+        QCOMPARE(callout->list()->itemToLabel(callout->list()->getItemAt(6)), QStringLiteral("Русский (Russian)"));
+        callout->pressOutside();
+        QCOMPARE(Localization::current(), QStringLiteral("en_US"));
+        v->languageGroup_clickHandler();
+        callout->list()->pressRow(2);
+        QCOMPARE(Localization::current(), QStringLiteral("fr_FR"));
+        QCOMPARE(v->languagesLabel(), QStringLiteral("Français"));
+        QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("locale")).toString(), QStringLiteral("fr_FR"));
     }
 
     void storedLocaleAtStart_data()
