@@ -72,6 +72,11 @@ void stopFailingOnWarnings()
 
 void prepare()
 {
+    // Test paths live under the home folder; each run gets its own, so test programs of the same
+    // name running at once (other checkouts, repeated runs) never share their files.
+    static QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     UErrorCode status = U_ZERO_ERROR;
