@@ -111,6 +111,8 @@ private slots:
         QCborArray rec{QStringLiteral("NoSuchRecordVO"), QCborMap{}};
         QTest::newRow("unknown type") << QCborValue(QCborTag(27), rec).toCbor();
         QTest::newRow("damaged record") << QCborValue(QCborTag(27), QStringLiteral("x")).toCbor();
+        // Read back it would be written one level deeper than the parser takes.
+        QTest::newRow("nested too deep") << QByteArray(1000, '\x81') + QByteArray("\xf7", 1);
     }
     void unreadableBytesReadAsAbsent()
     {

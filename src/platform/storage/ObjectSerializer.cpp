@@ -131,7 +131,7 @@ QCborValue encode(const QVariant &v)
 /** Records and lists made without a parent during one read; freed when the read fails. */
 using Made = QList<QPointer<QObject>>;
 
-QVariant decode(const QCborValue &c, QObject *parent, Made &made);
+QVariant decode(const QCborValue &c, QObject *parent, Made &made, int depth);
 
 /** A new object without a parent is remembered, so a later failure frees it. */
 void adopt(QObject *o, QObject *parent, Made &made)
@@ -173,8 +173,14 @@ void assignField(QObject *o, const QString &name, const QVariant &value)
     p.write(o, v);
 }
 
-QVariant decode(const QCborValue &c, QObject *parent, Made &made)
+// Far below the parser's own limit, so whatever is read can be written and read again (writing adds
+// at most a tag level or two).
+constexpr int MaxDepth = 512;
+
+QVariant decode(const QCborValue &c, QObject *parent, Made &made, int depth)
 {
+    if (++depth > MaxDepth)
+        throw DecodeError("values nested too deep");
     switch (c.type()) {
     case QCborValue::Null:
         return QVariant::fromValue(nullptr);
@@ -202,7 +208,7 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made)
         const QCborArray a = c.toArray();
         l.reserve(a.size());
         for (const QCborValue &e : a)
-            l.append(decode(e, parent, made));
+            l.append(decode(e, parent, made, depth));
         return l;
     }
     case QCborValue::Map: {
@@ -211,7 +217,7 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made)
         for (auto it = src.cbegin(); it != src.cend(); ++it) {
             if (!it.key().isString())
                 throw DecodeError("a keyed record with a key that is no text");
-            m.insert(it.key().toString(), decode(it.value(), parent, made));
+            m.insert(it.key().toString(), decode(it.value(), parent, made, depth));
         }
         return m;
     }
@@ -230,7 +236,7 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made)
         QVariantHash h;
         const QCborMap src = inner.toMap();
         for (auto it = src.cbegin(); it != src.cend(); ++it)
-            h.insert(it.key().toString(), decode(it.value(), parent, made));
+            h.insert(it.key().toString(), decode(it.value(), parent, made, depth));
         return h;
     }
     if (tag == TagList) {
@@ -240,7 +246,7 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made)
         adopt(list, parent, made);
         QVariantList items;
         for (const QCborValue &e : inner.toArray())
-            items.append(decode(e, list, made));
+            items.append(decode(e, list, made, depth));
         list->setSource(items);
         return QVariant::fromValue(list);
     }
@@ -255,7 +261,7 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made)
         adopt(o, parent, made);
         const QCborMap fields = a.at(1).toMap();
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-            assignField(o, it.key().toString(), decode(it.value(), o, made));
+            assignField(o, it.key().toString(), decode(it.value(), o, made, depth));
         const int hook = o->metaObject()->indexOfMethod(QByteArray(ObjectSerializer::AfterReadHook) + "()");
         if (hook >= 0)
             o->metaObject()->method(hook).invoke(o, Qt::DirectConnection);
@@ -288,7 +294,7 @@ QVariant ObjectSerializer::fromBytes(const QByteArray &bytes, bool *ok)
     }
     Made made;
     try {
-        QVariant v = decode(c, nullptr, made);
+        QVariant v = decode(c, nullptr, made, 0);
         if (ok)
             *ok = true;
         return v;
