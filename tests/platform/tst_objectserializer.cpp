@@ -146,6 +146,30 @@ private slots:
                    .toCbor()
             << 2;
     }
+    // A repeated key keeps its last value, and the record it replaced is freed.
+    void repeatedKeyFreesTheReplacedRecord()
+    {
+        int alive = 0;
+        platform::RecordTypes::addFactory(QStringLiteral("ledgerwick::LocationVO"), [&]() -> QObject * {
+            auto *o = new ledgerwick::LocationVO;
+            ++alive;
+            QObject::connect(o, &QObject::destroyed, [&] { --alive; });
+            return o;
+        });
+        const QCborValue rec(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"), QCborMap{}});
+        // {"data": rec, "data": rec}, which QCborMap itself would not build.
+        const QByteArray bytes = QByteArray::fromHex("a26464617461") + rec.toCbor() + QByteArray::fromHex("6464617461")
+                                 + rec.toCbor();
+        bool ok = false;
+        const QVariantMap m = ObjectSerializer::fromBytes(bytes, &ok).toMap();
+        platform::RecordTypes::add<ledgerwick::LocationVO>();
+        QVERIFY(ok);
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(alive, 1);
+        delete m.value("data").value<QObject *>();
+        QCOMPARE(alive, 0);
+    }
+
     void damagedValueFreesWhatItMade()
     {
         QFETCH(QByteArray, bytes);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 #include <stdexcept>
@@ -271,6 +272,24 @@ QVariant decode(const QCborValue &c, QObject *parent, Made &made, int depth)
     return QVariant::fromValue(c);
 }
 
+/** The records without a parent that the value holds, through its lists and keyed records. */
+void reachable(const QVariant &v, QSet<QObject *> &out)
+{
+    if (v.metaType().flags() & QMetaType::PointerToQObject) {
+        if (QObject *o = v.value<QObject *>())
+            out.insert(o);
+    } else if (v.metaType().id() == QMetaType::QVariantList) {
+        for (const QVariant &e : v.toList())
+            reachable(e, out);
+    } else if (v.metaType().id() == QMetaType::QVariantMap) {
+        for (const QVariant &e : v.toMap())
+            reachable(e, out);
+    } else if (v.metaType().id() == QMetaType::QVariantHash) {
+        for (const QVariant &e : v.toHash())
+            reachable(e, out);
+    }
+}
+
 } // namespace
 
 QByteArray ObjectSerializer::toBytes(const QVariant &value)
@@ -295,6 +314,12 @@ QVariant ObjectSerializer::fromBytes(const QByteArray &bytes, bool *ok)
     Made made;
     try {
         QVariant v = decode(c, nullptr, made, 0);
+        // A record that a repeated key replaced belongs to nobody: free it.
+        QSet<QObject *> kept;
+        reachable(v, kept);
+        for (const QPointer<QObject> &o : std::as_const(made))
+            if (o && !o->parent() && !kept.contains(o.data()))
+                delete o.data();
         if (ok)
             *ok = true;
         return v;
