@@ -146,7 +146,12 @@ int main(int argc, char *argv[])
     lwtest::prepare();
     TestCrashWrites tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QTest::qInit(&tc, argc, argv);
+    lwtest::failOnUnexpectedWarnings();
+    const int failures = QTest::qRun();
+    lwtest::stopFailingOnWarnings();
+    QTest::qCleanup();
+    return failures;
 }
 
 #include "tst_crashwrites.moc"
