@@ -3,6 +3,7 @@
 #include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
 #include "app/utils/getRawNumber.h"
+#include "brenlo/components/core/Density.h"
 #include "brenlo/tools/CoreTools.h"
 
 #include <QJSEngine>
@@ -29,7 +30,18 @@ const QRegularExpression &lineBreak()
 
 } // namespace
 
-MultiFieldsItemRenderer::MultiFieldsItemRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+MultiFieldsItemRenderer::MultiFieldsItemRenderer(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(brenlo::Density::instance(), &brenlo::Density::densityChanged, this, [this] {
+        emit geometryChanged();
+        emit textsChanged();
+    });
+}
+
+double MultiFieldsItemRenderer::inset(double authored)
+{
+    return brenlo::Density::instance()->px(authored);
+}
 
 double MultiFieldsItemRenderer::getLabelWidth(double width, int columns)
 {
@@ -39,7 +51,7 @@ double MultiFieldsItemRenderer::getLabelWidth(double width, int columns)
 double MultiFieldsItemRenderer::getFieldWidth(double width, int columns, double labelWidth)
 {
     const double l = std::isnan(labelWidth) ? getLabelWidth(width, columns) : labelWidth;
-    return (width - PADDING_RIGHT - PADDING_LEFT - l) / columns;
+    return (width - inset(PADDING_RIGHT) - inset(PADDING_LEFT) - l) / columns;
 }
 
 bool MultiFieldsItemRenderer::hasLineBreak(const QString &html)
@@ -255,7 +267,7 @@ QVariantList MultiFieldsItemRenderer::fieldYs() const
 {
     QVariantList out;
     for (const QString &t : m_fieldTexts)
-        out.append(hasLineBreak(t) ? TWO_LINE_Y : ONE_LINE_Y);
+        out.append(inset(hasLineBreak(t) ? TWO_LINE_Y : ONE_LINE_Y));
     return out;
 }
 
@@ -274,7 +286,7 @@ QVariantList MultiFieldsItemRenderer::fieldXs() const
     QVariantList out;
     const double l = labelWidth(), f = fieldWidth();
     for (int i = 0; i < columnCount(); ++i)
-        out.append(PADDING_LEFT + l + f * i);
+        out.append(inset(PADDING_LEFT) + l + f * i);
     return out;
 }
 
@@ -318,7 +330,7 @@ double MultiFieldsItemRenderer::preferredWidth() const
 {
     const double l = std::isnan(m_explicitLabelWidth) ? getLabelWidth(m_lastLayoutWidth, columnCount())
                                                       : m_explicitLabelWidth;
-    return l + PADDING_LEFT + m_paddingRight;
+    return l + inset(PADDING_LEFT) + m_paddingRight;
 }
 
 double MultiFieldsItemRenderer::preferredHeight(double labelHeight, double messageHeight) const

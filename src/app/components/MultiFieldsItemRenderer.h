@@ -21,8 +21,9 @@ class MultiFieldsItemRenderer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double PADDING_LEFT READ paddingLeftInset CONSTANT)
-    Q_PROPERTY(double PADDING_RIGHT READ paddingRightInset CONSTANT)
+    /** The insets in item pixels of this screen (authored at 320 dpi, like every skin size). */
+    Q_PROPERTY(double PADDING_LEFT READ paddingLeftInset NOTIFY geometryChanged)
+    Q_PROPERTY(double PADDING_RIGHT READ paddingRightInset NOTIFY geometryChanged)
     Q_PROPERTY(QVariant rowData READ rowData WRITE setRowData NOTIFY rowDataChanged)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY rowStateChanged)
     Q_PROPERTY(bool lastRow READ lastRow WRITE setLastRow NOTIFY rowStateChanged)
@@ -72,6 +73,7 @@ class MultiFieldsItemRenderer : public QQuickItem
     Q_PROPERTY(bool topSeparatorVisible READ topSeparatorVisible NOTIFY rowStateChanged)
     Q_PROPERTY(bool bottomSeparatorVisible READ bottomSeparatorVisible NOTIFY rowStateChanged)
 public:
+    // Authored pixels at 320 dpi; inset() turns them into item pixels of this screen.
     static constexpr double PADDING_LEFT = 20;
     static constexpr double PADDING_RIGHT = 46;
     static constexpr double TWO_LINE_Y = 8;
@@ -80,12 +82,17 @@ public:
     using LabelFunction = std::function<QString(const QVariant &)>;
 
     explicit MultiFieldsItemRenderer(QQuickItem *parent = nullptr);
-    double paddingLeftInset() const { return PADDING_LEFT; }
-    double paddingRightInset() const { return PADDING_RIGHT; }
+    /** An authored size in item pixels (brenlo::Density). */
+    static double inset(double authored);
+    double paddingLeftInset() const { return inset(PADDING_LEFT); }
+    double paddingRightInset() const { return inset(PADDING_RIGHT); }
 
     /** width / max(columns, 1). */
     Q_INVOKABLE static double getLabelWidth(double width, int columns);
-    /** (width - PADDING_RIGHT - PADDING_LEFT - labelWidth) / columns; labelWidth NaN means getLabelWidth. */
+    /**
+     * (width - PADDING_RIGHT - PADDING_LEFT - labelWidth) / columns, the insets in item pixels;
+     * labelWidth NaN means getLabelWidth.
+     */
     Q_INVOKABLE static double getFieldWidth(double width, int columns,
                                             double labelWidth = std::numeric_limits<double>::quiet_NaN());
     /** The row's figure is negative: the raw number of its first line is below 0. */

@@ -3,8 +3,9 @@ import Brenlo as B
 import Brenlo.Ui as BU
 import Ledgerwick as L
 
-// The report row's look: it places what the row computes. The value columns are the row's HTML
-// texts shown as rich text, coloured by the style class the row picks.
+// The report row's look: it places what the row computes (insets and value tops in item pixels).
+// The value columns are the row's HTML texts shown as rich text, coloured by the style class the
+// row picks.
 L.MultiFieldsItemRenderer {
     id: row
     readonly property real dp: B.Density.scale
@@ -14,6 +15,8 @@ L.MultiFieldsItemRenderer {
     paddingBottom: 16 * dp
     paddingRight: 20 * dp
     verticalGap: 4 * dp
+    // The background while a finger is down on the row.
+    downColor: L.Palette.grayline
     implicitWidth: 600 * dp
     implicitHeight: Math.max(90 * dp, preferredHeight(label.text ? label.implicitHeight : 0,
                                                       message.text ? message.implicitHeight : 0))

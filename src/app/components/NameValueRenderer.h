@@ -20,16 +20,16 @@ class NameValueRenderer : public QQuickItem
     Q_PROPERTY(uint backgroundAlpha READ backgroundAlpha WRITE setBackgroundAlpha NOTIFY backgroundChanged)
     Q_PROPERTY(QColor backgroundFill READ backgroundFill NOTIFY backgroundChanged)
     /** The report row's insets, so that the values line up with a list of such rows. */
-    Q_PROPERTY(double paddingLeft READ paddingLeft CONSTANT)
-    Q_PROPERTY(double paddingRight READ paddingRight CONSTANT)
+    Q_PROPERTY(double paddingLeft READ paddingLeft NOTIFY insetsChanged)
+    Q_PROPERTY(double paddingRight READ paddingRight NOTIFY insetsChanged)
     Q_PROPERTY(QQuickItem *nameLabel READ nameLabel WRITE setNameLabel NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *label1 READ label1 WRITE setLabel1 NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *label2 READ label2 WRITE setLabel2 NOTIFY partsChanged)
 public:
-    explicit NameValueRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit NameValueRenderer(QQuickItem *parent = nullptr);
 
-    double paddingLeft() const { return MultiFieldsItemRenderer::PADDING_LEFT; }
-    double paddingRight() const { return MultiFieldsItemRenderer::PADDING_RIGHT; }
+    double paddingLeft() const { return MultiFieldsItemRenderer::inset(MultiFieldsItemRenderer::PADDING_LEFT); }
+    double paddingRight() const { return MultiFieldsItemRenderer::inset(MultiFieldsItemRenderer::PADDING_RIGHT); }
     QString nameString() const { return m_name; }
     void setNameString(const QString &s)
     {
@@ -80,6 +80,7 @@ signals:
     void valueStringChanged();
     void backgroundChanged();
     void partsChanged();
+    void insetsChanged();
 
 private:
     QString m_name;

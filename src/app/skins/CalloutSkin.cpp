@@ -1,6 +1,7 @@
 #include "CalloutSkin.h"
 
 #include "app/components/PopUpContainer.h"
+#include "brenlo/components/core/Density.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -25,8 +26,19 @@ CalloutSkin::Shadow CalloutSkin::shadowFor(int densityClass)
     }
 }
 
+double CalloutSkin::shadowBlurPx() const
+{
+    return shadowBlur() / brenlo::Density::instance()->devicePixelRatio();
+}
+
+double CalloutSkin::shadowDistancePx() const
+{
+    return shadowDistance() / brenlo::Density::instance()->devicePixelRatio();
+}
+
 CalloutSkin::CalloutSkin(QQuickItem *parent) : brenlo::Skin(parent)
 {
+    connect(brenlo::Density::instance(), &brenlo::Density::densityChanged, this, &CalloutSkin::shadowChanged);
     connect(this, &brenlo::Skin::hostComponentChanged, this, &CalloutSkin::attachHost);
 }
 

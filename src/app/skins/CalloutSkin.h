@@ -25,6 +25,9 @@ class CalloutSkin : public brenlo::Skin
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY shadowChanged)
     Q_PROPERTY(double shadowBlur READ shadowBlur NOTIFY shadowChanged)
     Q_PROPERTY(double shadowDistance READ shadowDistance NOTIFY shadowChanged)
+    /** The table's blur and distance are device pixels of the density class: these are item pixels. */
+    Q_PROPERTY(double shadowBlurPx READ shadowBlurPx NOTIFY shadowChanged)
+    Q_PROPERTY(double shadowDistancePx READ shadowDistancePx NOTIFY shadowChanged)
     Q_PROPERTY(double shadowAlpha READ shadowAlpha CONSTANT)
     Q_PROPERTY(double shadowAngle READ shadowAngle CONSTANT)
     Q_PROPERTY(QString skinState READ skinState WRITE setSkinState NOTIFY skinStateChanged)
@@ -60,6 +63,8 @@ public:
     void setDensityClass(int densityClass);
     double shadowBlur() const { return shadowFor(m_densityClass).blur; }
     double shadowDistance() const { return shadowFor(m_densityClass).distance; }
+    double shadowBlurPx() const;
+    double shadowDistancePx() const;
     double shadowAlpha() const { return 0.8; }
     double shadowAngle() const { return 90; }
     QString skinState() const { return m_state; }

@@ -6,7 +6,6 @@ import Ledgerwick as L
 // on the window, where the callout places itself; it fades out when the callout closes.
 L.CalloutSkin {
     id: skin
-    readonly property real dp: B.Density.scale
     readonly property bool showing: popUp ? popUp.shown : false
 
     densityClass: B.Density.runtimeDPI
@@ -39,9 +38,9 @@ L.CalloutSkin {
         Repeater {
             model: 4
             Rectangle {
-                readonly property real spread: skin.shadowBlur * skin.dp * (index + 1) / 8
+                readonly property real spread: skin.shadowBlurPx * (index + 1) / 8
                 x: -spread
-                y: skin.shadowDistance * skin.dp - spread
+                y: skin.shadowDistancePx - spread
                 width: panel.width + 2 * spread
                 height: panel.height + 2 * spread
                 radius: spread

@@ -2,18 +2,20 @@ import QtQuick
 import Brenlo as B
 import Ledgerwick as L
 
-// Dark text field with a rounded border; its metrics follow the screen's density class, in
-// device pixels of that class.
+// Dark text field with a rounded border. Its metrics come in three sets, drawn for 320, 240 and
+// 160 dpi (every other density class takes the 160 set); a set's pixels are pixels at its own
+// density, turned into item pixels like any authored size, so the field keeps its size everywhere.
 B.Skin {
     id: skin
     readonly property int densityClass: B.Density.runtimeDPI
-    readonly property string borderDrawing: densityClass === 320 ? "TextInput_border320"
-                                           : densityClass === 240 ? "TextInput_border240" : "TextInput_border160"
-    readonly property int cornerEllipse: densityClass === 320 ? 24 : 12
-    readonly property int defaultWidth: densityClass === 320 ? 600 : densityClass === 240 ? 440 : 300
-    readonly property int defaultHeight: densityClass === 320 ? 66 : densityClass === 240 ? 50 : 33
-    readonly property int borderSize: densityClass === 320 ? 2 : 1
-    readonly property real devicePx: 1 / B.Density.devicePixelRatio
+    readonly property int metricsDPI: densityClass === 320 ? 320 : densityClass === 240 ? 240 : 160
+    readonly property string borderDrawing: "TextInput_border" + metricsDPI
+    readonly property int cornerEllipse: metricsDPI === 320 ? 24 : 12
+    readonly property int defaultWidth: metricsDPI === 320 ? 600 : metricsDPI === 240 ? 440 : 300
+    readonly property int defaultHeight: metricsDPI === 320 ? 66 : metricsDPI === 240 ? 50 : 33
+    readonly property int borderSize: metricsDPI === 320 ? 2 : 1
+    // Item pixels per pixel of the metrics set.
+    readonly property real devicePx: B.Density.scale * B.Density.applicationDPI / metricsDPI
 
     implicitWidth: defaultWidth * devicePx
     implicitHeight: defaultHeight * devicePx

@@ -61,12 +61,14 @@ B.Skin {
             visible: false
             width: parent.width
             height: 60 * skin.dp
-            BU.Label {
+            // Turns while the reload runs; it stops when the group hides.
+            BU.Throbber {
+                objectName: "refreshingThrobber"
                 anchors.centerIn: parent
-                text: L.MaterialIcon.REFRESH
-                font.family: L.Fonts.materialIcons
-                font.pixelSize: 40 * skin.dp
-                color: L.Palette.gray
+                width: size
+                height: size
+                size: 44 * skin.dp
+                play: refreshingGroup.visible
             }
         }
 

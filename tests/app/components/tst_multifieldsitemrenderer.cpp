@@ -1,5 +1,7 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/components/MultiFieldsItemRenderer.h"
+#include "brenlo/components/core/Density.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -11,6 +13,66 @@ class TestMultiFieldsItemRenderer : public QObject
     Q_OBJECT
 
 private slots:
+    // The row's figures are authored at 320 dpi: at that density one authored pixel is one item pixel.
+    void init() { brenlo::Density::instance()->setOverride(320, 1.0); }
+    void cleanup() { brenlo::Density::instance()->setOverride(0); }
+
+    void geometryFollowsDensity_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("160 dpi") << 160 << 1.0 << 0.5;
+        QTest::newRow("320 dpi, ratio 2") << 320 << 2.0 << 0.5;
+        QTest::newRow("480 dpi, ratio 3") << 480 << 3.0 << 0.5;
+        QTest::newRow("authoring density") << 320 << 1.0 << 1.0;
+    }
+    void geometryFollowsDensity()
+    {
+        QFETCH(int, dpi);
+        QFETCH(double, ratio);
+        QFETCH(double, scale);
+        brenlo::Density::instance()->setOverride(dpi, ratio);
+        MultiFieldsItemRenderer row;
+        row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("1"); },
+                                     [](const QVariant &) { return QStringLiteral("2<br>3"); }});
+        row.commitProperties();
+        row.setSize({600, 80});
+        QCOMPARE(row.property("PADDING_LEFT").toDouble(), 20 * scale);
+        QCOMPARE(row.property("PADDING_RIGHT").toDouble(), 46 * scale);
+        QCOMPARE(row.fieldYs(), (QVariantList{27 * scale, 8 * scale}));
+        const double field = (600 - 66 * scale - 300) / 2;
+        QCOMPARE(MultiFieldsItemRenderer::getFieldWidth(600, 2), field);
+        QCOMPARE(row.fieldXs(), (QVariantList{20 * scale + 300, 20 * scale + 300 + field}));
+        QCOMPARE(row.fieldXs().at(1).toDouble() + row.fieldWidth(), 600 - 46 * scale);
+    }
+
+    void oneLineValueClearsTheSeparator_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("160 dpi") << 160 << 1.0;
+        QTest::newRow("480 dpi, ratio 3") << 480 << 3.0;
+    }
+    void oneLineValueClearsTheSeparator()
+    {
+        QFETCH(int, dpi);
+        QFETCH(double, ratio);
+        brenlo::Density::instance()->setOverride(dpi, ratio);
+        lwtest::QmlTestWindow w;
+        auto *row = w.create<MultiFieldsItemRenderer>(
+            "LU.MultiFieldsItemRenderer { width: 400; labelField: 'name'; rowData: ({ name: 'Store 1' });"
+            " fieldsLabelFunctions: [(d) => '1,234'] }");
+        QVERIFY(row);
+        QQuickItem *value = nullptr;
+        for (QQuickItem *child : row->childItems())
+            if (child->property("text").toString() == QLatin1String("1,234"))
+                value = child;
+        QVERIFY(value);
+        QVERIFY2(value->y() + value->height() <= row->height() - 1,
+                 qPrintable(QStringLiteral("value ends at %1 in a row %2 high").arg(value->y() + value->height()).arg(row->height())));
+    }
+
     void columnArithmetic_data()
     {
         QTest::addColumn<double>("width");

@@ -3,6 +3,8 @@
 #include "app/skins/CalloutSkin.h"
 #include "app/components/ListCallout.h"
 #include "app/support/QmlPlugins.h"
+#include "QmlTestWindow.h"
+#include "brenlo/components/core/Density.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QQmlComponent>
@@ -48,6 +50,40 @@ private slots:
         QCOMPARE(skin.shadowDistance(), distance);
         QCOMPARE(skin.shadowAlpha(), 0.8);
         QCOMPARE(skin.shadowAngle(), 90.0);
+    }
+
+    // The look takes the screen's row once: its device pixels over the pixel ratio, the same
+    // shadow on every screen.
+    void shadowOnScreens_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("blur");
+        QTest::addColumn<double>("distance");
+        QTest::newRow("160 dpi") << 160 << 1.0 << 8.0 << 2.0;
+        QTest::newRow("320 dpi") << 320 << 2.0 << 16.0 << 4.0;
+        QTest::newRow("480 dpi") << 480 << 3.0 << 24.0 << 6.0;
+    }
+    void shadowOnScreens()
+    {
+        QFETCH(int, dpi);
+        QFETCH(double, ratio);
+        QFETCH(double, blur);
+        QFETCH(double, distance);
+        brenlo::Density::instance()->setOverride(dpi, ratio);
+        {
+            lwtest::QmlTestWindow w;
+            auto *skin = w.create<CalloutSkin>("LU.CalloutSkin {}");
+            QVERIFY(skin);
+            QCOMPARE(skin->densityClass(), dpi);
+            QCOMPARE(skin->shadowBlur(), blur);
+            QCOMPARE(skin->shadowDistance(), distance);
+            QCOMPARE(skin->shadowBlurPx(), blur / ratio);
+            QCOMPARE(skin->shadowDistancePx(), distance / ratio);
+            QCOMPARE(skin->shadowBlurPx(), 8.0);
+            QCOMPARE(skin->shadowDistancePx(), 2.0);
+        }
+        brenlo::Density::instance()->setOverride(0);
     }
 
     void closingFadesOutThenHides()

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "app/components/InfiniteListProvider.h"
 #include "app/components/MobileList.h"
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/support/QmlPlugins.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -49,6 +50,54 @@ private slots:
         m_root.reset();
         delete m_engine;
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    }
+
+    void pressedRowShowsItsDownColour()
+    {
+        QQuickWindow *window = load(R"(
+            property alias list: list
+            L.InfiniteListProvider { id: provider }
+            LU.MobileList {
+                id: list
+                anchors.fill: parent
+                dataProvider: provider
+                itemRenderer: Component {
+                    LU.MultiFieldsItemRenderer { labelField: "label"; downColor: "darkred"; fieldsLabelFunctions: [(d) => "1"] }
+                }
+            }
+        )");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *list = m_root->property("list").value<MobileList *>();
+        auto *provider = qobject_cast<InfiniteListProvider *>(list->model());
+        QVERIFY(provider);
+        QVariantList page;
+        for (int i = 0; i < 5; ++i)
+            page.append(QVariantMap{{"label", QStringLiteral("Row %1").arg(i)}});
+        provider->applyPage(page);
+        MultiFieldsItemRenderer *row = nullptr;
+        // Rows are items under the list's view, not its QObject children.
+        std::function<MultiFieldsItemRenderer *(QQuickItem *)> rowOne = [&](QQuickItem *item) -> MultiFieldsItemRenderer * {
+            auto *r = qobject_cast<MultiFieldsItemRenderer *>(item);
+            if (r && r->itemIndex() == 1 && r->height() > 0)
+                return r;
+            for (QQuickItem *child : item->childItems())
+                if (auto *found = rowOne(child))
+                    return found;
+            return nullptr;
+        };
+        QTRY_VERIFY((row = rowOne(window->contentItem())));
+        QVERIFY(row->topSeparatorVisible());
+        const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        QVERIFY(row->pressed());
+        QCOMPARE(row->backgroundColor().value<QColor>(), QColor("darkred"));
+        QVERIFY(!row->topSeparatorVisible());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+        QVERIFY(!row->pressed());
+        QCOMPARE(list->selectedIndex(), 1); // a tap selects; a selected row has no top line either
+        QVERIFY(!row->topSeparatorVisible());
     }
 
     void listSkinFollowsThePullStates()

@@ -24,10 +24,12 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("border");
         QTest::addColumn<QString>("drawing");
-        QTest::newRow("320") << 320 << 2.0 << 24 << 600 << 66 << 2 << "TextInput_border320";
-        QTest::newRow("240") << 240 << 1.5 << 12 << 440 << 50 << 1 << "TextInput_border240";
-        QTest::newRow("480") << 480 << 3.0 << 12 << 300 << 33 << 1 << "TextInput_border160";
-        QTest::newRow("160") << 160 << 1.0 << 12 << 300 << 33 << 1 << "TextInput_border160";
+        QTest::addColumn<double>("itemWidth");
+        // The drawings' pixels are pixels at their own density: the field keeps its item size.
+        QTest::newRow("320") << 320 << 2.0 << 24 << 600 << 66 << 2 << "TextInput_border320" << 300.0;
+        QTest::newRow("240") << 240 << 1.5 << 12 << 440 << 50 << 1 << "TextInput_border240" << 440 / 1.5;
+        QTest::newRow("480") << 480 << 3.0 << 12 << 300 << 33 << 1 << "TextInput_border160" << 300.0;
+        QTest::newRow("160") << 160 << 1.0 << 12 << 300 << 33 << 1 << "TextInput_border160" << 300.0;
     }
     void darkSkinRows()
     {
@@ -38,6 +40,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, border);
         QFETCH(QString, drawing);
+        QFETCH(double, itemWidth);
         Density::instance()->setOverride(dpi, ratio);
         lwtest::QmlTestWindow w;
         auto *field = w.create<brenlo::MobileTextInput>("B.MobileTextInput { skin: LU.DarkTextInputSkin {} }");
@@ -48,7 +51,8 @@ private slots:
         QCOMPARE(skin->property("defaultHeight").toInt(), height);
         QCOMPARE(skin->property("borderSize").toInt(), border);
         QCOMPARE(skin->property("borderDrawing").toString(), drawing);
-        QCOMPARE(field->implicitWidth(), width / ratio); // device pixels of that class
+        QCOMPARE(field->implicitWidth(), itemWidth);
+        QCOMPARE(field->implicitHeight(), itemWidth * height / width);
     }
 
     void densityScale()

@@ -211,6 +211,30 @@ private slots:
         QCOMPARE(commit.count(), 1);
     }
 
+    void dragReleaseKeepsEditing_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        // a text selection that runs off the field, and a scroll of something else
+        QTest::newRow("selection dragged out of the field") << QPoint(20, 20) << QPoint(300, 390);
+        QTest::newRow("scroll elsewhere") << QPoint(350, 390) << QPoint(350, 200);
+    }
+    void dragReleaseKeepsEditing()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        MobileTextInput *f = field("y: 10");
+        focusNow(f);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(m_window.get(), from + (to - from) * i / 4);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, to);
+        QVERIFY(f->isFocused());
+        // a tap where the drag ended still ends editing
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, to);
+        QVERIFY(!f->isFocused());
+    }
+
     void setFocusOnReadOnlyField()
     {
         MobileTextInput *f = field("editable: false; text: 'fixed'");

@@ -1,9 +1,12 @@
 #include "MobileTextInput.h"
 
+#include <QGuiApplication>
+#include <QLineF>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QRegularExpressionValidator>
+#include <QStyleHints>
 #include <QTouchEvent>
 
 #include <cmath>
@@ -514,20 +517,42 @@ bool MobileTextInput::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_stage)
         return false;
     QPointF scenePos;
-    bool click = false;
-    if (event->type() == QEvent::MouseButtonRelease) {
+    bool release = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressScenePos = static_cast<QMouseEvent *>(event)->scenePosition();
+        return false;
+    case QEvent::TouchBegin: {
+        const auto *te = static_cast<QTouchEvent *>(event);
+        if (!te->points().isEmpty())
+            m_pressScenePos = te->points().first().scenePosition();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
         scenePos = static_cast<QMouseEvent *>(event)->scenePosition();
-        click = true;
-    } else if (event->type() == QEvent::TouchEnd) {
+        release = true;
+        break;
+    case QEvent::TouchEnd: {
         const auto *te = static_cast<QTouchEvent *>(event);
         if (!te->points().isEmpty()) {
             scenePos = te->points().first().scenePosition();
-            click = true;
+            release = true;
         }
+        break;
     }
-    if (!click)
+    default:
+        break;
+    }
+    if (!release)
         return false;
-    // a click on the component (its toggle included) keeps editing; anywhere else ends it
+    // Only a tap counts: the release of a drag (a text selection, a scroll, a swipe over a list)
+    // keeps editing wherever it ends.
+    const bool tap = !m_pressScenePos
+                     || QLineF(*m_pressScenePos, scenePos).length() < QGuiApplication::styleHints()->startDragDistance();
+    m_pressScenePos.reset();
+    if (!tap)
+        return false;
+    // a tap on the component (its toggle included) keeps editing; anywhere else ends it
     m_isClicked = isVisible() && contains(mapFromScene(scenePos));
     if (m_isClicked)
         m_isClicked = false;

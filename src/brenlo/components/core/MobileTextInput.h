@@ -3,7 +3,10 @@
 #include "SkinnableComponent.h"
 #include "platform/ticker/FrameTicker.h"
 
+#include <QPointF>
 #include <QPointer>
+
+#include <optional>
 
 class QValidator;
 
@@ -135,6 +138,7 @@ private:
     bool m_changed = false;
     bool m_selectAll = false;
     bool m_isClicked = false;
+    std::optional<QPointF> m_pressScenePos; // where the current press on the stage began
     bool m_focusWanted = false;
     bool m_inTypedChange = false;
     bool m_restoring = false;
