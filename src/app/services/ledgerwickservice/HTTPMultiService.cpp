@@ -179,8 +179,18 @@ QByteArray HTTPMultiService::encodeValue(const QString &value)
     return value.toUtf8().toPercentEncoding("!~*'()");
 }
 
-AsyncToken *HTTPMultiService::send(HTTPOperation *operation, const QStringList &arguments)
+AsyncToken *HTTPMultiService::send(const QString &operationName, const QStringList &arguments)
 {
+    HTTPOperation *operation = getOperation(operationName);
+    Q_ASSERT(operation);
+    return operation ? send(operation, arguments) : nullptr;
+}
+
+AsyncToken *HTTPMultiService::send(HTTPOperation *operation, const QStringList &callArguments)
+{
+    QStringList arguments = callArguments;
+    if (!prepareCall(*operation, arguments))
+        return nullptr;
     QByteArray address = operation->url().toUtf8();
     QByteArrayList pairs;
     const QStringList names = operation->argumentNames();

@@ -44,8 +44,24 @@ public:
     static QByteArray encodeValue(const QString &value);
 
 protected:
-    /** Sends one call of `operation` with `arguments` in the order of its argument names. */
+    /**
+     * Sends one call of `operation` with `arguments` in the order of its argument names, after
+     * prepareCall(); null when that refused the call.
+     */
     AsyncToken *send(HTTPOperation *operation, const QStringList &arguments);
+    AsyncToken *send(const QString &operationName, const QStringList &arguments);
+
+    /**
+     * The one hook of every call, before it is sent: a subclass checks what it must, sets the
+     * operation's address, headers and time-out, and may fill in arguments. False refuses the
+     * call (send gives null).
+     */
+    virtual bool prepareCall(HTTPOperation &operation, QStringList &arguments)
+    {
+        Q_UNUSED(operation)
+        Q_UNUSED(arguments)
+        return true;
+    }
 
 private:
     struct Call

@@ -53,17 +53,40 @@ void Ledgerwickservice::preInitializeService()
     m_resources = localised;
 }
 
-AsyncToken *Ledgerwickservice::call(const QString &name, const QStringList &arguments, const QString &docflowPath)
+bool Ledgerwickservice::prepareCall(HTTPOperation &operation, QStringList &arguments)
 {
+    // The app has no route for deleting document pages: that entry goes out as the table has it.
+    if (operation.name() == QLatin1String("deleteDocflowDocumentPage"))
+        return true;
     if (!checkNetwork()) {
         hideBusyIndicator();
-        return nullptr;
+        return false;
     }
-    HTTPOperation *op = getOperation(name);
-    configure(*op);
-    if (!docflowPath.isEmpty())
-        op->setUrl((m_model ? m_model->accountUrl() : QString()) + docflowPath);
-    return send(op, arguments);
+    configure(operation);
+    // An empty shift or order id is sent as the gateway's "any".
+    struct Default
+    {
+        const char *operation;
+        int argument;
+        const char *value;
+    };
+    static constexpr Default defaults[] = {{"dailyFuelSales", 3, "0"}, {"dailyStoreSales", 3, "1"}, {"getFuelOrder", 2, "-1"}};
+    for (const Default &d : defaults)
+        if (operation.name() == QLatin1String(d.operation) && d.argument < arguments.size())
+            arguments[d.argument] = orDefault(arguments[d.argument], QString::fromLatin1(d.value));
+    // The document-flow entries have addresses of their own on the account's host.
+    static const QHash<QString, QString> documentFlow{
+        {QStringLiteral("getDocflowInvoicesList"), QStringLiteral("/app.php/docflow/documents")},
+        {QStringLiteral("getDocflowDocumentsMonth"), QStringLiteral("/app.php/docflow/documents/month")},
+        {QStringLiteral("getDocflowDocument"), QStringLiteral("/app.php/docflow/documents/month")},
+        {QStringLiteral("getDocflowDocumentVendors"), QStringLiteral("/app.php/docflow/vendors?scanner=true")},
+        {QStringLiteral("getDocflowDocumentExpencesCategories"),
+         QStringLiteral("/app.php/docflow/expenses_categories?scanner=true")},
+    };
+    const QString path = m_documentPath.isEmpty() ? documentFlow.value(operation.name()) : m_documentPath;
+    if (!path.isEmpty())
+        operation.setUrl((m_model ? m_model->accountUrl() : QString()) + path);
+    return true;
 }
 
 bool Ledgerwickservice::checkNetwork()
@@ -133,194 +156,16 @@ void Ledgerwickservice::hideBusyIndicator()
 AsyncToken *Ledgerwickservice::getDocflowDocumentById(const QString &id)
 {
     // The id is one path segment: a "/" or "?" in it must not change the address.
-    return call(QStringLiteral("getDocflowDocument"), {},
-                QStringLiteral("/app.php/docflow/documents/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+    m_documentPath = QStringLiteral("/app.php/docflow/documents/") + QString::fromLatin1(QUrl::toPercentEncoding(id));
+    AsyncToken *token = getDocflowDocument();
+    m_documentPath.clear();
+    return token;
 }
 
 void Ledgerwickservice::cancelAll()
 {
     for (const QString &name : operationNames())
         cancelOperation(name);
-}
-
-AsyncToken *Ledgerwickservice::getLocations(const QString &method)
-{
-    return call(QStringLiteral("getLocations"), {method});
-}
-
-AsyncToken *Ledgerwickservice::getLocation(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getLocation"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getLocationIds(const QString &method)
-{
-    return call(QStringLiteral("getLocationIds"), {method});
-}
-
-AsyncToken *Ledgerwickservice::getTagsTree(const QString &method, const QString &vector)
-{
-    return call(QStringLiteral("getTagsTree"), {method, vector});
-}
-
-AsyncToken *Ledgerwickservice::getStoreKPI(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getStoreKPI"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getFuelKPI(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getFuelKPI"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getShifts(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getShifts"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getGPM(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getGPM"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getFuelInventory(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getFuelInventory"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getNextLoad(const QString &method, const QString &locationId, const QString &orderId)
-{
-    return call(QStringLiteral("getNextLoad"), {method, locationId, orderId});
-}
-
-AsyncToken *Ledgerwickservice::getFuelSales(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getFuelSales"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getStoreProfitByCategory(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getStoreProfitByCategory"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getStoreSalesDetails(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getStoreSalesDetails"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getPoolMargin(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getPoolMargin"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getCategoryInventoryLevel(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getCategoryInventoryLevel"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getShiftReport(const QString &method, const QString &locationId, const QString &shiftId)
-{
-    return call(QStringLiteral("getShiftReport"), {method, locationId, shiftId});
-}
-
-AsyncToken *Ledgerwickservice::acceptShift(const QString &method, const QString &locationId, const QString &shiftId)
-{
-    return call(QStringLiteral("acceptShift"), {method, locationId, shiftId});
-}
-
-AsyncToken *Ledgerwickservice::getInventoryAdjustmentHistory(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getInventoryAdjustmentHistory"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getStoreSalesByTags(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getStoreSalesByTags"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getPriceReport(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getPriceReport"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getProfitProjection(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getProfitProjection"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getVIPReport(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getVIPReport"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getGasolinePriceHistory(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getGasolinePriceHistory"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getDailyFuelInventory(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getDailyFuelInventory"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getGasolineOrders(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getGasolineOrders"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getBOLsList(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getBOLsList"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getFuelInvoicesList(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getFuelInvoicesList"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::getCreditCardsList(const QString &method, const QString &locationId)
-{
-    return call(QStringLiteral("getCreditCardsList"), {method, locationId});
-}
-
-AsyncToken *Ledgerwickservice::dailyFuelSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
-{
-    return call(QStringLiteral("dailyFuelSales"), {method, locationId, date, orDefault(shiftNumber, QStringLiteral("0"))});
-}
-
-AsyncToken *Ledgerwickservice::dailyStoreSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
-{
-    return call(QStringLiteral("dailyStoreSales"), {method, locationId, date, orDefault(shiftNumber, QStringLiteral("1"))});
-}
-
-AsyncToken *Ledgerwickservice::getFuelOrder(const QString &method, const QString &locationId, const QString &orderId)
-{
-    return call(QStringLiteral("getFuelOrder"), {method, locationId, orDefault(orderId, QStringLiteral("-1"))});
-}
-
-AsyncToken *Ledgerwickservice::getDocflowInvoicesList(const QString &date, const QString &station_id, const QString &document_type)
-{
-    return call(QStringLiteral("getDocflowInvoicesList"), {date, station_id, document_type}, QStringLiteral("/app.php/docflow/documents"));
-}
-
-AsyncToken *Ledgerwickservice::getDocflowDocumentsMonth(const QString &start, const QString &end, const QString &station_id, const QString &document_type)
-{
-    return call(QStringLiteral("getDocflowDocumentsMonth"), {start, end, station_id, document_type}, QStringLiteral("/app.php/docflow/documents/month"));
-}
-
-AsyncToken *Ledgerwickservice::getDocflowDocument()
-{
-    return call(QStringLiteral("getDocflowDocument"), {}, QStringLiteral("/app.php/docflow/documents/month"));
-}
-
-AsyncToken *Ledgerwickservice::getDocflowDocumentVendors(const QString &document_type, const QString &station_id)
-{
-    return call(QStringLiteral("getDocflowDocumentVendors"), {document_type, station_id}, QStringLiteral("/app.php/docflow/vendors?scanner=true"));
-}
-
-AsyncToken *Ledgerwickservice::getDocflowDocumentExpencesCategories()
-{
-    return call(QStringLiteral("getDocflowDocumentExpencesCategories"), {}, QStringLiteral("/app.php/docflow/expenses_categories?scanner=true"));
 }
 
 } // namespace ledgerwick

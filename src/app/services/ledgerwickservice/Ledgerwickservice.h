@@ -32,42 +32,6 @@ public:
     Ledgerwickservice(Model *model, platform::MessageBus *bus, platform::IDialogs *dialogs, QObject *parent = nullptr);
     ~Ledgerwickservice() override;
 
-    ledgerwick::AsyncToken *getLocations(const QString &method) override;
-    ledgerwick::AsyncToken *getLocation(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getLocationIds(const QString &method) override;
-    ledgerwick::AsyncToken *getTagsTree(const QString &method, const QString &vector) override;
-    ledgerwick::AsyncToken *getStoreKPI(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getFuelKPI(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getShifts(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getGPM(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getFuelInventory(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getNextLoad(const QString &method, const QString &locationId, const QString &orderId) override;
-    ledgerwick::AsyncToken *getFuelSales(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getStoreProfitByCategory(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getStoreSalesDetails(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getPoolMargin(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getCategoryInventoryLevel(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getShiftReport(const QString &method, const QString &locationId, const QString &shiftId) override;
-    ledgerwick::AsyncToken *acceptShift(const QString &method, const QString &locationId, const QString &shiftId) override;
-    ledgerwick::AsyncToken *getInventoryAdjustmentHistory(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getStoreSalesByTags(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getPriceReport(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getProfitProjection(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getVIPReport(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getGasolinePriceHistory(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getDailyFuelInventory(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getGasolineOrders(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getBOLsList(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getFuelInvoicesList(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *getCreditCardsList(const QString &method, const QString &locationId) override;
-    ledgerwick::AsyncToken *dailyFuelSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber) override;
-    ledgerwick::AsyncToken *dailyStoreSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber) override;
-    ledgerwick::AsyncToken *getFuelOrder(const QString &method, const QString &locationId, const QString &orderId) override;
-    ledgerwick::AsyncToken *getDocflowInvoicesList(const QString &date, const QString &station_id, const QString &document_type) override;
-    ledgerwick::AsyncToken *getDocflowDocumentsMonth(const QString &start, const QString &end, const QString &station_id, const QString &document_type) override;
-    ledgerwick::AsyncToken *getDocflowDocument() override;
-    ledgerwick::AsyncToken *getDocflowDocumentVendors(const QString &document_type, const QString &station_id) override;
-    ledgerwick::AsyncToken *getDocflowDocumentExpencesCategories() override;
 
     /** Entry 34 sent to the document's own address, without a query. */
     Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentById(const QString &id);
@@ -85,9 +49,10 @@ public:
 
 protected:
     void preInitializeService() override;
+    /** The network check, the token header, the gateway's address (or a document's) and the time-out. */
+    bool prepareCall(HTTPOperation &operation, QStringList &arguments) override;
 
 private:
-    AsyncToken *call(const QString &name, const QStringList &arguments, const QString &docflowPath = {});
     bool checkNetwork();
     void configure(HTTPOperation &operation);
     void onFault(const FaultEvent &fault);
@@ -105,6 +70,7 @@ private:
     bool m_errorAlertVisible = false;
     bool m_networkAlertVisible = false;
     quint64 m_toastTimer = 0;
+    QString m_documentPath; // a document's own address for the call being sent, else empty
 };
 
 } // namespace ledgerwick

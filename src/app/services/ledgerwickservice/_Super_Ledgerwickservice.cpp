@@ -82,187 +82,187 @@ QStringList _Super_Ledgerwickservice::operationNames()
 
 AsyncToken *_Super_Ledgerwickservice::getLocations(const QString &method)
 {
-    return send(getOperation(QStringLiteral("getLocations")), {method});
+    return send(QStringLiteral("getLocations"), {method});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getLocation(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getLocation")), {method, locationId});
+    return send(QStringLiteral("getLocation"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getLocationIds(const QString &method)
 {
-    return send(getOperation(QStringLiteral("getLocationIds")), {method});
+    return send(QStringLiteral("getLocationIds"), {method});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getTagsTree(const QString &method, const QString &vector)
 {
-    return send(getOperation(QStringLiteral("getTagsTree")), {method, vector});
+    return send(QStringLiteral("getTagsTree"), {method, vector});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getStoreKPI(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getStoreKPI")), {method, locationId});
+    return send(QStringLiteral("getStoreKPI"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getFuelKPI(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getFuelKPI")), {method, locationId});
+    return send(QStringLiteral("getFuelKPI"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getShifts(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getShifts")), {method, locationId});
+    return send(QStringLiteral("getShifts"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getGPM(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getGPM")), {method, locationId});
+    return send(QStringLiteral("getGPM"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getFuelInventory(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getFuelInventory")), {method, locationId});
+    return send(QStringLiteral("getFuelInventory"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getNextLoad(const QString &method, const QString &locationId, const QString &orderId)
 {
-    return send(getOperation(QStringLiteral("getNextLoad")), {method, locationId, orderId});
+    return send(QStringLiteral("getNextLoad"), {method, locationId, orderId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getFuelSales(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getFuelSales")), {method, locationId});
+    return send(QStringLiteral("getFuelSales"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getStoreProfitByCategory(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getStoreProfitByCategory")), {method, locationId});
+    return send(QStringLiteral("getStoreProfitByCategory"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getStoreSalesDetails(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getStoreSalesDetails")), {method, locationId});
+    return send(QStringLiteral("getStoreSalesDetails"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getPoolMargin(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getPoolMargin")), {method, locationId});
+    return send(QStringLiteral("getPoolMargin"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getCategoryInventoryLevel(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getCategoryInventoryLevel")), {method, locationId});
+    return send(QStringLiteral("getCategoryInventoryLevel"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getShiftReport(const QString &method, const QString &locationId, const QString &shiftId)
 {
-    return send(getOperation(QStringLiteral("getShiftReport")), {method, locationId, shiftId});
+    return send(QStringLiteral("getShiftReport"), {method, locationId, shiftId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::acceptShift(const QString &method, const QString &locationId, const QString &shiftId)
 {
-    return send(getOperation(QStringLiteral("acceptShift")), {method, locationId, shiftId});
+    return send(QStringLiteral("acceptShift"), {method, locationId, shiftId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getInventoryAdjustmentHistory(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getInventoryAdjustmentHistory")), {method, locationId});
+    return send(QStringLiteral("getInventoryAdjustmentHistory"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getStoreSalesByTags(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getStoreSalesByTags")), {method, locationId});
+    return send(QStringLiteral("getStoreSalesByTags"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getPriceReport(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getPriceReport")), {method, locationId});
+    return send(QStringLiteral("getPriceReport"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getProfitProjection(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getProfitProjection")), {method, locationId});
+    return send(QStringLiteral("getProfitProjection"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getVIPReport(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getVIPReport")), {method, locationId});
+    return send(QStringLiteral("getVIPReport"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getGasolinePriceHistory(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getGasolinePriceHistory")), {method, locationId});
+    return send(QStringLiteral("getGasolinePriceHistory"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDailyFuelInventory(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getDailyFuelInventory")), {method, locationId});
+    return send(QStringLiteral("getDailyFuelInventory"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getGasolineOrders(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getGasolineOrders")), {method, locationId});
+    return send(QStringLiteral("getGasolineOrders"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getBOLsList(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getBOLsList")), {method, locationId});
+    return send(QStringLiteral("getBOLsList"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getFuelInvoicesList(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getFuelInvoicesList")), {method, locationId});
+    return send(QStringLiteral("getFuelInvoicesList"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getCreditCardsList(const QString &method, const QString &locationId)
 {
-    return send(getOperation(QStringLiteral("getCreditCardsList")), {method, locationId});
+    return send(QStringLiteral("getCreditCardsList"), {method, locationId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::dailyFuelSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
 {
-    return send(getOperation(QStringLiteral("dailyFuelSales")), {method, locationId, date, shiftNumber});
+    return send(QStringLiteral("dailyFuelSales"), {method, locationId, date, shiftNumber});
 }
 
 AsyncToken *_Super_Ledgerwickservice::dailyStoreSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
 {
-    return send(getOperation(QStringLiteral("dailyStoreSales")), {method, locationId, date, shiftNumber});
+    return send(QStringLiteral("dailyStoreSales"), {method, locationId, date, shiftNumber});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getFuelOrder(const QString &method, const QString &locationId, const QString &orderId)
 {
-    return send(getOperation(QStringLiteral("getFuelOrder")), {method, locationId, orderId});
+    return send(QStringLiteral("getFuelOrder"), {method, locationId, orderId});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDocflowInvoicesList(const QString &date, const QString &station_id, const QString &document_type)
 {
-    return send(getOperation(QStringLiteral("getDocflowInvoicesList")), {date, station_id, document_type});
+    return send(QStringLiteral("getDocflowInvoicesList"), {date, station_id, document_type});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDocflowDocumentsMonth(const QString &start, const QString &end, const QString &station_id, const QString &document_type)
 {
-    return send(getOperation(QStringLiteral("getDocflowDocumentsMonth")), {start, end, station_id, document_type});
+    return send(QStringLiteral("getDocflowDocumentsMonth"), {start, end, station_id, document_type});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDocflowDocument()
 {
-    return send(getOperation(QStringLiteral("getDocflowDocument")), {});
+    return send(QStringLiteral("getDocflowDocument"), {});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDocflowDocumentVendors(const QString &document_type, const QString &station_id)
 {
-    return send(getOperation(QStringLiteral("getDocflowDocumentVendors")), {document_type, station_id});
+    return send(QStringLiteral("getDocflowDocumentVendors"), {document_type, station_id});
 }
 
 AsyncToken *_Super_Ledgerwickservice::getDocflowDocumentExpencesCategories()
 {
-    return send(getOperation(QStringLiteral("getDocflowDocumentExpencesCategories")), {});
+    return send(QStringLiteral("getDocflowDocumentExpencesCategories"), {});
 }
 
 AsyncToken *_Super_Ledgerwickservice::deleteDocflowDocumentPage(const QString &document_id, const QString &page_num)
 {
-    return send(getOperation(QStringLiteral("deleteDocflowDocumentPage")), {document_id, page_num});
+    return send(QStringLiteral("deleteDocflowDocumentPage"), {document_id, page_num});
 }
 
 } // namespace ledgerwick
