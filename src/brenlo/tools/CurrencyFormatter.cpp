@@ -1,7 +1,5 @@
 #include "CurrencyFormatter.h"
 
-#include "PlainNumber.h"
-
 #include <array>
 
 namespace brenlo {
@@ -25,40 +23,20 @@ QString negativeLayout(int code)
 
 } // namespace
 
-CurrencyFormatter::CurrencyFormatter(QObject *parent) : Formatter(parent) {}
-
-template<class T>
-void CurrencyFormatter::change(T &field, const T &v)
-{
-    if (field == v)
-        return;
-    field = v;
-    m_dirty = true;
-    emit settingsChanged();
-}
+CurrencyFormatter::CurrencyFormatter(QObject *parent) : DecimalFormatter(2, true, parent) {}
 
 void CurrencyFormatter::setCurrencySymbol(const QString &v) { change(m_currencySymbol, v); }
 void CurrencyFormatter::setPositiveCurrencyFormat(int v) { change(m_positiveCurrencyFormat, v); }
 void CurrencyFormatter::setNegativeCurrencyFormat(int v) { change(m_negativeCurrencyFormat, v); }
-void CurrencyFormatter::setFractionalDigits(int v) { change(m_fractionalDigits, v); }
-void CurrencyFormatter::setTrailingZeros(bool v) { change(m_trailingZeros, v); }
-void CurrencyFormatter::setUseGrouping(bool v) { change(m_useGrouping, v); }
 
-QString CurrencyFormatter::format(const QVariant &value)
+IcuNumberFormat::Affixes CurrencyFormatter::positiveAffixes() const
 {
-    return formatNumber(plainNumber(value));
+    return IcuNumberFormat::Affixes::fromLayout(positiveLayout(m_positiveCurrencyFormat), m_currencySymbol);
 }
 
-QString CurrencyFormatter::formatNumber(double n)
+IcuNumberFormat::Affixes CurrencyFormatter::negativeAffixes() const
 {
-    if (m_dirty) {
-        using Affixes = IcuNumberFormat::Affixes;
-        m_icu.configure(Affixes::fromLayout(positiveLayout(m_positiveCurrencyFormat), m_currencySymbol),
-                        Affixes::fromLayout(negativeLayout(m_negativeCurrencyFormat), m_currencySymbol),
-                        m_fractionalDigits, m_trailingZeros, m_useGrouping);
-        m_dirty = false;
-    }
-    return m_icu.format(n);
+    return IcuNumberFormat::Affixes::fromLayout(negativeLayout(m_negativeCurrencyFormat), m_currencySymbol);
 }
 
 } // namespace brenlo

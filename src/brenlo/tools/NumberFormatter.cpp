@@ -1,7 +1,5 @@
 #include "NumberFormatter.h"
 
-#include "PlainNumber.h"
-
 namespace brenlo {
 
 namespace {
@@ -24,37 +22,11 @@ QString negativeLayout(int code)
 
 } // namespace
 
-NumberFormatter::NumberFormatter(QObject *parent) : Formatter(parent) {}
+NumberFormatter::NumberFormatter(QObject *parent) : DecimalFormatter(0, false, parent) {}
 
-template<class T>
-void NumberFormatter::change(T &field, T v)
+IcuNumberFormat::Affixes NumberFormatter::negativeAffixes() const
 {
-    if (field == v)
-        return;
-    field = v;
-    m_dirty = true;
-    emit settingsChanged();
-}
-
-void NumberFormatter::setFractionalDigits(int v) { change(m_fractionalDigits, v); }
-void NumberFormatter::setTrailingZeros(bool v) { change(m_trailingZeros, v); }
-void NumberFormatter::setUseGrouping(bool v) { change(m_useGrouping, v); }
-void NumberFormatter::setNegativeNumberFormat(int v) { change(m_negativeNumberFormat, v); }
-
-QString NumberFormatter::format(const QVariant &value)
-{
-    return formatNumber(plainNumber(value));
-}
-
-QString NumberFormatter::formatNumber(double n)
-{
-    if (m_dirty) {
-        using Affixes = IcuNumberFormat::Affixes;
-        m_icu.configure(Affixes{}, Affixes::fromLayout(negativeLayout(m_negativeNumberFormat)), m_fractionalDigits,
-                        m_trailingZeros, m_useGrouping);
-        m_dirty = false;
-    }
-    return m_icu.format(n);
+    return IcuNumberFormat::Affixes::fromLayout(negativeLayout(m_negativeNumberFormat));
 }
 
 } // namespace brenlo
