@@ -28,19 +28,8 @@ void SelectableList::partRemoved(const QString &name, QObject *instance)
 
 void SelectableList::setDataProvider(const QVariant &provider)
 {
-    for (const auto &c : m_modelConnections)
-        disconnect(c);
-    m_modelConnections.clear();
     m_dataProvider = provider;
-
-    QAbstractItemModel *model = brenlo::providerModel(provider, m_ownList, this);
-    m_model = model;
-    if (model) {
-        auto lengthChange = [this] { emit lengthChanged(); };
-        m_modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this, lengthChange)
-                           << connect(model, &QAbstractItemModel::rowsRemoved, this, lengthChange)
-                           << connect(model, &QAbstractItemModel::modelReset, this, lengthChange);
-    }
+    m_model = m_rows.bind(provider, this, [this] { emit lengthChanged(); });
     m_selectedIndex = -1;
     emit dataProviderChanged();
     emit lengthChanged();

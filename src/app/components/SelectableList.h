@@ -2,6 +2,8 @@
 
 #include "brenlo/components/core/SkinnableComponent.h"
 
+#include "brenlo/components/list/ProviderModel.h"
+
 #include <QAbstractItemModel>
 #include <QJSValue>
 #include <QPointer>
@@ -103,14 +105,13 @@ protected:
 private:
     QVariant m_dataProvider;
     QPointer<QAbstractItemModel> m_model;
-    platform::ListCollection *m_ownList = nullptr;
+    brenlo::ProviderBinding m_rows;
     int m_selectedIndex = -1;
     QString m_labelField = QStringLiteral("label");
     QJSValue m_labelFunction;
     QPointer<QQmlComponent> m_itemRenderer;
     QJSValue m_itemRendererFunction;
     QPointer<QQuickItem> m_dataGroup;
-    QList<QMetaObject::Connection> m_modelConnections;
 };
 
 } // namespace ledgerwick

@@ -40,11 +40,8 @@ struct Plan
 
 const QMetaObject *metaByName(const QString &name)
 {
-    if (QObject *probe = platform::RecordTypes::create(name)) {
-        const QMetaObject *mo = probe->metaObject();
-        delete probe;
+    if (const QMetaObject *mo = platform::RecordTypes::metaObject(name))
         return mo;
-    }
     const QMetaType t = QMetaType::fromName((name + u'*').toLatin1());
     return t.isValid() ? t.metaObject() : nullptr;
 }

@@ -19,4 +19,19 @@ QAbstractItemModel *providerModel(const QVariant &provider, platform::ListCollec
     return ownList;
 }
 
+QAbstractItemModel *ProviderBinding::bind(const QVariant &provider, QObject *owner, const std::function<void()> &changed)
+{
+    for (const auto &c : std::as_const(m_connections))
+        QObject::disconnect(c);
+    m_connections.clear();
+    m_model = providerModel(provider, m_ownList, owner);
+    if (m_model) {
+        m_connections << QObject::connect(m_model, &QAbstractItemModel::rowsInserted, owner, changed)
+                      << QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, owner, changed)
+                      << QObject::connect(m_model, &QAbstractItemModel::modelReset, owner, changed)
+                      << QObject::connect(m_model, &QObject::destroyed, owner, changed);
+    }
+    return m_model;
+}
+
 } // namespace brenlo

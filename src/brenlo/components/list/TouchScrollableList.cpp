@@ -48,19 +48,8 @@ void TouchScrollableList::partRemoved(const QString &name, QObject *instance)
 
 void TouchScrollableList::setDataProvider(const QVariant &provider)
 {
-    for (const auto &c : m_modelConnections)
-        disconnect(c);
-    m_modelConnections.clear();
     m_dataProvider = provider;
-    QAbstractItemModel *model = brenlo::providerModel(provider, m_ownList, this);
-    m_model = model;
-    if (model) {
-        auto update = [this] { updateEmpty(); };
-        m_modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this, update)
-                           << connect(model, &QAbstractItemModel::rowsRemoved, this, update)
-                           << connect(model, &QAbstractItemModel::modelReset, this, update)
-                           << connect(model, &QObject::destroyed, this, update);
-    }
+    m_model = m_rows.bind(provider, this, [this] { updateEmpty(); });
     emit dataProviderChanged();
     updateEmpty();
 }

@@ -5,6 +5,8 @@
 #include "ItemSelectEvent.h"
 #include "brenlo/components/core/SkinnableComponent.h"
 
+#include "ProviderModel.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -101,7 +103,7 @@ private:
 
     QVariant m_dataProvider;
     QPointer<QAbstractItemModel> m_model;
-    platform::ListCollection *m_ownList = nullptr;
+    ProviderBinding m_rows;
     QString m_emptyPrompt = QStringLiteral("List is empty");
     bool m_empty = true;
     QPointer<QQuickItem> m_scroller;
@@ -109,7 +111,6 @@ private:
     QList<QPointer<QQuickItem>> m_renderers;
     QPointer<QQmlComponent> m_itemRenderer;
     bool m_scrollerIsDataGroup = false;
-    QList<QMetaObject::Connection> m_modelConnections;
     bool m_interacting = false;
 };
 
