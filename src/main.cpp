@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
 
     ledgerwick::ApplicationContext context(&settings);
     QQmlApplicationEngine engine;
+    context.attach(&engine); // the QML singletons are the context's
     brenlo::ImageDataProvider::install(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
     ledgerwick::Localization::applyStored(&engine);

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QQmlEngine>
+
 #include "platform/context/Context.h"
 #include "platform/settings/Settings.h"
 
@@ -131,7 +133,10 @@ private slots:
         auto *settings = ctx.add(new platform::Settings(&ctx));
         QCOMPARE(ctx.get<platform::Settings>(), settings);
         QCOMPARE(ctx.get<platform::MessageBus>(), nullptr);
-        QCOMPARE(platform::Context::instance(), &ctx);
+        QQmlEngine engine;
+        QCOMPARE(platform::Context::of(&engine), nullptr);
+        ctx.attach(&engine);
+        QCOMPARE(platform::Context::of(&engine), &ctx);
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
-// A shown, active window and an engine for tests of QML types (components, skins, looks).
+// A shown, active window and an engine for tests of QML types (components, skins, looks), with an
+// app context of its own attached to the engine.
+#include "app/context/ApplicationContext.h"
 #include "app/skins/AppStyles.h"
 #include "app/support/QmlPlugins.h"
 #include "app/utils/Fonts.h"
@@ -21,6 +23,7 @@ public:
         ledgerwick::Fonts::install();
         ledgerwick::AppStyles::install();
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_context.attach(&m_engine);
         m_window.resize(size);
         m_window.show();
         m_window.requestActivate();
@@ -29,6 +32,8 @@ public:
     }
 
     QQmlEngine &engine() { return m_engine; }
+    /** The app's context (without settings) that the engine's singletons come from. */
+    ledgerwick::ApplicationContext &context() { return m_context; }
     QQuickWindow &window() { return m_window; }
     QQuickItem *root() { return m_window.contentItem(); }
 
@@ -52,6 +57,7 @@ public:
     }
 
 private:
+    ledgerwick::ApplicationContext m_context{nullptr};
     QQmlEngine m_engine;
     QQuickWindow m_window;
 };

@@ -2,6 +2,10 @@
 
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/VersioningController.h"
+#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
+#include "app/utils/DeviceUtil.h"
+#include "app/utils/F.h"
+#include "brenlo/components/cache/ImageDataCache.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/utils/analytics/GAAppTracker.h"
 #include "app/controller/UMController.h"
@@ -82,10 +86,17 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     profile->setControllers(rights, locations, tags);
     profile->setAuthController(m_authController);
 
-    if (settings)
-        SoapDocTemplates::setServiceNamespace(settings->text(
-            platform::Settings::InventoryNamespace,
-            SoapDocTemplates::defaultNamespace(settings->text(platform::Settings::EdiHost))));
+    // The device helpers, the formatters, the picture cache and the permission texts for QML.
+    add(DeviceUtil::instance());
+    add(F::getInstance());
+    add(ExtendedDescriptionProvider::getInstance());
+    add(new brenlo::ImageDataCache(brenlo::ImageDataCache::storageLocation(), this));
+
+    // Every context sets the namespace, so none keeps the one of a context before it.
+    SoapDocTemplates::setServiceNamespace(
+        settings ? settings->text(platform::Settings::InventoryNamespace,
+                                  SoapDocTemplates::defaultNamespace(settings->text(platform::Settings::EdiHost)))
+                 : QString());
 }
 
 void registerRecordTypes()

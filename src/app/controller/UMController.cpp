@@ -138,13 +138,9 @@ UMController::UMController(brenlo::IService *service, UserProfileController *pro
     switchTable();
 }
 
-UMController *UMController::create(QQmlEngine *, QJSEngine *)
+UMController *UMController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    UMController *c = ctx ? ctx->get<UMController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<UMController>(engine);
 }
 
 bool UMController::getAction(const IPermissionModel *p, const QString &product)

@@ -8,13 +8,9 @@ namespace ledgerwick {
 
 Model::Model(QObject *parent) : QObject(parent), m_formFactor(new FormFactor(FormFactor::PHONE, this)) {}
 
-Model *Model::create(QQmlEngine *, QJSEngine *)
+Model *Model::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    Model *m = ctx ? ctx->get<Model>() : nullptr;
-    if (m)
-        QQmlEngine::setObjectOwnership(m, QQmlEngine::CppOwnership);
-    return m;
+    return platform::Context::qmlSingleton<Model>(engine);
 }
 
 void Model::setPreferences(AccountPreferencesVO *v)

@@ -27,7 +27,8 @@ class Model : public QObject
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible WRITE setSidebarVisible NOTIFY sidebarVisibleChanged)
     Q_PROPERTY(ledgerwick::FormFactor *formFactor READ formFactor WRITE setFormFactor NOTIFY formFactorChanged)
 public:
-    explicit Model(QObject *parent = nullptr);
+    // No default constructor: QML then takes the context's instance through create().
+    explicit Model(QObject *parent);
     /** QML gets the context's instance. */
     static Model *create(QQmlEngine *, QJSEngine *);
 

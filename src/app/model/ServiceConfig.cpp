@@ -4,22 +4,12 @@
 
 namespace ledgerwick {
 
-namespace {
-QPointer<ServiceConfig> s_instance;
-}
-
 ServiceConfig::ServiceConfig(platform::Settings *settings, QObject *parent) : QObject(parent), m_settings(settings)
 {
-    s_instance = this;
     init();
 }
 
 ServiceConfig::~ServiceConfig() = default;
-
-ServiceConfig *ServiceConfig::getInstance()
-{
-    return s_instance.data();
-}
 
 void ServiceConfig::init()
 {

@@ -21,11 +21,10 @@ class ServiceConfig : public QObject
     Q_PROPERTY(QString pim_api_url READ pim_api_url WRITE setPim_api_url NOTIFY pim_api_urlChanged)
     Q_PROPERTY(QString edi_api_url READ edi_api_url WRITE setEdi_api_url NOTIFY edi_api_urlChanged)
 public:
-    /** Becomes the instance getInstance() returns, and fills its empty fields from `settings`. */
+    /** Fills its empty fields from `settings`. */
     explicit ServiceConfig(platform::Settings *settings = nullptr, QObject *parent = nullptr);
     ~ServiceConfig() override;
 
-    static ServiceConfig *getInstance();
     /** Gives every empty field its default. */
     void init();
 

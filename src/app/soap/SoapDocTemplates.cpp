@@ -6,9 +6,11 @@ namespace ledgerwick {
 
 namespace {
 
+const QString BuiltInNamespace = QStringLiteral("https://edi.ledgerwick.invalid/InventoryService/");
+
 QString &ns()
 {
-    static QString uri = QStringLiteral("https://edi.ledgerwick.invalid/InventoryService/");
+    static QString uri = BuiltInNamespace;
     return uri;
 }
 
@@ -39,7 +41,7 @@ QString SoapDocTemplates::serviceNamespace()
 
 void SoapDocTemplates::setServiceNamespace(const QString &uri)
 {
-    ns() = uri;
+    ns() = uri.isEmpty() ? BuiltInNamespace : uri;
 }
 
 QString SoapDocTemplates::defaultNamespace(const QString &ediHost)

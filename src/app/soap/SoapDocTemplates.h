@@ -26,6 +26,7 @@ public:
 
     /** The namespace of the service's own elements (prefixes `inv` and `m`), ending in "/InventoryService/". */
     static QString serviceNamespace();
+    /** An empty uri restores the built-in one. */
     static void setServiceNamespace(const QString &uri);
     /** The namespace when the settings name none: the EDI host's "/InventoryService/". */
     static QString defaultNamespace(const QString &ediHost);

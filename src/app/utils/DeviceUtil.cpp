@@ -1,5 +1,6 @@
 #include "DeviceUtil.h"
 
+#include "platform/context/Context.h"
 #include "DeviceCapabilities.h"
 #include "brenlo/components/core/Density.h"
 
@@ -19,11 +20,9 @@ DeviceUtil *DeviceUtil::instance()
     return util;
 }
 
-DeviceUtil *DeviceUtil::create(QQmlEngine *, QJSEngine *)
+DeviceUtil *DeviceUtil::create(QQmlEngine *engine, QJSEngine *)
 {
-    DeviceUtil *util = instance();
-    QJSEngine::setObjectOwnership(util, QJSEngine::CppOwnership);
-    return util;
+    return platform::Context::qmlSingleton<DeviceUtil>(engine);
 }
 
 double DeviceUtil::statusBarHeight()

@@ -1,5 +1,6 @@
 #include "F.h"
 
+#include "platform/context/Context.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
 
@@ -58,11 +59,9 @@ F *F::getInstance()
     return instance;
 }
 
-F *F::create(QQmlEngine *, QJSEngine *)
+F *F::create(QQmlEngine *engine, QJSEngine *)
 {
-    F *f = getInstance();
-    QJSEngine::setObjectOwnership(f, QJSEngine::CppOwnership);
-    return f;
+    return platform::Context::qmlSingleton<F>(engine);
 }
 
 void F::bindSettings()

@@ -1,28 +1,58 @@
 #include "Context.h"
 
+#include <QJSValue>
 #include <QPointer>
+#include <QQmlEngine>
 
 namespace platform {
 
 namespace {
-QPointer<Context> s_instance;
-}
-
-Context::Context(QObject *parent) : QObject(parent)
+// Engines and the contexts attached to them; an entry goes with its engine or its context.
+QHash<const QQmlEngine *, QPointer<Context>> &attached()
 {
-    s_instance = this;
+    static QHash<const QQmlEngine *, QPointer<Context>> map;
+    return map;
 }
+} // namespace
+
+Context::Context(QObject *parent) : QObject(parent) {}
 
 Context::~Context()
 {
+    attached().removeIf([this](const auto &entry) { return entry.value() == this || entry.value().isNull(); });
     for (QObject *o : std::as_const(m_wired))
         disconnect(o, nullptr, this, nullptr);
     m_wired.clear();
 }
 
-Context *Context::instance()
+void Context::attach(QQmlEngine *engine)
 {
-    return s_instance.data();
+    if (!engine)
+        return;
+    if (!attached().contains(engine))
+        connect(engine, &QObject::destroyed, [engine] { attached().remove(engine); });
+    attached().insert(engine, this);
+}
+
+Context *Context::of(const QQmlEngine *engine)
+{
+    return attached().value(engine).data();
+}
+
+QObject *Context::singletonFor(QQmlEngine *engine, QObject *instance, const char *typeName)
+{
+    if (!instance) {
+        const QString error = of(engine)
+            ? QStringLiteral("%1: the app's context holds none").arg(QLatin1String(typeName))
+            : QStringLiteral("%1 needs the app's context, and none is attached to this QML engine")
+                  .arg(QLatin1String(typeName));
+        qWarning("%s", qPrintable(error));
+        if (engine)
+            engine->throwError(QJSValue::ReferenceError, error);
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+    return instance;
 }
 
 void Context::addAs(std::type_index type, QObject *object)

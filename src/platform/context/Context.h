@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QObject>
 
+class QQmlEngine;
+
 #include <type_traits>
 #include <typeindex>
 
@@ -29,8 +31,21 @@ public:
     explicit Context(QObject *parent = nullptr);
     ~Context() override;
 
-    /** The app-wide context that QML singletons and self-wiring items reach; the last one made. */
-    static Context *instance();
+    /** Makes this context the one the QML singletons of `engine` come from. */
+    void attach(QQmlEngine *engine);
+    /** The context attached to `engine`, or null. */
+    static Context *of(const QQmlEngine *engine);
+
+    /**
+     * The one rule of every QML singleton's create(): the instance of T that the context attached
+     * to the engine holds. Without one it reports a clear error on the engine and gives null.
+     */
+    template<class T>
+    static T *qmlSingleton(QQmlEngine *engine)
+    {
+        return qobject_cast<T *>(singletonFor(engine, of(engine) ? of(engine)->get<T>() : nullptr,
+                                              T::staticMetaObject.className()));
+    }
 
     /** Registers `object` as the one instance of T; ownership stays with the caller (parent them to the context). */
     template<class T>
@@ -70,6 +85,7 @@ public:
 
 private:
     void addAs(std::type_index type, QObject *object);
+    static QObject *singletonFor(QQmlEngine *engine, QObject *instance, const char *typeName);
 
     QHash<std::type_index, QObject *> m_instances;
     QHash<std::type_index, void *> m_interfaces;

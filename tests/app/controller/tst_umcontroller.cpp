@@ -100,7 +100,7 @@ private slots:
         service = std::make_unique<brenlo::Service>();
         service->setEndpoint(sim->baseUrl());
         service->setAuthType(QStringLiteral("bearer"));
-        profile = std::make_unique<UserProfileController>();
+        profile = std::make_unique<UserProfileController>(nullptr);
         um = std::make_unique<UMController>(service.get(), profile.get());
     }
     void cleanup()

@@ -148,7 +148,7 @@ private slots:
         service = std::make_unique<brenlo::Service>();
         service->setEndpoint(sim->baseUrl());
         service->setAuthType(QStringLiteral("bearer"));
-        profile = std::make_unique<UserProfileController>();
+        profile = std::make_unique<UserProfileController>(nullptr);
         restartTags();
     }
     void cleanup()

@@ -18,7 +18,7 @@ class TestModel : public QObject
 private slots:
     void modelAnnouncesRealChangesOnly()
     {
-        Model m;
+        Model m(nullptr);
         QSignalSpy spy(&m, &Model::propertyChange);
         LocationModel loc;
         m.setSelectedLocation(&loc);
@@ -87,15 +87,12 @@ private slots:
         settings.setValue(platform::Settings::PimApi, "https://pim");
         settings.setValue(platform::Settings::EdiHost, "https://edi");
         ServiceConfig cfg(&settings);
-        QCOMPARE(ServiceConfig::getInstance(), &cfg);
         QCOMPARE(cfg.basic_service_url(), QStringLiteral("https://main"));
         cfg.setPim_api_url(QStringLiteral("https://pim-numbered"));
         cfg.setEdi_api_url(QString());
         cfg.init();
         QCOMPARE(cfg.pim_api_url(), QStringLiteral("https://pim-numbered"));
         QCOMPARE(cfg.edi_api_url(), QStringLiteral("https://edi"));
-        ServiceConfig later(&settings);
-        QCOMPARE(ServiceConfig::getInstance(), &later);
     }
 
     void locationLabelFollowsItsRecord()

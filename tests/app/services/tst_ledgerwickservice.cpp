@@ -29,7 +29,7 @@ const QString Gateway = QStringLiteral("/rest/i49.php");
 struct Rig
 {
     lwtest::SimFixture sim;
-    Model model;
+    Model model{nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     Ledgerwickservice service{&model, &bus, &dialogs};

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/context/ApplicationContext.h"
 
 #include "app/support/QmlPlugins.h"
 #include "app/utils/F.h"
@@ -212,7 +213,9 @@ private slots:
 
     void reachableFromQml()
     {
+        ledgerwick::ApplicationContext context(nullptr);
         QQmlEngine engine;
+        context.attach(&engine);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml

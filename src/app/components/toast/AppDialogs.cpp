@@ -15,14 +15,9 @@ AppDialogs::~AppDialogs()
         platform::FrameTicker::instance().cancel(m_timer);
 }
 
-AppDialogs *AppDialogs::create(QQmlEngine *, QJSEngine *)
+AppDialogs *AppDialogs::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    AppDialogs *d = ctx ? ctx->get<AppDialogs>() : nullptr;
-    if (!d)
-        return new AppDialogs; // a page opened without the app's context; the engine owns it
-    QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
-    return d;
+    return platform::Context::qmlSingleton<AppDialogs>(engine);
 }
 
 void AppDialogs::toast(const QString &text, Duration duration, const QColor &color)

@@ -29,7 +29,8 @@ public:
     static constexpr int ShortMs = 2000;
     static constexpr int LongMs = 3500;
 
-    explicit AppDialogs(QObject *parent = nullptr);
+    // No default constructor: QML then takes the context's instance through create().
+    explicit AppDialogs(QObject *parent);
     ~AppDialogs() override;
     /** QML gets the context's instance. */
     static AppDialogs *create(QQmlEngine *, QJSEngine *);

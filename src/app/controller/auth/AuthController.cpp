@@ -50,13 +50,9 @@ AuthController::~AuthController()
         m_bus->unsubscribe(m_busSubscription);
 }
 
-AuthController *AuthController::create(QQmlEngine *, QJSEngine *)
+AuthController *AuthController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    AuthController *c = ctx ? ctx->get<AuthController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<AuthController>(engine);
 }
 
 void AuthController::setEndpoint(const QString &endpoint)

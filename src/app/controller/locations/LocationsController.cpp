@@ -78,13 +78,9 @@ LocationsController::LocationsController(Model *model, brenlo::IService *service
     });
 }
 
-LocationsController *LocationsController::create(QQmlEngine *, QJSEngine *)
+LocationsController *LocationsController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    LocationsController *c = ctx ? ctx->get<LocationsController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<LocationsController>(engine);
 }
 
 QVariantMap LocationsController::accounts() const { return toVariant(m_accounts); }

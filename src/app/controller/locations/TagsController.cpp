@@ -73,13 +73,9 @@ TagsController::TagsController(brenlo::IService *service, UserProfileController 
     m_tags->addItem(QVariant::fromValue<QObject *>(m_noTags));
 }
 
-TagsController *TagsController::create(QQmlEngine *, QJSEngine *)
+TagsController *TagsController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    TagsController *c = ctx ? ctx->get<TagsController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<TagsController>(engine);
 }
 
 QString TagsController::cacheFile(const char *name)

@@ -41,13 +41,9 @@ UserProfileController::UserProfileController(QObject *parent)
 {
 }
 
-UserProfileController *UserProfileController::create(QQmlEngine *, QJSEngine *)
+UserProfileController *UserProfileController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    UserProfileController *c = ctx ? ctx->get<UserProfileController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<UserProfileController>(engine);
 }
 
 void UserProfileController::setControllers(UMController *rights, LocationsController *locations, TagsController *tags)

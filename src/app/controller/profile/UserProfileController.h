@@ -48,7 +48,8 @@ class UserProfileController : public QObject
 public:
     static constexpr auto PreferencesPath = "/app.php/api/account/preferences";
 
-    explicit UserProfileController(QObject *parent = nullptr);
+    // No default constructor: QML then takes the context's instance through create().
+    explicit UserProfileController(QObject *parent);
     static UserProfileController *create(QQmlEngine *, QJSEngine *);
 
     /** Wiring by the composition root. */

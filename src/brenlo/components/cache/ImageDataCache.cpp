@@ -1,5 +1,6 @@
 #include "ImageDataCache.h"
 
+#include "platform/context/Context.h"
 #include "ImageDataCacheLoader.h"
 #include "ImageDataProvider.h"
 #include "ImageDataToken.h"
@@ -25,18 +26,10 @@ ImageDataCache::~ImageDataCache()
     qDeleteAll(m_processingLoaders);
 }
 
-ImageDataCache *ImageDataCache::getInstance()
-{
-    static ImageDataCache *cache = new ImageDataCache(storageLocation()); // lives for the whole run
-    return cache;
-}
-
 ImageDataCache *ImageDataCache::create(QQmlEngine *engine, QJSEngine *)
 {
     ImageDataProvider::install(engine);
-    ImageDataCache *cache = getInstance();
-    QQmlEngine::setObjectOwnership(cache, QQmlEngine::CppOwnership);
-    return cache;
+    return platform::Context::qmlSingleton<ImageDataCache>(engine);
 }
 
 QString ImageDataCache::storageLocation()

@@ -33,12 +33,11 @@ public:
     /** From this many keys on, a pre-load keeps the reply files instead of bitmaps. */
     static constexpr int RawFileThreshold = 1000;
 
-    /** A cache keeping its copies in `folder`; the app uses getInstance(). */
+    /** A cache keeping its copies in `folder`; the app's context makes the one of the app. */
     explicit ImageDataCache(const QString &folder, QObject *parent = nullptr);
     ~ImageDataCache() override;
 
     /** The one cache, made on the first call and kept for the whole run. */
-    static ImageDataCache *getInstance();
     /** QML gets the one cache; the engine also gets the picture provider. */
     static ImageDataCache *create(QQmlEngine *engine, QJSEngine *);
     /** The folder "images" in the app's private storage. */

@@ -21,7 +21,7 @@ private slots:
     void toastsQueue()
     {
         auto &ticker = platform::FrameTicker::instance();
-        AppDialogs dialogs;
+        AppDialogs dialogs(nullptr);
         platform::IDialogs &d = dialogs;
         d.toast(QStringLiteral("first"), platform::IDialogs::Duration::Long);
         d.toast(QStringLiteral("second"), platform::IDialogs::Duration::Short, QColor(Qt::red));
@@ -41,7 +41,7 @@ private slots:
 
     void answersByRequest()
     {
-        AppDialogs dialogs;
+        AppDialogs dialogs(nullptr);
         QSignalSpy asked(&dialogs, &AppDialogs::optionsRequested);
         int chosen = -2;
         dialogs.options(QStringLiteral("Shift"), {QStringLiteral("1"), QStringLiteral("2")}, [&](int i) { chosen = i; });

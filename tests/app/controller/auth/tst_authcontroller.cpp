@@ -53,7 +53,7 @@ struct Rig
 {
     lwtest::SimFixture sim;
     platform::Settings settings;
-    Model model;
+    Model model{nullptr};
     ServiceConfig config{nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;

@@ -55,9 +55,9 @@ class TestLocationsController : public QObject
     {
         locations.reset();
         profile.reset();
-        model = std::make_unique<Model>();
+        model = std::make_unique<Model>(nullptr);
         bus = std::make_unique<platform::MessageBus>();
-        profile = std::make_unique<UserProfileController>();
+        profile = std::make_unique<UserProfileController>(nullptr);
         locations = std::make_unique<LocationsController>(model.get(), service.get(), profile.get(), bus.get());
     }
     void signIn(const QString &email)

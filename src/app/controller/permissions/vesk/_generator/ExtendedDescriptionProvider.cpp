@@ -1,5 +1,6 @@
 #include "ExtendedDescriptionProvider.h"
 
+#include "platform/context/Context.h"
 #include "app/controller/permissions/IPermissionModel.h"
 
 #include <QQmlEngine>
@@ -35,11 +36,9 @@ ExtendedDescriptionProvider *ExtendedDescriptionProvider::getInstance()
     return instance;
 }
 
-ExtendedDescriptionProvider *ExtendedDescriptionProvider::create(QQmlEngine *, QJSEngine *)
+ExtendedDescriptionProvider *ExtendedDescriptionProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    ExtendedDescriptionProvider *p = getInstance();
-    QQmlEngine::setObjectOwnership(p, QQmlEngine::CppOwnership);
-    return p;
+    return platform::Context::qmlSingleton<ExtendedDescriptionProvider>(engine);
 }
 
 QString ExtendedDescriptionProvider::getExtendedDescription(const QObject *permission) const
