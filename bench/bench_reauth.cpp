@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     const QJsonObject values = sim->appSettings();
     for (auto it = values.begin(); it != values.end(); ++it)
         settings.setValue(it.key(), it.value().toVariant());
-    Model model;
+    Model model{nullptr};
     ServiceConfig config(&settings);
     brenlo::Service service;
     QObject::connect(&model, &Model::accountUrlChanged, &service, [&] { service.setEndpoint(model.accountUrl()); });

@@ -22,13 +22,9 @@ const QString VersioningController::RELEASE_NOTES = QStringLiteral(
 
 VersioningController::VersioningController(QObject *parent) : QObject(parent) {}
 
-VersioningController *VersioningController::create(QQmlEngine *, QJSEngine *)
+VersioningController *VersioningController::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *ctx = platform::Context::instance();
-    VersioningController *c = ctx ? ctx->get<VersioningController>() : nullptr;
-    if (c)
-        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    return platform::Context::qmlSingleton<VersioningController>(engine);
 }
 
 QString VersioningController::getAppVersion()

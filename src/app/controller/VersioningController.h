@@ -28,7 +28,8 @@ public:
     static const QString RELEASE_NOTES;
     static inline const QString NOTES_TITLE = QStringLiteral("What's New");
 
-    explicit VersioningController(QObject *parent = nullptr);
+    // No default constructor: QML then takes the context's instance through create().
+    explicit VersioningController(QObject *parent);
     static VersioningController *create(QQmlEngine *, QJSEngine *);
 
     /** The version number the build declares. */

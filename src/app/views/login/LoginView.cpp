@@ -31,7 +31,7 @@ void LoginView::componentComplete()
     brenlo::SkinnableComponent::componentComplete();
     showLanguage();
     // Shown on its own (a screenshot page), the view wires itself.
-    if (auto *ctx = platform::Context::instance(); ctx && !ctx->isWired(this))
+    if (auto *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
         ctx->wire(this);
 }
 

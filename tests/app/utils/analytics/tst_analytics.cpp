@@ -20,8 +20,8 @@ namespace {
 /** A signed-in user and a selected location, as the shell leaves them. */
 struct Context
 {
-    Model model;
-    UserProfileController profile;
+    Model model{nullptr};
+    UserProfileController profile{nullptr};
     LocationModel location;
 };
 

@@ -49,6 +49,7 @@ struct Rig
         for (auto it = values.begin(); it != values.end(); ++it)
             settings.setValue(it.key(), it.value().toVariant());
         context = std::make_unique<ApplicationContext>(&settings);
+        context->attach(&window.engine()); // the views on the window wire themselves to this context
         context->alias<platform::IDialogs>(&dialogs);
         context->bus().subscribe<ShowBusyIndicatorMessage>(context.get(), [this](const ShowBusyIndicatorMessage &m) {
             busy.append(m.status);
