@@ -13,7 +13,8 @@ L.MultiFieldsItemRenderer {
 
     paddingTop: 16 * dp
     paddingBottom: 16 * dp
-    paddingRight: 20 * dp
+    // The decorator stands in the right inset (46): its gutter and glyph stay within it.
+    paddingRight: 8 * dp
     verticalGap: 4 * dp
     // The background while a finger is down on the row.
     downColor: L.Palette.grayline
@@ -90,7 +91,7 @@ L.MultiFieldsItemRenderer {
         x: row.decoratorX(implicitWidth)
         y: row.decoratorY(implicitHeight)
         font.family: L.Fonts.materialIcons
-        font.pixelSize: 40 * row.dp
+        font.pixelSize: 36 * row.dp
         color: L.Palette.gray
         text: L.MaterialIcon.CHEVRON_RIGHT
     }

@@ -72,10 +72,10 @@ Window {
                     B.Button { label: "Qty"; skin: LU.ColumnHeaderButtonSkin {} }
                 }
             }
-            B.Button { label: "Text, disabled"; enabled: false; width: 360 * page.dp; skin: LU.TextButtonSkin {} }
-            B.Button { label: "Emphasized, disabled"; enabled: false; width: 360 * page.dp; skin: LU.TextButtonEmphasizedSkin {} }
-            B.Button { label: "Contained, disabled"; enabled: false; width: 360 * page.dp; skin: LU.ContainedEmphasizedButtonSkin {} }
-            B.Button { label: "Sign in, disabled"; enabled: false; width: 360 * page.dp; skin: LU.LoginButtonSkin {} }
+            B.Button { label: "Text"; enabled: false; width: 360 * page.dp; skin: LU.TextButtonSkin {} }
+            B.Button { label: "Emphasized"; enabled: false; width: 360 * page.dp; skin: LU.TextButtonEmphasizedSkin {} }
+            B.Button { label: "Contained"; enabled: false; width: 360 * page.dp; skin: LU.ContainedEmphasizedButtonSkin {} }
+            B.Button { label: "Sign in"; enabled: false; width: 360 * page.dp; skin: LU.LoginButtonSkin {} }
         }
 
         Caption { text: "Check boxes and radio buttons" }
