@@ -166,6 +166,7 @@ void LocationsController::restoreCache()
     setRefreshed(refreshed);
     m_rememberedId = remembered;
     const QVariantList old = m_locations->source();
+    m_recordJson.clear();
     m_locations->setSource(restored);
     for (const QVariant &v : old)
         if (QObject *o = v.value<QObject *>(); o && o != m_model->selectedLocation())
@@ -290,18 +291,19 @@ void LocationsController::merge(const QList<LocationVO *> &stations)
     const QList<LocationModel *> current = m_locations->objects<LocationModel>();
     for (int i = int(current.size()) - 1; i >= 0; --i) {
         LocationModel *m = current.at(i);
-        if (LocationVO *vo = index.take(m->id())) {
-            delete vo;
+        if (index.remove(m->id()))
             continue;
-        }
         m_locations->removeItemAt(i);
+        m_recordJson.remove(m);
         if (m != m_model->selectedLocation())
             m->deleteLater();
     }
     QVariantList added;
     for (LocationVO *vo : stations) {
-        if (!index.contains(vo->id()))
+        if (!index.contains(vo->id())) {
+            delete vo; // its location is listed already
             continue;
+        }
         auto *m = new LocationModel(this);
         m->setId(vo->id());
         vo->setParent(m);
@@ -385,7 +387,7 @@ void LocationsController::loadLocation(LocationModel *location)
             if (m)
                 m->status()->setStatus(DataStatus::LOADING);
         })
-        ->onResult([m](const QCborValue &data) {
+        ->onResult([m, self](const QCborValue &data) {
             if (!m)
                 return;
             QCborValue first;
@@ -403,6 +405,8 @@ void LocationsController::loadLocation(LocationModel *location)
                 m->setLocationVO(vo);
             }
             brenlo::ObjectMapper::update(m->locationVO(), first, false);
+            if (self)
+                self->m_recordJson.remove(m.data());
             m->status()->setStatus(DataStatus::READY);
         })
         ->onError([m](const QCborValue &) {
@@ -442,18 +446,20 @@ void LocationsController::writeCache()
         return;
     // The owner goes first and comes back last: a crash in between leaves files that no user reads.
     brenlo::FS::writeBytes(file(UserIdFile), QByteArray());
-    QCborArray list;
+    // Written element by element from the records' kept JSON texts.
+    QByteArray list = "[";
     for (LocationModel *m : m_locations->objects<LocationModel>()) {
-        QCborMap e;
-        e.insert(QStringLiteral("id"), m->id());
-        e.insert(QStringLiteral("accountInfo"), m->accountInfo());
-        e.insert(QStringLiteral("locationVO"), brenlo::Json::fromVariant(QVariant::fromValue<QObject *>(m->locationVO())));
-        QCborMap status;
-        status.insert(QStringLiteral("status"), m->status()->status());
-        e.insert(QStringLiteral("status"), status);
-        list.append(e);
+        auto it = m_recordJson.find(m);
+        if (it == m_recordJson.end())
+            it = m_recordJson.insert(m, brenlo::Json::stringify(brenlo::Json::fromVariant(QVariant::fromValue<QObject *>(m->locationVO()))));
+        if (list.size() > 1)
+            list += ',';
+        list += "{\"id\":" + brenlo::Json::stringify(QCborValue(m->id())) + ",\"accountInfo\":"
+                + brenlo::Json::stringify(QCborValue(m->accountInfo())) + ",\"locationVO\":" + *it
+                + ",\"status\":{\"status\":" + QByteArray::number(m->status()->status()) + "}}";
     }
-    brenlo::FS::writeBytes(file(ListFile), brenlo::Json::stringify(QCborValue(list)));
+    list += ']';
+    brenlo::FS::writeBytes(file(ListFile), list);
     brenlo::FS::writeBytes(file(RefreshDateFile),
                            QByteArray::number(m_refreshed.isValid() ? m_refreshed.toMSecsSinceEpoch() : 0));
     brenlo::FS::writeString(file(SelectedFile), m_rememberedId);

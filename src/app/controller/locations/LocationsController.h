@@ -117,6 +117,9 @@ private:
     bool m_isEmpty = false;
     QString m_rememberedId;
     QString m_lastErrorMessage;
+    // Each record's JSON form, made again only after its summary loaded: the list file is
+    // written after every summary, and a long list would otherwise be converted whole each time.
+    mutable QHash<const LocationModel *, QByteArray> m_recordJson;
     QPointer<LocationModel> m_chainTarget;
     QMetaObject::Connection m_chainConnection;
 };

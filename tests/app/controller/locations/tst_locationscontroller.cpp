@@ -138,7 +138,14 @@ class TestLocationsController : public QObject
     }
 
 private slots:
-    void initTestCase() { sim = std::make_unique<lwtest::SimFixture>(); }
+    void initTestCase()
+    {
+        // A cache folder of this run only: runs of the same test elsewhere on the machine share the test-mode paths.
+        QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QLatin1Char('-')
+                                             + QString::number(QCoreApplication::applicationPid()));
+        sim = std::make_unique<lwtest::SimFixture>();
+    }
+    void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively(); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
