@@ -78,9 +78,9 @@ int main(int argc, char *argv[])
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
     platform::FrameTicker::instance().setManual(true);
     brenlo::Service service;
-    Model model;
+    Model model(nullptr);
     platform::MessageBus bus;
-    UserProfileController profile;
+    UserProfileController profile(nullptr);
     profile.signedIn(QStringLiteral("chain@broadway.test"), QStringLiteral("email-chain@broadway.test"));
     LocationsController locations(&model, &service, &profile, &bus);
     const QCborValue reply = context();

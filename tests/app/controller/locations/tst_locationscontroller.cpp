@@ -160,6 +160,9 @@ private slots:
     }
     void cleanup()
     {
+        // Calls still under way reach the simulator before the next test scripts it.
+        service->cancelAll();
+        QTest::qWait(100);
         locations.reset();
         profile.reset();
         service.reset();

@@ -50,10 +50,10 @@ struct Rig
 {
     lwtest::SimFixture &sim;
     brenlo::Service service;
-    Model model;
+    Model model{nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
-    UserProfileController profile;
+    UserProfileController profile{nullptr};
     UMController rights{&service, &profile};
     LocationsController locations{&model, &service, &profile, &bus};
     TagsController tags{&service, &profile};
