@@ -210,7 +210,10 @@ void RadioButtonSkin::addDot()
     }
     const double end = centerCircle() - 1;
     m_grow = brenlo::Timeline::tween(0.2, sineOut, [this, end](double e) {
-        const double side = end * e * dp();
+        // Under a pixel the scene graph rounds the dot's surface to nothing and cannot paint on
+        // it: the dot starts at one pixel, before that it has no size.
+        const double grown = end * e * dp();
+        const double side = grown < 1 ? 0 : grown;
         m_dot->setSize(QSizeF(side, side));
         m_dot->setPosition(QPointF(-side / 2, -side / 2)); // centred in centerCircles
         m_dot->setOpacity(e);
