@@ -113,13 +113,14 @@ nlohmann::ordered_json toNlohmann(const QCborValue &v)
 
 } // namespace
 
-QCborValue Json::parse(QByteArrayView text, QString *error)
+namespace {
+
+QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString *error)
 {
-    // One parser per thread keeps its buffers between calls.
+    // One parser per thread keeps its buffers between calls; an unpadded text goes to its buffer.
     thread_local simdjson::dom::parser parser;
-    simdjson::padded_string padded(text.data(), size_t(text.size()));
     simdjson::dom::element root;
-    const auto err = parser.parse(padded).get(root);
+    const auto err = parser.parse(data, size_t(size), !padded).get(root);
     if (err) {
         if (error)
             *error = QString::fromUtf8(simdjson::error_message(err));
@@ -127,7 +128,7 @@ QCborValue Json::parse(QByteArrayView text, QString *error)
     }
     // Streamed to CBOR bytes and read back: building a QCborMap key by key is quadratic.
     QByteArray bytes;
-    bytes.reserve(qsizetype(text.size()));
+    bytes.reserve(size);
     {
         QCborStreamWriter w(&bytes);
         write(w, root);
@@ -135,6 +136,31 @@ QCborValue Json::parse(QByteArrayView text, QString *error)
     if (error)
         error->clear();
     return QCborValue::fromCbor(bytes);
+}
+
+/** Allocated bytes after the text's end (data_ptr() is not const, but reading it changes nothing). */
+qsizetype spareAtEnd(const QByteArray &text)
+{
+    return const_cast<QByteArray &>(text).data_ptr().freeSpaceAtEnd();
+}
+
+} // namespace
+
+QCborValue Json::parse(QByteArrayView text, QString *error)
+{
+    return parseDocument(text.data(), text.size(), false, error);
+}
+
+QCborValue Json::parse(const QByteArray &text, QString *error)
+{
+    static_assert(Padding >= qsizetype(simdjson::SIMDJSON_PADDING));
+    return parseDocument(text.constData(), text.size(), spareAtEnd(text) >= Padding, error);
+}
+
+QByteArray Json::stringify(const QCborValue &value, int indent)
+{
+    const std::string s = toNlohmann(value).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return QByteArray(s.data(), qsizetype(s.size()));
 }
 
 QByteArray Json::stringify(const QCborValue &value, bool pretty)

@@ -14,10 +14,23 @@ namespace brenlo {
 class Json
 {
 public:
+    /** Spare bytes after a text's end that let the reader work on the text in place (no copy). */
+    static constexpr qsizetype Padding = 64;
+
     /** The parsed value; an invalid text gives an undefined value and sets `error`. */
     static QCborValue parse(QByteArrayView text, QString *error = nullptr);
+    /** The same; a text with `Padding` bytes of spare capacity is read where it is. */
+    static QCborValue parse(const QByteArray &text, QString *error = nullptr);
+    template<qsizetype N>
+    static QCborValue parse(const char (&text)[N], QString *error = nullptr)
+    {
+        return parse(QByteArrayView(text, N - 1), error);
+    }
+    static QCborValue parse(const char *text, QString *error = nullptr) { return parse(QByteArrayView(text), error); }
     /** Compact one-line JSON; NaN and infinities become null, bytes base64, dates ISO text. */
     static QByteArray stringify(const QCborValue &value, bool pretty = false);
+    /** JSON indented by `indent` blanks per level (compact when negative). */
+    static QByteArray stringify(const QCborValue &value, int indent);
     /** A loosely typed value (maps, lists, records) as JSON. */
     static QByteArray stringify(const QVariant &value, bool pretty = false);
     /** A loosely typed value as an ordered CBOR value (QVariantMap keys in their sorted order). */

@@ -75,14 +75,10 @@ QString maskedForm(const QString &text)
     return pairs.join(QLatin1Char('&'));
 }
 
-/** JSON text indented by four blanks per level. */
+/** JSON text indented by four blanks per level, written from the value itself. */
 QString prettyJson(const QCborValue &v)
 {
-    const QByteArray compact = Json::stringify(v);
-    const auto j = nlohmann::ordered_json::parse(compact.constData(), compact.constData() + compact.size(), nullptr, false);
-    if (j.is_discarded())
-        return QString::fromUtf8(compact);
-    return QString::fromStdString(j.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return QString::fromUtf8(Json::stringify(v, 4));
 }
 
 /** A value as the log shows it: credentials masked, bytes by their size, JSON text inside texts read as JSON. */
@@ -171,6 +167,25 @@ bool isConnectionFailure(QNetworkReply::NetworkError e)
     default:
         return false;
     }
+}
+
+/** The whole body, with room after its end so the JSON reader works on it in place. */
+QByteArray readBody(QNetworkReply *reply)
+{
+    QByteArray out;
+    out.reserve(qsizetype(reply->bytesAvailable()) + Json::Padding);
+    while (reply->bytesAvailable() > 0) {
+        const qsizetype at = out.size();
+        const qsizetype more = qsizetype(reply->bytesAvailable());
+        if (out.data_ptr().freeSpaceAtEnd() < more + Json::Padding)
+            out.reserve(at + more + Json::Padding);
+        out.resize(at + more);
+        const qint64 got = reply->read(out.data() + at, more);
+        out.resize(at + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+    }
+    return out;
 }
 
 void writeText(QtMsgType type, const QString &text)
@@ -452,7 +467,7 @@ ServiceRequest *ServiceRequest::send()
     m_ioError = false;
     m_statusLogged = false;
     m_httpStatus = {};
-    m_log.clear();
+    m_record = {};
 
     const Built b = build();
     const QUrl url(b.fullUrl, QUrl::TolerantMode);
@@ -485,50 +500,17 @@ ServiceRequest *ServiceRequest::send()
     if (!contentTypeSet && b.hasBody)
         request.setHeader(QNetworkRequest::ContentTypeHeader, settings.contentType);
 
-    // The call record.
+    // The call record: what the log shows of this attempt, written out only when someone reads it.
     m_started.start();
-    m_log.append(QStringLiteral("Request: %1 %2").arg(b.method, b.baseUrl));
-    {
-        const QTime now = QTime::currentTime();
-        QString details = QStringLiteral("Started At: ") + leadingZero(now.hour()) + QLatin1Char(':')
-                          + leadingZero(now.minute()) + QLatin1Char(':') + leadingZero(now.second())
-                          + QStringLiteral(" '") + QString::number(now.msec()) + QLatin1Char('\n');
-        QStringList params;
-        if (settings.urlParams) {
-            for (auto it = settings.urlParams->cbegin(); it != settings.urlParams->cend(); ++it) {
-                const QString key = it.key().toString();
-                const QCborValue v = it.value();
-                if (v.isNull() || v.isUndefined())
-                    continue;
-                QString shown;
-                if (isSecretName(key))
-                    shown = Masked;
-                else if (v.isString())
-                    shown = v.toString();
-                else
-                    shown = prettyJson(masked(v)).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
-                params.append(QStringLiteral("    ") + key + QStringLiteral(": ") + shown);
-            }
-        }
-        details += QStringLiteral("URL Params: ")
-                   + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
-        details += QStringLiteral("\nHeaders: \n");
-        QStringList headerLines;
-        for (const RequestHeader &h : b.headers) {
-            const bool secret = h.name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0;
-            headerLines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + (secret ? Masked : h.value));
-        }
-        details += headerLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        details += QStringLiteral("POST Data: ");
-        const QCborValue &body = settings.postData;
-        if (body.isUndefined() || body.isNull())
-            details += QStringLiteral("Empty");
-        else if (body.isString())
-            details += logText(body.toString(), settings.contentType);
-        else
-            details += logValue(body);
-        m_log.append(details);
-    }
+    m_record = {};
+    m_record.call = true;
+    m_record.method = b.method;
+    m_record.baseUrl = b.baseUrl;
+    m_record.startedAt = QTime::currentTime();
+    m_record.headers = b.headers;
+    m_record.urlParams = settings.urlParams;
+    m_record.postData = settings.postData;
+    m_record.contentType = settings.contentType;
     writeLog(SOSLoggingTarget::CALL_LEVEL);
 
     if (!url.isValid() || url.host().isEmpty()
@@ -604,17 +586,6 @@ void ServiceRequest::onMetaData()
 void ServiceRequest::appendStatusEntry()
 {
     m_statusLogged = true;
-    QString entry = QStringLiteral("HTTP Response Status: ") + QString::number(m_httpStatus.status)
-                    + QStringLiteral("\nHTTP Response Headers: ");
-    if (m_httpStatus.responseHeaders.isEmpty()) {
-        entry += QStringLiteral("Empty");
-    } else {
-        QStringList lines;
-        for (const RequestHeader &h : std::as_const(m_httpStatus.responseHeaders))
-            lines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + h.value);
-        entry += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-    }
-    m_log.append(entry);
 }
 
 void ServiceRequest::onFinished()
@@ -644,7 +615,7 @@ void ServiceRequest::onFinished()
         }
         return;
     }
-    const QByteArray raw = reply->readAll();
+    const QByteArray raw = readBody(reply);
     const bool binary = settings.dataFormat != TEXT_FORMAT;
     QCborValue value;
     if (binary)
@@ -710,23 +681,22 @@ void ServiceRequest::onFinished()
 
 QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
 {
-    const QString text = QString::fromUtf8(raw);
     // XML arrives whole: SOAP bodies are never cut to a bracketed span.
     for (const RequestHeader &h : m_httpStatus.responseHeaders)
         if (h.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0
             && h.value.contains(QLatin1String("xml"), Qt::CaseInsensitive))
-            return text;
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first).isSpace())
-        ++first;
-    if (first < text.size() && text.at(first) == QLatin1Char('<'))
-        return text;
+            return QString::fromUtf8(raw);
+    const QByteArrayView trimmed = QByteArrayView(raw).trimmed();
+    if (trimmed.startsWith('<'))
+        return QString::fromUtf8(raw);
 
+    // The reply is read where it lies; only a reply that is no JSON becomes text.
     QString error;
     const QCborValue whole = Json::parse(raw, &error);
     if (error.isEmpty())
         return whole;
 
+    const QString text = QString::fromUtf8(raw);
     // The fallback: the first bracketed span that closes on its own line (a reply wrapped in a callback).
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
@@ -752,11 +722,83 @@ QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
     return text;
 }
 
+QStringList ServiceRequest::log() const
+{
+    QStringList entries;
+    const LogRecord &r = m_record;
+    if (r.call) {
+        entries.append(QStringLiteral("Request: ") + r.method + QLatin1Char(' ') + r.baseUrl + r.mark);
+        const QTime &at = r.startedAt;
+        QString details = QStringLiteral("Started At: ") + leadingZero(at.hour()) + QLatin1Char(':')
+                          + leadingZero(at.minute()) + QLatin1Char(':') + leadingZero(at.second())
+                          + QStringLiteral(" '") + QString::number(at.msec()) + QLatin1Char('\n');
+        QStringList params;
+        if (r.urlParams) {
+            for (auto it = r.urlParams->cbegin(); it != r.urlParams->cend(); ++it) {
+                const QString key = it.key().toString();
+                const QCborValue v = it.value();
+                if (v.isNull() || v.isUndefined())
+                    continue;
+                QString shown;
+                if (isSecretName(key))
+                    shown = Masked;
+                else if (v.isString())
+                    shown = v.toString();
+                else
+                    shown = prettyJson(masked(v)).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+                params.append(QStringLiteral("    ") + key + QStringLiteral(": ") + shown);
+            }
+        }
+        details += QStringLiteral("URL Params: ")
+                   + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
+        details += QStringLiteral("\nHeaders: \n");
+        QStringList headerLines;
+        for (const RequestHeader &h : r.headers) {
+            const bool secret = h.name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0;
+            headerLines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + (secret ? Masked : h.value));
+        }
+        details += headerLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        details += QStringLiteral("POST Data: ");
+        const QCborValue &body = r.postData;
+        if (body.isUndefined() || body.isNull())
+            details += QStringLiteral("Empty");
+        else if (body.isString())
+            details += logText(body.toString(), r.contentType);
+        else
+            details += logValue(body);
+        entries.append(details);
+    }
+    if (m_statusLogged) {
+        QString entry = QStringLiteral("HTTP Response Status: ") + QString::number(m_httpStatus.status)
+                        + QStringLiteral("\nHTTP Response Headers: ");
+        if (m_httpStatus.responseHeaders.isEmpty()) {
+            entry += QStringLiteral("Empty");
+        } else {
+            QStringList lines;
+            for (const RequestHeader &h : std::as_const(m_httpStatus.responseHeaders))
+                lines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + h.value);
+            entry += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        }
+        entries.append(entry);
+    }
+    switch (r.end) {
+    case LogRecord::End::None:
+        break;
+    case LogRecord::End::Result:
+        entries.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(r.durationMs) + logValue(m_result) + QLatin1Char('\n'));
+        break;
+    case LogRecord::End::Failure:
+        entries.append(QStringLiteral("Duration: %1ms").arg(r.durationMs));
+        entries.append(QStringLiteral("Error: ") + (r.errorMessage ? *r.errorMessage : logValue(m_error)));
+        break;
+    }
+    return entries;
+}
+
 void ServiceRequest::suspend(bool ioError)
 {
-    if (!m_log.isEmpty())
-        m_log.first() += ioError ? QStringLiteral(" --- Execution suspended --- IOError")
-                                 : QStringLiteral(" --- Execution suspended ---");
+    m_record.mark = ioError ? QStringLiteral(" --- Execution suspended --- IOError")
+                            : QStringLiteral(" --- Execution suspended ---");
     writeLog(WarningLevel);
     setStatus(RequestStatus::SUSPEND);
 }
@@ -764,8 +806,8 @@ void ServiceRequest::suspend(bool ioError)
 void ServiceRequest::succeed(const QCborValue &value)
 {
     m_result = value;
-    m_log.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(m_started.elapsed()) + logValue(value)
-                 + QLatin1Char('\n'));
+    m_record.end = LogRecord::End::Result;
+    m_record.durationMs = m_started.elapsed();
     writeLog(SOSLoggingTarget::RESULT_LEVEL);
     QPointer<ServiceRequest> self(this);
     setStatus(RequestStatus::COMPLETE);
@@ -775,7 +817,7 @@ void ServiceRequest::succeed(const QCborValue &value)
         if (guarded([&] { h(value); })) {
             // The handler's fault is reported with the log; the queue owner still learns the request ended.
             if (self) {
-                writeText(QtCriticalMsg, QStringLiteral("log: ") + m_log.join(QLatin1Char('\n')));
+                writeText(QtCriticalMsg, QStringLiteral("log: ") + log().join(QLatin1Char('\n')));
                 runComplete(true);
             }
             return;
@@ -792,9 +834,10 @@ void ServiceRequest::fail(const QCborValue &value, bool statusRecord, const QByt
         m_error = settings.dataFormat != TEXT_FORMAT ? QCborValue(raw) : QCborValue(QString::fromUtf8(raw));
     else
         m_error = value;
-    m_log.append(QStringLiteral("Duration: %1ms").arg(m_started.isValid() ? m_started.elapsed() : 0));
+    m_record.end = LogRecord::End::Failure;
+    m_record.durationMs = m_started.isValid() ? m_started.elapsed() : 0;
     const QCborValue text = value.isMap() ? value.toMap().value(QStringLiteral("text")) : QCborValue();
-    m_log.append(QStringLiteral("Error: ") + (text.isString() && !statusRecord ? text.toString() : logValue(m_error)));
+    m_record.errorMessage = text.isString() && !statusRecord ? std::optional<QString>(text.toString()) : std::nullopt;
     writeLog(ErrorLevel);
     QPointer<ServiceRequest> self(this);
     setStatus(RequestStatus::ERROR);
@@ -828,7 +871,7 @@ void ServiceRequest::runComplete(bool afterThrow)
     for (const RequestHandler &h : QList<RequestHandler>(m_completeHandlers)) {
         if (auto err = guarded([&] { h(this); })) {
             if (self)
-                writeText(QtCriticalMsg, (m_status == RequestStatus::COMPLETE ? QStringLiteral("log: ") + m_log.join(QLatin1Char('\n'))
+                writeText(QtCriticalMsg, (m_status == RequestStatus::COMPLETE ? QStringLiteral("log: ") + log().join(QLatin1Char('\n'))
                                                                              : QStringLiteral("a complete handler failed: ") + *err));
             return;
         }
@@ -877,7 +920,7 @@ void ServiceRequest::writeLog(int level) const
     }
     if (!lcServiceRequest().isEnabled(type))
         return;
-    writeText(type, m_log.join(QLatin1Char('\n')));
+    writeText(type, log().join(QLatin1Char('\n')));
 }
 
 } // namespace brenlo

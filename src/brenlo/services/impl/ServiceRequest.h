@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
+#include <QTime>
 
 #include <optional>
 
@@ -129,8 +130,8 @@ public:
 
     /** The last status record. */
     HttpStatus httpStatus() const { return m_httpStatus; }
-    /** The request log of the current attempt. */
-    QStringList log() const { return m_log; }
+    /** The request log of the current attempt, written out from what the attempt recorded. */
+    QStringList log() const;
     /** Detaches from the HTTP call and closes it. */
     void dispose();
 
@@ -161,7 +162,24 @@ private:
     bool m_statusLogged = false;
     bool m_serviceToken = false;
     HttpStatus m_httpStatus;
-    QStringList m_log;
+
+    /** What the log of the current attempt shows; its text is built only when it is read or written. */
+    struct LogRecord
+    {
+        enum class End { None, Result, Failure };
+        bool call = false;
+        QString method, baseUrl;
+        QTime startedAt;
+        RequestHeaders headers;
+        std::optional<QCborMap> urlParams;
+        QCborValue postData;
+        QString contentType;
+        QString mark; // the suspension mark on the first entry
+        End end = End::None;
+        qint64 durationMs = 0;
+        std::optional<QString> errorMessage; // a failure's own message; else the stored error is shown
+    };
+    LogRecord m_record;
     QElapsedTimer m_started;
 
     QList<RequestHandler> m_statusHandlers, m_completeHandlers, m_beforeSendHandlers;
