@@ -31,6 +31,7 @@ Service::~Service()
         r->setTokenScope({});
     }
     m_queue.clear();
+    m_queued.clear();
     const QSet<QObject *> owned = std::exchange(m_owned, {});
     for (QObject *o : owned)
         delete o;
@@ -65,7 +66,7 @@ bool Service::mayCarryToken(const QUrl &url) const
 QList<IServiceRequest *> Service::queue() const
 {
     QList<IServiceRequest *> out;
-    out.reserve(m_queue.size());
+    out.reserve(qsizetype(m_queue.size()));
     for (const auto &r : m_queue)
         if (r)
             out.append(r);
@@ -99,9 +100,8 @@ IServiceRequest *Service::pushRequest(IServiceRequest *request)
 {
     if (!request)
         return createRequest();
-    for (const auto &r : std::as_const(m_queue))
-        if (r == request)
-            return request;
+    if (m_queued.contains(request))
+        return request;
     if (auto *sr = qobject_cast<ServiceRequest *>(request)) {
         if (!sr->settings.auth)
             sr->setServiceToken(m_auth);
@@ -121,7 +121,7 @@ void Service::adopt(IServiceRequest *request)
     request->setOwnerHandlers([this](IServiceRequest *r) { onRequestStatus(r); },
                               [this](IServiceRequest *r) { onRequestComplete(r); });
     connect(request, &QObject::destroyed, this, &Service::forget);
-    m_queue.append(request);
+    m_queued.insert(request, m_queue.insert(m_queue.end(), QPointer<IServiceRequest>(request)));
     updateGroups();
     emit queueChange();
     scheduleRun();
@@ -140,9 +140,9 @@ void Service::runQueue()
     m_frameHook = 0;
     if (m_status->isOffline())
         restartRetry();
-    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    const auto visit = queueSnapshot();
     for (const auto &r : visit) {
-        if (!r || !m_queue.contains(r))
+        if (!r || !m_queued.contains(r.data()))
             continue;
         if (!r->isManaged()) {
             r->send();
@@ -226,12 +226,9 @@ void Service::onRequestStatus(IServiceRequest *request)
 
 void Service::onRequestComplete(IServiceRequest *request)
 {
-    const qsizetype i = m_queue.indexOf(request);
-    if (i >= 0) {
-        m_queue.removeAt(i);
+    if (unqueue(request))
         emit queueChange();
-    }
-    if (m_queue.isEmpty() && !m_status->isAuthorizing() && !m_status->isOffline())
+    if (m_queue.empty() && !m_status->isAuthorizing() && !m_status->isOffline())
         m_status->setReady();
     updateGroups();
     if (m_owned.remove(request))
@@ -241,21 +238,32 @@ void Service::onRequestComplete(IServiceRequest *request)
 void Service::forget(QObject *request)
 {
     m_owned.remove(request);
-    const qsizetype before = m_queue.size();
-    m_queue.removeIf([request](const QPointer<IServiceRequest> &r) {
-        return r.isNull() || static_cast<QObject *>(r.data()) == request;
-    });
-    if (m_queue.size() == before)
+    if (!unqueue(request))
         return;
     emit queueChange();
-    if (m_queue.isEmpty() && !m_status->isAuthorizing() && !m_status->isOffline())
+    if (m_queue.empty() && !m_status->isAuthorizing() && !m_status->isOffline())
         m_status->setReady();
     updateGroups();
 }
 
+bool Service::unqueue(const QObject *request)
+{
+    const auto it = m_queued.constFind(request);
+    if (it == m_queued.cend())
+        return false;
+    m_queue.erase(*it);
+    m_queued.erase(it);
+    return true;
+}
+
+std::vector<QPointer<IServiceRequest>> Service::queueSnapshot() const
+{
+    return {m_queue.cbegin(), m_queue.cend()};
+}
+
 void Service::cancelAll()
 {
-    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    const auto visit = queueSnapshot();
     for (const auto &r : visit)
         if (r)
             r->cancel();
@@ -263,7 +271,7 @@ void Service::cancelAll()
 
 void Service::dropAll()
 {
-    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    const auto visit = queueSnapshot();
     for (const auto &r : visit) {
         if (!r)
             continue;
@@ -276,7 +284,7 @@ void Service::cancel(const QString &group)
 {
     if (group.isEmpty())
         return;
-    const QList<QPointer<IServiceRequest>> visit = m_queue;
+    const auto visit = queueSnapshot();
     for (const auto &r : visit)
         if (r && r->groupName() == group)
             r->cancel();

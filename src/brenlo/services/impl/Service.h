@@ -6,11 +6,15 @@
 #include "brenlo/services/IService.h"
 #include "platform/ticker/FrameTicker.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+
+#include <list>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -90,6 +94,9 @@ private:
     void onRequestStatus(IServiceRequest *request);
     void onRequestComplete(IServiceRequest *request);
     void forget(QObject *request);
+    /** Drops a request from the queue; false when it was not queued. */
+    bool unqueue(const QObject *request);
+    std::vector<QPointer<IServiceRequest>> queueSnapshot() const;
     static QString hostKey(const QUrl &url);
 
     QNetworkAccessManager *m_network;
@@ -97,7 +104,10 @@ private:
     QString m_auth, m_authType, m_endpoint;
     QStringList m_tokenHostList;
     QSet<QString> m_tokenHosts;
-    QList<QPointer<IServiceRequest>> m_queue;
+    /** The queue in creation order, with an index for constant-time membership and removal. */
+    using Queue = std::list<QPointer<IServiceRequest>>;
+    Queue m_queue;
+    QHash<const QObject *, Queue::iterator> m_queued;
     QSet<QObject *> m_owned;
     mutable QSet<QString> m_groups;
     mutable bool m_groupsDirty = false;
