@@ -246,12 +246,15 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
         lines.append(f"        if ({compare(f, generated_rules)})")
         lines.append("            return;")
         if ev:
+            # The old and new values are boxed only for someone who listens.
             old = f"m_{f.name}.data()" if f.kind in ("rec", "coll") else f"m_{f.name}"
-            lines.append(f"        const QVariant old = {boxed(f, old)};")
+            lines.append("        const bool tell = isSignalConnected(propertyChangeSignal());")
+            lines.append(f"        const QVariant old = tell ? {boxed(f, old)} : QVariant();")
         lines.append(f"        m_{f.name} = v;")
         lines.append(f"        emit {f.name}Changed();")
         if ev:
-            lines.append(f"        emit propertyChange(QStringLiteral(\"{f.name}\"), old, {boxed(f, 'v')});")
+            lines.append("        if (tell)")
+            lines.append(f"            emit propertyChange(QStringLiteral(\"{f.name}\"), old, {boxed(f, 'v')});")
         lines.append("    }")
         if f.kind == "coll":
             lines.append(f"    /** Takes a list, an array (wrapped in a new list) or null; false for anything else. */")
@@ -263,6 +266,15 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
             lines.append(f"        set{cap(f.name)}(list);")
             lines.append("        return true;")
             lines.append("    }")
+    if fields:
+        lines.append("    /**")
+        lines.append("     * Sets own field `index` of a record nobody watches yet (the mapper's filling): the setter's")
+        lines.append("     * change rule without its change signals.")
+        lines.append("     */")
+        lines.append("    static bool initField(QObject *record, int index, void *value)")
+        lines.append("    {")
+        lines.append(f"        return static_cast<{cls} *>(record)->initOwnField(index, value);")
+        lines.append("    }")
     for d in derived:
         lines.append(f"    {d.ctype} {d.name}() const;")
         if d.rw:
@@ -286,6 +298,33 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
     lines.append("")
     lines.append("private:")
     priv_start = len(lines)
+    if fields:
+        lines.append("    bool initOwnField(int index, void *value)")
+        lines.append("    {")
+        lines.append("        switch (index) {")
+        for i, f in enumerate(fields):
+            if f.kind == "rec":
+                val = f"static_cast<{f.elem} *>(*static_cast<QObject **>(value))"
+            elif f.kind == "coll":
+                val = "static_cast<platform::ListCollection *>(*static_cast<QObject **>(value))"
+            else:
+                val = f"std::move(*static_cast<{f.ctype} *>(value))"
+            lines.append(f"        case {i}: {{")
+            lines.append(f"            {f.ctype} v = {val};")
+            lines.append(f"            if (!({compare(f, generated_rules)}))")
+            lines.append(f"                m_{f.name} = std::move(v);")
+            lines.append("            return true;")
+            lines.append("        }")
+        lines.append("        default:")
+        lines.append("            return false;")
+        lines.append("        }")
+        lines.append("    }")
+    if has_signal and any(r.mode == "bindable" or f.event or generated_rules for f in fields):
+        lines.append("    static const QMetaMethod &propertyChangeSignal()")
+        lines.append("    {")
+        lines.append(f"        static const QMetaMethod signal = QMetaMethod::fromSignal(&{cls}::propertyChange);")
+        lines.append("        return signal;")
+        lines.append("    }")
     for f in fields:
         init = default_init(f)
         lines.append(f"    {f.member_type} m_{f.name}" + (f" = {init};" if init else ";"))
@@ -299,7 +338,7 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
 
 
 def includes_for(r, fields, derived):
-    inc = set(["<QObject>", "<QString>", "<QVariant>", "<QtQml/qqmlregistration.h>",
+    inc = set(["<QMetaMethod>", "<QObject>", "<QString>", "<QVariant>", "<QtQml/qqmlregistration.h>",
                '"app/valueObjects/RecordSupport.h"'])
     for f in fields:
         if f.kind == "rec":
@@ -354,12 +393,17 @@ def render_registry(records):
     lines = [BANNER + "#pragma once\n"]
     for r in records:
         lines.append(f'#include "app/valueObjects/{r.name}.h"')
+    lines.append('#include "brenlo/json/ObjectMapper.h"')
     lines.append('#include "platform/storage/RecordTypes.h"\n')
     lines.append(f"namespace {NS} {{\n")
     lines.append("/** Makes every generated record known to the object serialization. */")
     lines.append("inline void registerGeneratedRecordTypes()\n{")
     for r in records:
         lines.append(f"    platform::RecordTypes::add<{r.name}>();")
+    for r in records:
+        if r.fields:
+            cls = f"_Super_{r.name}" if r.mode == "generated" else r.name
+            lines.append(f"    brenlo::ObjectMapper::setFieldWriter(&{cls}::staticMetaObject, &{cls}::initField);")
     lines.append("}\n")
     lines.append(f"}} // namespace {NS}\n")
     return "\n".join(lines)

@@ -29,14 +29,30 @@ enum class Kind { Text, Real, Int32, Bool, Any, Cbor, Record, List, Collection, 
 struct Field
 {
     QMetaProperty prop;
+    int index = -1; // the property's index in its record's meta-object
     Kind kind = Kind::Other;
     const QMetaObject *type = nullptr; // record fields: the record; lists: the element type
+    ObjectMapper::FieldWriter writer = nullptr; // sets the field of a record nobody watches yet
+    int local = -1;                             // the field's index among its class's own properties
 };
 
 struct Plan
 {
     QHash<QByteArray, Field> fields;
+    /**
+     * The members of the object filled last, in their order, with the field each names (null for
+     * none): the elements of one reply share their keys and order, so a key is mostly matched by
+     * comparing it with the one at its position instead of hashing it.
+     */
+    mutable std::vector<std::pair<QByteArray, const Field *>> order;
+    const QMetaObject *type = nullptr;
 };
+
+QHash<const QMetaObject *, ObjectMapper::FieldWriter> &fieldWriters()
+{
+    static QHash<const QMetaObject *, ObjectMapper::FieldWriter> writers;
+    return writers;
+}
 
 const QMetaObject *metaByName(const QString &name)
 {
@@ -73,13 +89,17 @@ const Plan &planFor(const QMetaObject *mo)
             continue;
         Field f;
         f.prop = p;
+        f.index = p.propertyIndex();
+        if (const QMetaObject *owner = p.enclosingMetaObject()) {
+            f.writer = fieldWriters().value(owner);
+            f.local = f.index - owner->propertyOffset();
+        }
         const QMetaType t = p.metaType();
         switch (t.id()) {
         case QMetaType::QString:
             f.kind = Kind::Text;
             break;
         case QMetaType::Double:
-        case QMetaType::Float:
             f.kind = Kind::Real;
             break;
         case QMetaType::Int:
@@ -113,6 +133,7 @@ const Plan &planFor(const QMetaObject *mo)
         }
         plan->fields.insert(QByteArray(p.name()), f);
     }
+    plan->type = mo;
     return **plans.insert(mo, plan);
 }
 
@@ -286,14 +307,14 @@ QVariant anyOf(const N &n)
 }
 
 template<class N>
-void fill(QObject *target, const N &source, bool flag);
+void fill(QObject *target, const N &source, bool flag, bool fresh);
 
 template<class N>
 QObject *record(const N &n, const QMetaObject *type, QObject *parent, bool flag)
 {
     QObject *o = ObjectMapper::create(type, parent);
     if (o)
-        fill(o, n, flag);
+        fill(o, n, flag, true);
     return o;
 }
 
@@ -310,6 +331,21 @@ QVariantList listOf(const N &n, const QMetaObject *element, QObject *parent, boo
     return out;
 }
 
+/**
+ * Writes a field with a value of its own type: straight into a record that nobody watches yet
+ * (no change signals to raise), else through its setter, without boxing the value into a QVariant.
+ */
+template<class T>
+void put(QObject *target, const Field &f, T value, bool fresh)
+{
+    if (fresh && f.writer && f.writer(target, f.local, &value))
+        return;
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(target, QMetaObject::WriteProperty, f.index, argv);
+}
+
 template<class N>
 void refuse(bool flag, QObject *target, const Field &f, const N &n)
 {
@@ -319,26 +355,26 @@ void refuse(bool flag, QObject *target, const Field &f, const N &n)
 }
 
 template<class N>
-void setField(QObject *target, const Field &f, const N &n, bool flag)
+void setField(QObject *target, const Field &f, const N &n, bool flag, bool fresh)
 {
     const J k = n.kind();
     switch (f.kind) {
     case Kind::Text:
         switch (k) {
         case J::Text:
-            f.prop.write(target, n.text());
+            put(target, f, n.text(), fresh);
             return;
         case J::Integer:
-            f.prop.write(target, QString::number(n.integer()));
+            put(target, f, QString::number(n.integer()), fresh);
             return;
         case J::Real:
-            f.prop.write(target, numberToText(n.real()));
+            put(target, f, numberToText(n.real()), fresh);
             return;
         case J::Bool:
-            f.prop.write(target, n.boolean() ? QStringLiteral("true") : QStringLiteral("false"));
+            put(target, f, n.boolean() ? QStringLiteral("true") : QStringLiteral("false"), fresh);
             return;
         case J::Null:
-            f.prop.write(target, QString());
+            put(target, f, QString(), fresh);
             return;
         default:
             return refuse(flag, target, f, n);
@@ -350,60 +386,58 @@ void setField(QObject *target, const Field &f, const N &n, bool flag)
         if (!ok)
             return refuse(flag, target, f, n);
         if (f.kind == Kind::Real)
-            f.prop.write(target, d);
+            put(target, f, d, fresh);
         else
-            f.prop.write(target, int(ObjectMapper::toInt32(d)));
+            put(target, f, int(ObjectMapper::toInt32(d)), fresh);
         return;
     }
     case Kind::Bool:
         switch (k) {
         case J::Bool:
-            f.prop.write(target, n.boolean());
+            put(target, f, n.boolean(), fresh);
             return;
         case J::Integer:
         case J::Real: {
             const double d = n.kind() == J::Integer ? double(n.integer()) : n.real();
-            f.prop.write(target, d != 0 && !std::isnan(d));
+            put(target, f, d != 0 && !std::isnan(d), fresh);
             return;
         }
         case J::Text: {
             const QString s = n.text().trimmed();
-            f.prop.write(target, !(s.isEmpty() || s == u"0" || s.compare(u"false", Qt::CaseInsensitive) == 0));
+            put(target, f, !(s.isEmpty() || s == u"0" || s.compare(u"false", Qt::CaseInsensitive) == 0), fresh);
             return;
         }
         case J::Null:
-            f.prop.write(target, false);
+            put(target, f, false, fresh);
             return;
         default:
             return refuse(flag, target, f, n);
         }
     case Kind::Any:
-        f.prop.write(target, anyOf(n));
+        put(target, f, anyOf(n), fresh);
         return;
     case Kind::Cbor:
-        f.prop.write(target, QVariant::fromValue(n.cbor()));
+        put(target, f, n.cbor(), fresh);
         return;
     case Kind::Record: {
         if (k == J::Null) {
-            QObject *none = nullptr;
-            f.prop.write(target, QVariant(f.prop.metaType(), &none));
+            put(target, f, static_cast<QObject *>(nullptr), fresh);
             return;
         }
         if (k != J::Object)
             return refuse(flag, target, f, n);
-        QObject *child = record(n, f.type, target, flag);
-        if (child)
-            f.prop.write(target, QVariant(f.prop.metaType(), &child));
+        if (QObject *child = record(n, f.type, target, flag))
+            put(target, f, child, fresh); // a pointer of the declared type: the child was made as one
         return;
     }
     case Kind::List:
         if (k == J::Null) {
-            f.prop.write(target, QVariantList());
+            put(target, f, QVariantList(), fresh);
             return;
         }
         if (k != J::Array)
             return refuse(flag, target, f, n);
-        f.prop.write(target, listOf(n, f.type, target, flag));
+        put(target, f, listOf(n, f.type, target, flag), fresh);
         return;
     case Kind::Collection: {
         QObject *list = nullptr;
@@ -414,7 +448,7 @@ void setField(QObject *target, const Field &f, const N &n, bool flag)
         } else if (k != J::Null) {
             return refuse(flag, target, f, n);
         }
-        f.prop.write(target, QVariant(f.prop.metaType(), &list));
+        put(target, f, list, fresh);
         return;
     }
     case Kind::Other: {
@@ -429,19 +463,33 @@ void setField(QObject *target, const Field &f, const N &n, bool flag)
 }
 
 template<class N>
-void fill(QObject *target, const N &source, bool flag)
+void fill(QObject *target, const N &source, bool flag, bool fresh)
 {
     if (source.kind() != J::Object)
         return;
     const Plan &plan = planFor(target->metaObject());
+    size_t position = 0;
     source.members([&](const QByteArray &key, const auto &value) {
-        const auto it = plan.fields.constFind(key);
-        if (it == plan.fields.cend()) {
-            if (flag)
+        const Field *f = nullptr;
+        auto &order = plan.order;
+        if (position < order.size() && order[position].first == key) {
+            f = order[position].second;
+        } else {
+            const auto it = plan.fields.constFind(key);
+            f = it == plan.fields.cend() ? nullptr : &*it;
+            const std::pair<QByteArray, const Field *> seen(QByteArray(key.constData(), key.size()), f);
+            if (position < order.size())
+                order[position] = seen;
+            else
+                order.push_back(seen);
+        }
+        ++position;
+        if (!f) {
+            if (flag && lcObjectMapper().isDebugEnabled())
                 qCDebug(lcObjectMapper) << target->metaObject()->className() << "has no field" << key;
             return;
         }
-        setField(target, *it, value, flag);
+        setField(target, *f, value, flag, fresh);
     });
 }
 
@@ -486,11 +534,20 @@ simdjson::dom::parser &textParser()
 
 } // namespace
 
+void ObjectMapper::setFieldWriter(const QMetaObject *type, FieldWriter writer)
+{
+    fieldWriters().insert(type, writer);
+}
+
 QObject *ObjectMapper::create(const QMetaObject *type, QObject *parent)
 {
     if (!type)
         return nullptr;
-    QObject *o = platform::RecordTypes::create(QString::fromLatin1(type->className()));
+    thread_local QHash<const QMetaObject *, QString> names;
+    auto name = names.constFind(type);
+    if (name == names.cend())
+        name = names.insert(type, QString::fromLatin1(type->className()));
+    QObject *o = platform::RecordTypes::create(*name);
     if (!o)
         o = type->newInstance();
     if (!o) {
@@ -505,7 +562,7 @@ QObject *ObjectMapper::map(const QCborValue &source, const QMetaObject *type, bo
 {
     QObject *o = create(type, parent);
     if (o)
-        update(o, source, flag);
+        fill(o, CborNode{source}, flag, true);
     return o;
 }
 
@@ -513,7 +570,7 @@ void ObjectMapper::update(QObject *target, const QCborValue &source, bool flag)
 {
     if (!target)
         return;
-    fill(target, CborNode{source}, flag);
+    fill(target, CborNode{source}, flag, false);
 }
 
 bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out, QString *error,
@@ -552,7 +609,7 @@ bool ObjectMapper::updateFrom(QObject *target, QByteArrayView json, QString *err
     if (!p.ok)
         return false;
     if (target)
-        fill(target, DomNode{p.at}, true);
+        fill(target, DomNode{p.at}, true, false);
     return true;
 }
 

@@ -30,12 +30,25 @@ Q_DECLARE_LOGGING_CATEGORY(lcObjectMapper)
  * - a member that names no field is dropped; a field without a member keeps its value; a value
  *   of the wrong kind (an object for a number, a text for an array) leaves the field as it is.
  *
+ * A record the mapper makes itself is filled through the field writer of its class, when one is
+ * set (nothing can listen to it yet); a record it updates is filled through its setters, which
+ * notify as usual.
+ *
  * `flag` reports the dropped members and refused values in the debug log of "bl.ObjectMapper"
  * (off unless enabled); the filling is the same.
  */
 class ObjectMapper
 {
 public:
+    /**
+     * Sets field `index` (counted among the properties its class declares itself) of a record that
+     * nobody watches yet, from a value of the field's own type, without its setter's change
+     * signals. False for a field it does not write (the setter is used then).
+     */
+    using FieldWriter = bool (*)(QObject *record, int index, void *value);
+    /** The writer of the fields `type` declares; set before the first record of the type is filled. */
+    static void setFieldWriter(const QMetaObject *type, FieldWriter writer);
+
     /** A new record of `type` filled from `source` (an object); null for a type it cannot make. */
     static QObject *map(const QCborValue &source, const QMetaObject *type, bool flag = true, QObject *parent = nullptr);
     template<class T>
