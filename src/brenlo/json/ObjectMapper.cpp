@@ -579,8 +579,18 @@ bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<
     const Parsed p = parseAt(textParser(), json, pointer, error);
     if (!p.ok)
         return false;
-    const DomNode at{p.at};
+    mapElement(p.at, type, out, parent);
+    return true;
+}
+
+void ObjectMapper::mapElement(const simdjson::dom::element &element, const QMetaObject *type, QList<QObject *> &out,
+                              QObject *parent)
+{
+    const DomNode at{element};
     if (at.kind() == J::Array) {
+        simdjson::dom::array a;
+        if (!element.get(a))
+            out.reserve(out.size() + qsizetype(a.size()));
         at.elements([&](const DomNode &e) {
             if (QObject *o = record(e, type, parent, true))
                 out.append(o);
@@ -591,7 +601,11 @@ bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<
                 out.append(o);
         });
     }
-    return true;
+}
+
+QObject *ObjectMapper::mapElementObject(const simdjson::dom::element &object, const QMetaObject *type, QObject *parent)
+{
+    return record(DomNode{object}, type, parent, true);
 }
 
 QObject *ObjectMapper::mapObject(QByteArrayView json, const QMetaObject *type, QString *error, QObject *parent,

@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QString>
 
+namespace simdjson::dom {
+class element;
+}
+
 namespace brenlo {
 
 Q_DECLARE_LOGGING_CATEGORY(lcObjectMapper)
@@ -82,6 +86,12 @@ public:
                 out.append(static_cast<T *>(o));
         return out;
     }
+    /** The same from an element of a document parsed already: an array, or an object (see mapArray). */
+    static void mapElement(const simdjson::dom::element &at, const QMetaObject *type, QList<QObject *> &out,
+                           QObject *parent = nullptr);
+    /** A new record from an object of a document parsed already. */
+    static QObject *mapElementObject(const simdjson::dom::element &object, const QMetaObject *type,
+                                     QObject *parent = nullptr);
     /** A new record from the object at `pointer`; null (with `error`) when the text is no JSON. */
     static QObject *mapObject(QByteArrayView json, const QMetaObject *type, QString *error = nullptr,
                               QObject *parent = nullptr, const char *pointer = "");

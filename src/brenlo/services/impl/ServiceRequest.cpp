@@ -5,6 +5,7 @@
 #include "RequestMethod.h"
 #include "RequestStatus.h"
 #include "brenlo/json/Json.h"
+#include "brenlo/json/ObjectMapper.h"
 #include "brenlo/tools/CoreTools.h"
 #include "brenlo/tools/SOSLoggingTarget.h"
 
@@ -18,6 +19,7 @@
 #include <QTime>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <exception>
 
@@ -468,6 +470,9 @@ ServiceRequest *ServiceRequest::send()
     m_statusLogged = false;
     m_httpStatus = {};
     m_record = {};
+    m_mapped = false;
+    m_recordsText.clear();
+    m_recordsValue = QCborValue();
 
     const Built b = build();
     const QUrl url(b.fullUrl, QUrl::TolerantMode);
@@ -617,6 +622,9 @@ void ServiceRequest::onFinished()
     }
     const QByteArray raw = readBody(reply);
     const bool binary = settings.dataFormat != TEXT_FORMAT;
+    if (m_recordType && !binary && !settings.dontParseResult && (m_statusCode == 200 || m_statusCode == 201)
+        && succeedWithRecords(raw))
+        return;
     QCborValue value;
     if (binary)
         value = QCborValue(raw);
@@ -785,7 +793,11 @@ QStringList ServiceRequest::log() const
     case LogRecord::End::None:
         break;
     case LogRecord::End::Result:
-        entries.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(r.durationMs) + logValue(m_result) + QLatin1Char('\n'));
+        entries.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(r.durationMs)
+                       + logValue(!m_mapped               ? m_result
+                                  : m_recordsText.isNull() ? m_recordsValue
+                                                           : Json::parse(m_recordsText))
+                       + QLatin1Char('\n'));
         break;
     case LogRecord::End::Failure:
         entries.append(QStringLiteral("Duration: %1ms").arg(r.durationMs));
@@ -793,6 +805,55 @@ QStringList ServiceRequest::log() const
         break;
     }
     return entries;
+}
+
+ServiceRequest *ServiceRequest::mapRecords(const QMetaObject *type)
+{
+    m_recordType = type;
+    return this;
+}
+
+QList<QObject *> ServiceRequest::takeRecords()
+{
+    const QList<QObject *> out = std::exchange(m_records, {});
+    for (QObject *o : out)
+        o->setParent(nullptr);
+    return out;
+}
+
+bool ServiceRequest::succeedWithRecords(const QByteArray &raw)
+{
+    // A parser of its own: the mapper's and the JSON facade's may be in use further up.
+    thread_local simdjson::dom::parser parser;
+    const bool padded = const_cast<QByteArray &>(raw).data_ptr().freeSpaceAtEnd() >= Json::Padding;
+    simdjson::dom::element root;
+    if (parser.parse(raw.constData(), size_t(raw.size()), !padded).get(root))
+        return false; // no JSON as it stands (a callback-wrapped reply, a text): the usual path takes it
+    simdjson::dom::element at = root;
+    bool none = false;
+    simdjson::dom::object members;
+    if (!root.get(members)) {
+        simdjson::dom::element success, error;
+        if (!members["success"].get(success) && success.is_bool()) {
+            if (!success.get_bool().value_unsafe())
+                return false; // a failure with the whole reply: the usual path
+            none = members["data"].get(at) != simdjson::SUCCESS || at.is_null();
+        } else if (!members["error"].get(error)) {
+            return false; // whether this error counts is the usual path's rule
+        }
+    }
+    if (!none && !at.is_array() && !at.is_object())
+        return false; // a text or a number is no record
+    qDeleteAll(std::exchange(m_records, {}));
+    if (!none && at.is_array())
+        ObjectMapper::mapElement(at, m_recordType, m_records, this);
+    else if (!none)
+        m_records.append(ObjectMapper::mapElementObject(at, m_recordType, this));
+    m_records.removeAll(nullptr);
+    m_mapped = true;
+    m_recordsText = raw;
+    succeed(QCborValue(QCborSimpleType::Undefined));
+    return true;
 }
 
 void ServiceRequest::suspend(bool ioError)
@@ -803,8 +864,23 @@ void ServiceRequest::suspend(bool ioError)
     setStatus(RequestStatus::SUSPEND);
 }
 
-void ServiceRequest::succeed(const QCborValue &value)
+void ServiceRequest::succeed(const QCborValue &reply)
 {
+    QCborValue value = reply;
+    if (m_recordType && !m_mapped && (reply.isArray() || reply.isMap())) {
+        // A reply the fast path left to the usual one: its records come from the value.
+        qDeleteAll(std::exchange(m_records, {}));
+        if (reply.isArray()) {
+            for (const QCborValue &e : reply.toArray())
+                if (QObject *o = ObjectMapper::map(e, m_recordType, true, this))
+                    m_records.append(o);
+        } else if (QObject *o = ObjectMapper::map(reply, m_recordType, true, this)) {
+            m_records.append(o);
+        }
+        m_mapped = true;
+        m_recordsValue = reply;
+        value = QCborValue(QCborSimpleType::Undefined);
+    }
     m_result = value;
     m_record.end = LogRecord::End::Result;
     m_record.durationMs = m_started.elapsed();

@@ -128,6 +128,30 @@ public:
     bool isIOError() const override { return m_ioError; }
     void setOwnerHandlers(RequestHandler statusChange, RequestHandler complete) override;
 
+    /**
+     * Maps a successful reply to records of `type`: one per element of an array, one for an object
+     * (the envelope's "data" when the reply has one), straight from the text with no value tree in
+     * between. The result handlers then get an undefined value and take the records with
+     * takeRecords(). A reply the envelope fast path does not take (another status, an "error"
+     * member, a callback-wrapped reply) is parsed as usual and its array or object mapped from the
+     * value; a text or number gives no records and stays the result.
+     */
+    ServiceRequest *mapRecords(const QMetaObject *type);
+    /** The records of the last reply, handed over: the caller owns them from now on. */
+    QList<QObject *> takeRecords();
+    /** Maps the reply to records of T and hands them to `handler`, which owns them. */
+    template<class T>
+    ServiceRequest *onRecords(std::function<void(const QList<T *> &)> handler)
+    {
+        mapRecords(&T::staticMetaObject);
+        return onResult([this, handler = std::move(handler)](const QCborValue &) {
+            QList<T *> records;
+            for (QObject *o : takeRecords())
+                records.append(static_cast<T *>(o));
+            handler(records);
+        });
+    }
+
     /** The last status record. */
     HttpStatus httpStatus() const { return m_httpStatus; }
     /** The request log of the current attempt, written out from what the attempt recorded. */
@@ -145,7 +169,7 @@ private:
     Built build() const;
     void onMetaData();
     void onFinished();
-    void succeed(const QCborValue &value);
+    void succeed(const QCborValue &reply);
     void fail(const QCborValue &value, bool statusRecord = false, const QByteArray &raw = {});
     void suspend(bool ioError);
     void setStatus(const QString &status);
@@ -153,6 +177,7 @@ private:
     void appendStatusEntry();
     void writeLog(int level) const;
     QCborValue parseReply(const QByteArray &raw) const;
+    bool succeedWithRecords(const QByteArray &raw);
 
     QString m_status;
     QCborValue m_result;
@@ -180,6 +205,11 @@ private:
         std::optional<QString> errorMessage; // a failure's own message; else the stored error is shown
     };
     LogRecord m_record;
+    const QMetaObject *m_recordType = nullptr;
+    QList<QObject *> m_records;
+    bool m_mapped = false;     // the last reply's records are in m_records
+    QByteArray m_recordsText;  // the reply they came from, for the log
+    QCborValue m_recordsValue; // or the value, when the usual path mapped them
     QElapsedTimer m_started;
 
     QList<RequestHandler> m_statusHandlers, m_completeHandlers, m_beforeSendHandlers;

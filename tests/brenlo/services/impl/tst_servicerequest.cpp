@@ -64,6 +64,24 @@ private:
 
 } // namespace
 
+/** A record the replies are mapped to. */
+class ReplyItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(double price READ price WRITE setPrice)
+public:
+    Q_INVOKABLE explicit ReplyItem(QObject *parent = nullptr) : QObject(parent) {}
+    QString name() const { return m_name; }
+    void setName(const QString &v) { m_name = v; }
+    double price() const { return m_price; }
+    void setPrice(double v) { m_price = v; }
+
+private:
+    QString m_name;
+    double m_price = 0;
+};
+
 class TestServiceRequest : public QObject
 {
     Q_OBJECT
@@ -651,7 +669,104 @@ private slots:
         QVERIFY2(reported, qPrintable(log.text()));
     }
 
+    // --- records straight from the reply -------------------------------------------------------
+
+    void records_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QCborValue>("value"); // the result, or the error
+        const QCborValue none(QCborSimpleType::Undefined);
+        QTest::newRow("envelope") << QByteArray(R"({"success":true,"data":[{"name":"a","price":"1.5"},{"name":"b","x":1}]})")
+                                  << 200 << RequestStatus::COMPLETE << QStringList{"a", "b"} << none;
+        QTest::newRow("201 as 200, one record") << QByteArray(R"({"success":true,"data":{"name":"a"}})") << 201
+                                                << RequestStatus::COMPLETE << QStringList{"a"} << none;
+        QTest::newRow("no data") << QByteArray(R"({"success":true})") << 200 << RequestStatus::COMPLETE << QStringList{} << none;
+        QTest::newRow("plain array") << QByteArray(R"([{"name":"a"}])") << 200 << RequestStatus::COMPLETE
+                                     << QStringList{"a"} << none;
+        QTest::newRow("other status: no envelope") << QByteArray(R"([{"name":"a"},{"name":"b"}])") << 202
+                                                   << RequestStatus::COMPLETE << QStringList{"a", "b"} << none;
+        QTest::newRow("success false fails with the reply")
+            << QByteArray(R"({"success":false,"data":[{"name":"a"}]})") << 200 << RequestStatus::ERROR << QStringList{}
+            << json(R"({"success":false,"data":[{"name":"a"}]})");
+        QTest::newRow("error member fails") << QByteArray(R"({"error":"bad","name":"a"})") << 200 << RequestStatus::ERROR
+                                            << QStringList{} << json(R"({"error":"bad","name":"a"})");
+        QTest::newRow("empty error: one record") << QByteArray(R"({"error":"","name":"a"})") << 200
+                                                 << RequestStatus::COMPLETE << QStringList{"a"} << none;
+        QTest::newRow("data that is no record") << QByteArray(R"({"success":true,"data":"ok"})") << 200
+                                                << RequestStatus::COMPLETE << QStringList{} << QCborValue(QStringLiteral("ok"));
+        QTest::newRow("callback-wrapped") << QByteArray("cb([{\"name\":\"a\"}])") << 200 << RequestStatus::COMPLETE
+                                          << QStringList{"a"} << none;
+        QTest::newRow("400 fails with the parsed reply") << QByteArray(R"([{"name":"a"}])") << 400 << RequestStatus::ERROR
+                                                         << QStringList{} << json(R"([{"name":"a"}])");
+    }
+    void records()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, status);
+        QFETCH(QString, state);
+        QFETCH(QStringList, names);
+        QFETCH(QCborValue, value);
+        sim->server().script(QStringLiteral("/echo/records"), sim::SimReply::raw(reply, "application/json", status));
+        auto *r = make(QStringLiteral("/echo/records"));
+        QStringList got;
+        QList<QCborValue> results, errors;
+        r->onRecords<ReplyItem>([&](const QList<ReplyItem *> &items) {
+             for (ReplyItem *i : items) {
+                 got << i->name();
+                 QVERIFY(!i->parent()); // the handler owns them
+                 delete i;
+             }
+         })
+            ->onResult([&](const QCborValue &v) { results << v; })
+            ->onError([&](const QCborValue &v) { errors << v; })
+            ->send();
+        QVERIFY(settled(r));
+        QCOMPARE(r->status(), state);
+        QCOMPARE(got, names);
+        if (state == RequestStatus::COMPLETE) {
+            // Mapped replies leave the result undefined; a reply without records keeps its value.
+            QCOMPARE(results, QList<QCborValue>{value});
+            QCOMPARE(r->result(), value);
+        } else {
+            QCOMPARE(errors, QList<QCborValue>{value});
+        }
+    }
+
+    void recordsFilled()
+    {
+        sim->server().script(QStringLiteral("/echo/records"),
+                             sim::SimReply::raw(R"({"success":true,"data":[{"name":"a","price":"2.5"}]})", "application/json"));
+        auto *r = make(QStringLiteral("/echo/records"));
+        r->mapRecords(&ReplyItem::staticMetaObject)->send();
+        QVERIFY(settled(r));
+        QList<QObject *> records = r->takeRecords();
+        QCOMPARE(records.size(), 1);
+        std::unique_ptr<QObject> item(records.first());
+        QCOMPARE(item->property("price").toDouble(), 2.5);
+        QVERIFY(r->takeRecords().isEmpty()); // handed over once
+    }
+
     // --- the request log ----------------------------------------------------------------------
+
+    void logWrittenOnDemand()
+    {
+        // Nothing is written while the category is off; the log is still there to read.
+        QLoggingCategory::setFilterRules(QStringLiteral("bl.ServiceRequest.debug=false\nbl.ServiceRequest.info=false"));
+        auto *r = make(QStringLiteral("/echo/quiet"));
+        r->urlParams(json(R"({"id":"7"})").toMap())->send();
+        QVERIFY(settled(r));
+        QLoggingCategory::setFilterRules(QString());
+        const QStringList entries = r->log();
+        QCOMPARE(entries.size(), 4);
+        QVERIFY2(entries.at(0).startsWith(QStringLiteral("Request: GET ")), qPrintable(entries.at(0)));
+        QVERIFY(entries.at(1).contains(QLatin1String("URL Params: \n    id: 7")));
+        QVERIFY(entries.at(2).startsWith(QLatin1String("HTTP Response Status: 200")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Duration: \\d+ ms\nResult: \\{\n    \"")).match(entries.at(3)).hasMatch(),
+                 qPrintable(entries.at(3)));
+    }
 
     void logShape()
     {
