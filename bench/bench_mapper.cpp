@@ -1,17 +1,25 @@
-// Parsing and mapping big replies to records: a 10,000-item price book and a 1,000-location KPI list.
-// Prints MB/s and records/s for the CBOR-tree path (Json::parse, then the mapper) and for the
-// direct path (the mapper reading simdjson's document).
+// Big replies to records, beside the floor of the bare stack: the same bytes through
+// QJsonDocument::fromJson alone, through simdjson alone, and through the project's parse + map (the
+// mapper reading simdjson's document), for the ordering price book (17 fields an item) and the
+// back office's full price-book item (66 members, every one a text), at 1k, 10k and 100k items.
+// Then the same reply through ServiceRequest over TLS beside a bare GET + QJsonDocument parse.
+// Each figure is the best of a few runs; the machine is shared, so read the ratios, not the times.
 
+#include "TestSupport.h"
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/BrenloPricebookItemVO.h"
-#include "app/valueObjects/LocationVO.h"
+#include "app/valueObjects/PricebookItemVO.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/json/ObjectMapper.h"
+#include "brenlo/services/impl/ServiceRequest.h"
 
-#include <QCborArray>
-#include <QCborMap>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <simdjson.h>
 
 #include <cstdio>
 #include <functional>
@@ -39,35 +47,56 @@ QByteArray pricebookReply(int n)
     return out + "]}";
 }
 
-QByteArray locationReply(int n)
+
+/** The full price-book item as the back office sends it: 66 members, every value a text. */
+QByteArray wideReply(int n)
 {
-    QByteArray out = "[";
+    static const char *const names[] = {
+        "account_item_quantity", "carwash_settings", "account_id", "upc", "upce", "gtin", "gtin_type", "name",
+        "cr_name", "size", "nacs", "plu", "price_group_id", "promo_group_id", "department_id", "manufacturer_id",
+        "custom_category_id", "lottery_state_id", "recommended_risk_group_id", "not_for_sale", "item_state",
+        "last_update", "inactive", "recommended_retail", "recommended_retail_apply", "risk", "best_cost",
+        "focus_group", "no_promotion", "is_food_stamp_allowed", "is_best_seller", "item_usage", "linkable", "image",
+        "measure_quantity", "measure_unit", "relevance", "relevance_updated_at", "ingredient_id", "measure_type",
+        "width", "height", "deleted_on", "price_group", "promo_group", "category", "department",
+        "carwash_department", "purchases_cost_data", "tags_data", "parent_upc", "child_upc", "linked_items", "vins",
+        "vendor", "manufacturer", "manufacturer_code", "recommended_risk_group", "upca", "ean8", "ean13",
+        "vesk_upca", "prompt_for_price", "vin", "trusted_index", "popularity_index"};
+    static_assert(std::size(names) == 66);
+    QByteArray out = "{\"success\":true,\"data\":[";
     for (int i = 0; i < n; ++i) {
         if (i)
             out += ',';
-        const QByteArray id = QByteArray::number(1000 + i);
-        out += "{\"id\":\"" + id + "\",\"account_id\":\"318\",\"company_id\":12,\"division_id\":7,"
-               "\"salesDate\":\"2024-03-05\",\"description\":\"Store " + id + "\",\"currentShiftDate\":\"2024-03-05 06:00:00\","
-               "\"purchDate\":\"2024-03-04\","
-               "\"profit\":{\"mtd\":\"$12,480\",\"ytd\":\"$31,902\",\"projection\":\"$27,000\",\"mtdLY\":\"$11,020\","
-               "\"ytdLY\":\"$29,875\",\"projectionLY\":\"$25,100\",\"projectionsLY\":4100.5,\"projections\":4480.25,"
-               "\"lastYear\":612.4,\"today\":655.1,\"change\":6.97,\"current\":655.1,\"ly\":612.4},"
-               "\"transactions\":{\"change\":12,\"current\":\"1,204\",\"ly\":\"1,068\"},"
-               "\"store\":{\"current\":\"$8,214\",\"ly\":\"$7,902\",\"change\":3.95},"
-               "\"customTags\":[{\"id\":\"17\",\"value\":\"North\"},{\"id\":\"4\",\"value\":\"Franchise\"}],"
-               "\"info\":{\"zip\":\"30301\",\"mail\":\"store@example.com\",\"lon\":\"-84.388\",\"phone\":\"404-555-0144\","
-               "\"address\":\"120 Maple Ridge Rd\",\"state\":\"GA\",\"contactPerson\":\"Dana Whitfield\",\"lat\":\"33.749\","
-               "\"city\":\"Atlanta\"},"
-               "\"inventory\":{\"lastInventory\":\"48,210\",\"dateLastInventory\":\"2024-03-02\","
-               "\"current\":{\"lastInventory\":\"48,210\",\"lastinventorydays\":\"3\"},\"ly\":{\"lastInventory\":\"46,930\"},"
-               "\"lastYear\":46930,\"today\":48210},"
-               "\"gpm\":{\"mtd\":\"31.2%\",\"current\":\"31.2%\",\"ly\":\"29.9%\",\"lastYear\":29.9,\"today\":31.2,\"change\":1.3},"
-               "\"fuel\":{\"change\":-2.4,\"current\":\"21,388\",\"ly\":\"21,913\"}}";
+        out += '{';
+        const QByteArray id = QByteArray::number(i);
+        for (size_t f = 0; f < std::size(names); ++f) {
+            if (f)
+                out += ',';
+            out += '"';
+            out += names[f];
+            out += "\":\"";
+            switch (f % 4) {
+            case 0:
+                out += QByteArray::number(qint64(i) * 7 + qint64(f));
+                break;
+            case 1:
+                out += "Item " + id + " field " + QByteArray::number(qulonglong(f));
+                break;
+            case 2:
+                out += QByteArray::number((i % 500) / 100.0 + 1, 'f', 2);
+                break;
+            default:
+                out += "2024-03-05 06:00:00";
+                break;
+            }
+            out += '"';
+        }
+        out += '}';
     }
-    return out + "]";
+    return out + "]}";
 }
 
-/** Best of a few runs, in seconds. */
+/** Best of `runs`, in seconds. */
 double best(int runs, const std::function<void()> &fn)
 {
     double bestSeconds = 1e9;
@@ -80,52 +109,117 @@ double best(int runs, const std::function<void()> &fn)
     return bestSeconds;
 }
 
-void report(const char *what, qsizetype bytes, int records, double seconds)
+template<class T>
+void runShape(const char *shape, QByteArray (*make)(int), int items)
 {
-    std::printf("%-44s %8.2f ms %9.1f MB/s %12.0f records/s\n", what, seconds * 1000, bytes / seconds / 1e6,
-                records / seconds);
+    const QByteArray json = make(items);
+    const int runs = items >= 100000 ? 2 : 5;
+    const double qt = best(runs, [&] { (void)QJsonDocument::fromJson(json); });
+    simdjson::dom::parser parser;
+    const double simd = best(runs, [&] {
+        simdjson::dom::element root;
+        if (parser.parse(json.constData(), size_t(json.size())).get(root))
+            std::printf("  simdjson refused the reply\n");
+    });
+    int count = 0;
+    const double project = best(runs, [&] {
+        QObject owner;
+        count = int(brenlo::ObjectMapper::mapArray<T>(json, nullptr, &owner, "/data").size());
+    });
+    if (count != items)
+        std::printf("  (mapped %d records, expected %d)\n", count, items);
+    std::printf("%-12s %7d items %8.2f MB | QJsonDocument %8.2f ms | simdjson %7.2f ms | parse + map %8.2f ms"
+                " | ratio %.2f (QJsonDocument / parse + map, target >= 1.0)\n",
+                shape, items, json.size() / 1e6, qt * 1000, simd * 1000, project * 1000, qt / project);
 }
 
-template<class T>
-void run(const char *name, const QByteArray &json, const char *pointer, int expected)
+/** The event loop until `done`, without sleeps. */
+bool waitFor(const std::function<bool()> &done, int ms = 60000)
 {
-    const int runs = 5;
-    const double parse = best(runs, [&] { (void)brenlo::Json::parse(json); });
-    report((std::string(name) + ": parse to CBOR tree").c_str(), json.size(), expected, parse);
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
 
-    const QCborValue tree = brenlo::Json::parse(json);
-    const QCborArray items = (*pointer ? tree.toMap().value(QString::fromLatin1(pointer + 1)) : tree).toArray();
-    const double mapTree = best(runs, [&] {
-        QObject owner;
-        for (const QCborValue &e : items)
-            brenlo::ObjectMapper::map<T>(e, true, &owner);
-    });
-    report((std::string(name) + ": map from CBOR tree").c_str(), json.size(), expected, mapTree);
-    report((std::string(name) + ": parse + map via CBOR tree").c_str(), json.size(), expected, parse + mapTree);
+/** The price book through ServiceRequest beside a bare GET + QJsonDocument over the same TLS simulator. */
+void throughRequest(int items)
+{
+    lwtest::SimFixture sim;
+    const QByteArray body = pricebookReply(items);
+    sim.server().script(QStringLiteral("/echo/pricebook"), sim::SimReply::raw(body, "application/json"));
+    const QUrl url(sim.baseUrl() + QStringLiteral("/echo/pricebook"));
+    QNetworkAccessManager bare;
+    QNetworkAccessManager managed;
 
-    int count = 0;
-    const double direct = best(runs, [&] {
-        QObject owner;
-        count = int(brenlo::ObjectMapper::mapArray<T>(json, nullptr, &owner, pointer).size());
-    });
-    if (count != expected)
-        std::printf("  (mapped %d records, expected %d)\n", count, expected);
-    report((std::string(name) + ": parse + map straight from text").c_str(), json.size(), expected, direct);
+    auto bareRun = [&] {
+        bool done = false;
+        QElapsedTimer t;
+        t.start();
+        QNetworkReply *reply = bare.get(QNetworkRequest(url));
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
+            const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+            if (doc.isNull())
+                std::printf("  the bare call got no JSON\n");
+            reply->deleteLater();
+            done = true;
+        });
+        waitFor([&] { return done; });
+        return t.nsecsElapsed() / 1e9;
+    };
+    auto requestRun = [&] {
+        bool done = false;
+        int count = 0;
+        QElapsedTimer t;
+        t.start();
+        auto *r = new brenlo::ServiceRequest;
+        r->setNetwork(&managed);
+        r->absoluteUrl(url.toString());
+        r->onRecords<BrenloPricebookItemVO>([&](const QList<BrenloPricebookItemVO *> &records) {
+            count = int(records.size());
+            qDeleteAll(records);
+        });
+        r->onComplete([&](brenlo::IServiceRequest *) { done = true; });
+        r->send();
+        waitFor([&] { return done; });
+        const double s = t.nsecsElapsed() / 1e9;
+        if (count != items)
+            std::printf("  (the request mapped %d records, expected %d)\n", count, items);
+        delete r;
+        return s;
+    };
+    bareRun();
+    requestRun(); // warm both connections
+    double bareBest = 1e9, requestBest = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        bareBest = std::min(bareBest, bareRun());
+        requestBest = std::min(requestBest, requestRun());
+    }
+    std::printf("through the network, price book of %d items (%.2f MB) over TLS on 127.0.0.1, best of 5:\n", items,
+                body.size() / 1e6);
+    std::printf("  bare GET + QJsonDocument::fromJson: %8.2f ms\n", bareBest * 1000);
+    std::printf("  ServiceRequest, records from text:  %8.2f ms\n", requestBest * 1000);
+    std::printf("  ratio ServiceRequest / bare:        %8.2f (target <= 1.2)\n", requestBest / bareBest);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    lwtest::prepare();
     registerRecordTypes();
     QLoggingCategory::setFilterRules(QStringLiteral("bl.ObjectMapper.debug=false"));
 
-    const QByteArray pricebook = pricebookReply(10000);
-    const QByteArray locations = locationReply(1000);
-    std::printf("price book: 10,000 items, %.2f MB; locations: 1,000 KPI records, %.2f MB\n",
-                pricebook.size() / 1e6, locations.size() / 1e6);
-    run<BrenloPricebookItemVO>("price book", pricebook, "/data", 10000);
-    run<LocationVO>("location KPI", locations, "", 1000);
+    for (int items : {1000, 10000, 100000})
+        runShape<BrenloPricebookItemVO>("price book", pricebookReply, items);
+    for (int items : {1000, 10000, 100000})
+        runShape<PricebookItemVO>("66 texts", wideReply, items);
+    throughRequest(10000);
     return 0;
 }

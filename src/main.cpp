@@ -36,7 +36,9 @@ int main(int argc, char *argv[])
     QCommandLineOption pageOpt(QStringLiteral("page"), QStringLiteral("Open this QML page instead of the app."),
                                QStringLiteral("URL"));
     QCommandLineOption selfTestOpt(QStringLiteral("self-test"), QStringLiteral("Load every QML type and exit."));
-    args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt});
+    QCommandLineOption firstFrameOpt(QStringLiteral("exit-on-first-frame"),
+                                     QStringLiteral("Quit when the window has shown its first frame (start-up timing)."));
+    args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt, firstFrameOpt});
     args.process(app);
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -85,6 +87,15 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (window)
         platform::FrameTicker::instance().attachWindow(window);
+
+    if (args.isSet(firstFrameOpt) && !args.isSet(shotOpt)) {
+        if (!window) {
+            std::fprintf(stderr, "the page has no window to show\n");
+            return 1;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+                         Qt::SingleShotConnection);
+    }
 
     if (args.isSet(shotOpt)) {
         if (!window) {
