@@ -152,12 +152,14 @@ void throughRequest(int items)
 {
     lwtest::SimFixture sim;
     const QByteArray body = pricebookReply(items);
-    sim.server().script(QStringLiteral("/echo/pricebook"), sim::SimReply::raw(body, "application/json"));
     const QUrl url(sim.baseUrl() + QStringLiteral("/echo/pricebook"));
     QNetworkAccessManager bare;
     QNetworkAccessManager managed;
 
+    // A scripted reply answers one call, so each run scripts its own.
+    auto script = [&] { sim.server().script(QStringLiteral("/echo/pricebook"), sim::SimReply::raw(body, "application/json")); };
     auto bareRun = [&] {
+        script();
         bool done = false;
         QElapsedTimer t;
         t.start();
@@ -173,6 +175,7 @@ void throughRequest(int items)
         return t.nsecsElapsed() / 1e9;
     };
     auto requestRun = [&] {
+        script();
         bool done = false;
         int count = 0;
         QElapsedTimer t;
