@@ -303,6 +303,23 @@ void SimServer::script(const QString &path, const SimReply &reply, int times)
     m_scripts[path].append({reply, times});
 }
 
+void SimServer::scriptMethod(const QString &method, const SimReply &reply, int times)
+{
+    m_methodScripts[method].append({reply, times});
+}
+
+std::optional<SimReply> SimServer::takeMethodScript(const QString &method)
+{
+    auto it = m_methodScripts.find(method);
+    if (it == m_methodScripts.end() || it->isEmpty())
+        return std::nullopt;
+    Script &s = it->first();
+    const SimReply reply = s.reply;
+    if (s.times > 0 && --s.times == 0)
+        it->removeFirst();
+    return reply;
+}
+
 void SimServer::addRoute(const QByteArray &method, const QString &path, SimHandler handler)
 {
     m_routes.append({method, path, std::move(handler)});

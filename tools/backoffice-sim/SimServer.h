@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <optional>
 
 namespace sim {
 
@@ -105,9 +106,21 @@ public:
     void setAnswer401All(bool on) { m_401All = on; }
     /** The next `times` calls to `path` get `reply` instead of their usual answer (-1: always). */
     void script(const QString &path, const SimReply &reply, int times = 1);
-    void clearScripts() { m_scripts.clear(); }
+    void clearScripts()
+    {
+        m_scripts.clear();
+        m_methodScripts.clear();
+        m_locationDelays.clear();
+    }
     /** Every later call waits this long before its answer. */
     void setDelay(int ms) { m_delayMs = ms; }
+    /** The next `times` gateway calls with this `method` value get `reply` (-1: always), after the token check. */
+    void scriptMethod(const QString &method, const SimReply &reply, int times = 1);
+    /** The scripted reply of a gateway `method`, taken (one use), or none. */
+    std::optional<SimReply> takeMethodScript(const QString &method);
+    /** Gateway calls for this location wait this long more before their answer. */
+    void setLocationDelay(const QString &locationId, int ms) { m_locationDelays.insert(locationId, ms); }
+    int locationDelay(const QString &locationId) const { return m_locationDelays.value(locationId); }
 
     // Routes: exact paths, or prefixes ending in "*". Method "*" takes any method.
     void addRoute(const QByteArray &method, const QString &path, SimHandler handler);
@@ -160,6 +173,8 @@ private:
     quint16 m_port = 0;
     QList<Route> m_routes;
     QHash<QString, QList<Script>> m_scripts;
+    QHash<QString, QList<Script>> m_methodScripts;
+    QHash<QString, int> m_locationDelays;
     QList<SimRequest> m_requests;
     struct IssuedToken
     {

@@ -49,13 +49,20 @@ SimReply gateway(SimServer &s, const SimRequest &r)
         return unauthorized();
     const QString account = accountOfEmail(s, email);
     const QString method = arg(r, "method");
-    const LegacyMethods::Handler handler = LegacyMethods::find(r.method, method);
-    if (!handler)
-        return SimReply::error(400, QStringLiteral("Unknown method: ") + method);
     const QString location = arg(r, "locationId");
-    if (!location.isEmpty() && !locationOfAccount(s, location, account))
-        return SimReply::error(403, QStringLiteral("No such location: ") + location);
-    return handler(s, r, account);
+    SimReply reply;
+    if (std::optional<SimReply> scripted = s.takeMethodScript(method)) {
+        reply = *scripted;
+    } else {
+        const LegacyMethods::Handler handler = LegacyMethods::find(r.method, method);
+        if (!handler)
+            return SimReply::error(400, QStringLiteral("Unknown method: ") + method);
+        if (!location.isEmpty() && !locationOfAccount(s, location, account))
+            return SimReply::error(403, QStringLiteral("No such location: ") + location);
+        reply = handler(s, r, account);
+    }
+    reply.delayMs += s.locationDelay(location);
+    return reply;
 }
 
 QCborArray accountLocations(SimServer &s, const QString &account)

@@ -1,0 +1,68 @@
+#include "ReportTexts.h"
+
+#include <QHash>
+#include <QQmlEngine>
+
+namespace ledgerwick {
+
+namespace {
+
+const QHash<QString, QString> &english()
+{
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("summary"), QStringLiteral("Summary")},
+        {QStringLiteral("sales"), QStringLiteral("Sales")},
+        {QStringLiteral("price_report"), QStringLiteral("Price Report")},
+        {QStringLiteral("store_sales_history"), QStringLiteral("Store Sales History")},
+        {QStringLiteral("gpm_progress"), QStringLiteral("Gross Profit Margin")},
+        {QStringLiteral("pool_margin_progress"), QStringLiteral("Pool Margin")},
+        {QStringLiteral("fuel_sales_history"), QStringLiteral("Fuel Sales History")},
+        {QStringLiteral("fuel_profit_progress"), QStringLiteral("Fuel Profit")},
+        {QStringLiteral("vip_report"), QStringLiteral("VIP Report")},
+        {QStringLiteral("inventory_adjustment_history"), QStringLiteral("Inventory Adjustment History")},
+        {QStringLiteral("store_profit_by_category"), QStringLiteral("Store Profit by Category")},
+        {QStringLiteral("inventory_level_by_category"), QStringLiteral("Inventory Level by Category")},
+        {QStringLiteral("item_sales_by_tags"), QStringLiteral("Item Sales by Tags")},
+        {QStringLiteral("price_history"), QStringLiteral("Price History")},
+        {QStringLiteral("shift_n"), QStringLiteral("Shift")},
+        {QStringLiteral("mtd"), QStringLiteral("Month to Date")},
+        {QStringLiteral("last_30_days"), QStringLiteral("Last 30 Days")},
+        {QStringLiteral("last_month"), QStringLiteral("Last Month")},
+        {QStringLiteral("ytd"), QStringLiteral("Year to Date")},
+        {QStringLiteral("mtd_last_year"), QStringLiteral("Month to Date, Last Year")},
+        {QStringLiteral("last_30_days_last_year"), QStringLiteral("Last 30 Days, Last Year")},
+        {QStringLiteral("last_month_last_year"), QStringLiteral("Last Month, Last Year")},
+        {QStringLiteral("ytd_last_year"), QStringLiteral("Year to Date, Last Year")},
+        {QStringLiteral("vip_loads"), QStringLiteral("Loads")},
+        {QStringLiteral("vip_gallons"), QStringLiteral("Gallons")},
+        {QStringLiteral("vip_amount"), QStringLiteral("VIP")},
+        {QStringLiteral("vip_allowance"), QStringLiteral("Allowance")},
+        {QStringLiteral("adjustment_date"), QStringLiteral("Date")},
+        {QStringLiteral("adjustment_counted"), QStringLiteral("Counted")},
+        {QStringLiteral("adjustment_book"), QStringLiteral("Book")},
+        {QStringLiteral("adjustment_over_short"), QStringLiteral("Over / Short")},
+        {QStringLiteral("profit_pie"), QStringLiteral("Profit")},
+        {QStringLiteral("loss_pie"), QStringLiteral("Loss")},
+        {QStringLiteral("no_report_data"), QStringLiteral("No data for this report")},
+        {QStringLiteral("updated_at"), QStringLiteral("Updated")},
+    };
+    return texts;
+}
+
+} // namespace
+
+ReportTexts *ReportTexts::create(QQmlEngine *, QJSEngine *)
+{
+    return new ReportTexts;
+}
+
+QString ReportTexts::text(const QString &key)
+{
+    const QByteArray id = key.toUtf8();
+    const QString translated = qtTrId(id.constData());
+    if (translated != key)
+        return translated;
+    return english().value(key, key);
+}
+
+} // namespace ledgerwick

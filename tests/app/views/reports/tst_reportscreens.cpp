@@ -1,0 +1,113 @@
+// The five report screens with their looks, at phone and tablet size, against the simulated back
+// office: they load without a QML warning, draw their rows, pies and legends, and a tap on a wedge
+// shows its tip. With LW_SCREENSHOT_DIR set, each screen is also written there as a PNG.
+#include "QmlTestWindow.h"
+#include "ReportRig.h"
+
+#include "app/views/reports/PieReportView.h"
+#include "app/views/reports/ReportViewRegistry.h"
+#include "app/views/reports/StoreSalesByTagView.h"
+#include "app/views/reports/VIPReportView.h"
+#include "platform/collections/ListCollection.h"
+
+#include <QDir>
+#include <QQmlComponent>
+
+#include <cmath>
+
+using namespace ledgerwick;
+
+namespace {
+
+void save(QQuickWindow &window, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("LW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    window.grabWindow().save(dir + '/' + name + QStringLiteral(".png"));
+}
+
+QtMessageHandler s_previous = nullptr;
+QStringList s_warnings;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String("qrc:")) || message.contains(QLatin1String("QML"))))
+        s_warnings.append(message);
+    s_previous(type, context, message);
+}
+
+} // namespace
+
+class TestReportScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { s_previous = qInstallMessageHandler(collect); }
+    void cleanupTestCase() { qInstallMessageHandler(s_previous); }
+    void init()
+    {
+        s_warnings.clear();
+        platform::FrameTicker::instance().reset();
+        platform::FrameTicker::instance().setManual(false);
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("formFactor");
+        for (const char *v : {"VIPReportView", "InventoryAdjustmentHistoryView", "StoreProfitByCategoryView",
+                              "CategoryInventoryLevelView", "StoreSalesByTagView"})
+            for (const char *f : {"phone", "tablet"})
+                QTest::addRow("%s %s", v, f) << QString::fromLatin1(v) << QString::fromLatin1(f);
+    }
+    void screens()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, formFactor);
+        lwtest::ReportRig rig;
+        rig.model->formFactor()->setValue(formFactor);
+        const bool tablet = formFactor == QLatin1String("tablet");
+        lwtest::QmlTestWindow win(tablet ? QSize(1024, 720) : QSize(400, 720));
+        QQmlComponent c(&win.engine(), ReportViewRegistry::instance().look(view));
+        auto *item = qobject_cast<ReportView *>(c.create());
+        QVERIFY2(item, qPrintable(c.errorString()));
+        item->setParentItem(win.root());
+        item->setSize(win.window().size());
+        item->activated();
+        QVERIFY(QTest::qWaitFor([&] { return item->pendingLoads() == 0 && item->refreshed().isValid(); }, 10000));
+        if (auto *pies = qobject_cast<PieReportView *>(item))
+            QVERIFY(QTest::qWaitFor([&] { return !pies->legendRows().isEmpty(); }, 5000));
+        if (auto *vip = qobject_cast<VIPReportView *>(item))
+            QCOMPARE(vip->rows()->length(), 4);
+        QTest::qWait(200);
+        save(win.window(), view + '-' + formFactor);
+        if (auto *tags = qobject_cast<StoreSalesByTagView *>(item)) {
+            // A tap on the largest wedge, which starts at twelve o'clock.
+            auto *chart = item->findChild<QQuickItem *>(QStringLiteral("chart"));
+            QVERIFY(chart);
+            const double share = tags->chart()->share(0);
+            const double angle = share / 100 * M_PI; // the middle of the first wedge
+            const double r = std::min(chart->width(), chart->height()) * 0.85 / 2 * 0.6;
+            const QPointF centre = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2));
+            const QPoint at(int(centre.x() + r * std::sin(angle)), int(centre.y() - r * std::cos(angle)));
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {}, at);
+            QVERIFY(QTest::qWaitFor([&] { return tags->chart()->touchedIndex() == 0; }, 3000));
+            QCOMPARE(tags->chart()->explodedIndex(), 0);
+            QTest::qWait(200);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-tip"));
+            // The interval list opened and a pick.
+            tags->setIntervalsCalloutOpen(true);
+            QTest::qWait(100);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-intervals"));
+            tags->setIntervalIndex(3);
+        }
+        item->removing();
+        delete item;
+        QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
+    }
+};
+
+LW_TEST_MAIN(TestReportScreens)
+#include "tst_reportscreens.moc"
