@@ -79,9 +79,11 @@ ChartView {
         active: chart.pie ? chart.pie.touchedIndex >= 0 : false
         sourceComponent: chart.dataTip
         onLoaded: {
-            item.text = Qt.binding(() => chart.pie ? chart.pie.touchedTip : "")
-            item.x = Qt.binding(() => Math.max(0, Math.min(tapAt.x, chart.width - item.width - 5)))
-            item.y = Qt.binding(() => Math.max(0, tapAt.y - item.height - 10))
+            const tip = item
+            tip.text = Qt.binding(() => chart.pie ? chart.pie.touchedTip : "")
+            // Kept inside the chart's right edge.
+            tip.x = Qt.binding(() => Math.max(0, Math.min(tapAt.x, chart.width - tip.width - 5)))
+            tip.y = Qt.binding(() => Math.max(0, tapAt.y - tip.height - 10))
         }
     }
     Component {

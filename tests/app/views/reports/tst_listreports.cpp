@@ -4,6 +4,7 @@
 #include "app/valueObjects/InventoryAdjustmentVO.h"
 #include "app/views/reports/InventoryAdjustmentHistoryView.h"
 #include "app/views/reports/VIPReportView.h"
+#include "app/views/reports/InventoryAdjustmentHistoryViewInnerClass0.h"
 #include "app/views/reports/VIPReportViewInnerClass0.h"
 #include "platform/collections/ListCollection.h"
 
