@@ -11,6 +11,11 @@ ChartView {
     property string title: ""
     // The tip's look; the chart companions' tip can take its place.
     property Component dataTip: defaultTip
+    // How a wedge shows that it is touched; the chart companions' wedge renderer can take its place.
+    property var decorateWedge: function(slice, touched) {
+        slice.borderColor = "white"
+        slice.borderWidth = touched ? Math.max(2, 10 * chart.dp) : 1
+    }
     readonly property real dp: B.Density.scale
     antialiasing: true
     legend.visible: false
@@ -26,8 +31,7 @@ ChartView {
             const s = slices[i]
             const slice = series.append(s.name, s.value)
             slice.color = s.color
-            slice.borderColor = "white"
-            slice.borderWidth = 1
+            chart.decorateWedge(slice, i === pie.touchedIndex)
             slice.label = s.label
             slice.labelVisible = s.label.length > 0
             slice.labelColor = "white"
@@ -42,6 +46,10 @@ ChartView {
         target: chart.pie
         ignoreUnknownSignals: true
         function onSlicesChanged() { chart.rebuild() }
+        function onTouchedChanged() {
+            for (let i = 0; i < series.count; ++i)
+                chart.decorateWedge(series.at(i), i === chart.pie.touchedIndex)
+        }
     }
     Component.onCompleted: rebuild()
 

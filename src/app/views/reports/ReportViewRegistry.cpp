@@ -1,5 +1,8 @@
 #include "ReportViewRegistry.h"
 
+#include "app/controller/UMController.h"
+#include "app/controller/permissions/vesk/PermissionCatalogue.h"
+
 #include <QLoggingCategory>
 
 namespace ledgerwick {
@@ -58,6 +61,17 @@ const ReportViewRegistry::Entry *ReportViewRegistry::findEntry(const QString &wh
         if (e.where == where && e.row == row)
             return &e;
     return nullptr;
+}
+
+bool ReportViewRegistry::granted(const QString &right)
+{
+    static const QHash<QString, std::function<bool()>> checks = {
+#define LW_REPORT_RIGHT(Name) {QStringLiteral(#Name), [] { const Name p; return UMController::getAction(&p); }},
+        LW_PERMISSION_CATALOGUE(LW_REPORT_RIGHT)
+#undef LW_REPORT_RIGHT
+    };
+    const auto it = checks.constFind(right);
+    return it != checks.cend() && (*it)();
 }
 
 bool ReportViewRegistry::open(const Entry &entry, const std::function<bool(const QString &)> &allowed,

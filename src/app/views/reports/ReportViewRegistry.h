@@ -46,6 +46,14 @@ public:
      */
     bool open(const Entry &entry, const std::function<bool(const QString &right)> &allowed,
               const std::function<void(const QString &viewName, const QUrl &look)> &push) const;
+    /** The same, with the signed-in user's rights. */
+    bool open(const Entry &entry, const std::function<void(const QString &viewName, const QUrl &look)> &push) const
+    {
+        return open(entry, &ReportViewRegistry::granted, push);
+    }
+
+    /** Whether the signed-in user holds the right of that catalogue name; an unknown name is not granted. */
+    static bool granted(const QString &right);
 
 private:
     QHash<QString, QUrl> m_views;

@@ -2,6 +2,7 @@
 // this folder as they are, the seven others through a fixture view that takes any readable reply.
 #include "ReportRig.h"
 
+#include "app/controller/UMController.h"
 #include "app/valueObjects/CategoryInventoryLevelItemVO.h"
 #include "app/views/reports/CategoryInventoryLevelView.h"
 #include "app/views/reports/InventoryAdjustmentHistoryView.h"
@@ -418,6 +419,15 @@ private slots:
         QCOMPARE(opened, allowed);
         QCOMPARE(asked, QStringList{entry->right});
         QCOMPARE(pushed, allowed ? QStringList{entry->view} : QStringList());
+    }
+
+    // Every right of the entries is a catalogue right; before any rights load components are granted.
+    void entryRightsAreKnown()
+    {
+        UMController::reset();
+        for (const ReportViewRegistry::Entry &e : ReportViewRegistry::entries())
+            QVERIFY2(ReportViewRegistry::granted(e.right), qPrintable(e.right));
+        QVERIFY(!ReportViewRegistry::granted(QStringLiteral("NoSuchRight")));
     }
 
     void registeredLooks()

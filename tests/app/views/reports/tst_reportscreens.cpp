@@ -107,6 +107,61 @@ private slots:
         delete item;
         QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
     }
+
+    // As a user would: the sales-by-tags report on a phone, another interval picked by taps, two
+    // wedges tapped, another location chosen and a refresh.
+    void walkThrough()
+    {
+        lwtest::ReportRig rig;
+        lwtest::QmlTestWindow win(QSize(400, 720));
+        QQmlComponent c(&win.engine(), ReportViewRegistry::instance().look(QStringLiteral("StoreSalesByTagView")));
+        auto *view = qobject_cast<StoreSalesByTagView *>(c.create());
+        QVERIFY2(view, qPrintable(c.errorString()));
+        view->setParentItem(win.root());
+        view->setSize(win.window().size());
+        view->activated();
+        QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0 && !view->legendRows().isEmpty(); }, 10000));
+        const QString mtdFirst = view->chart()->wedges().first().name;
+
+        auto centreOf = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        auto *button = view->findChild<QQuickItem *>(QStringLiteral("intervalsCallout"));
+        QVERIFY(button);
+        QTest::mouseClick(&win.window(), Qt::LeftButton, {}, centreOf(button));
+        QVERIFY(QTest::qWaitFor([&] { return view->intervalsCalloutOpen(); }, 2000));
+        auto *list = view->findChild<QQuickItem *>(QStringLiteral("intervalsList"));
+        QVERIFY(list && list->isVisible());
+        // The fourth entry, "ytd".
+        const QPoint ytd = list->mapToScene(QPointF(list->width() / 2, list->height() * 3.5 / 8)).toPoint();
+        QTest::mouseClick(&win.window(), Qt::LeftButton, {}, ytd);
+        QVERIFY(QTest::qWaitFor([&] { return view->intervalIndex() == 3 && !view->intervalsCalloutOpen(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return view->legendRows().size() == view->chart()->count(); }, 2000));
+
+        auto *chart = view->findChild<QQuickItem *>(QStringLiteral("chart"));
+        const QPointF centre = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2));
+        const double r = std::min(chart->width(), chart->height()) * 0.85 / 2 * 0.6;
+        auto tapShare = [&](double from, double to) {
+            const double angle = (from + to) / 2 / 100 * 2 * M_PI;
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {},
+                              QPoint(int(centre.x() + r * std::sin(angle)), int(centre.y() - r * std::cos(angle))));
+        };
+        const double s0 = view->chart()->share(0), s1 = view->chart()->share(1);
+        tapShare(s0, s0 + s1);
+        QVERIFY(QTest::qWaitFor([&] { return view->chart()->explodedIndex() == 1; }, 2000));
+        tapShare(0, s0);
+        QVERIFY(QTest::qWaitFor([&] { return view->chart()->explodedIndex() == 0; }, 2000));
+        save(win.window(), QStringLiteral("walkthrough-ytd-tapped"));
+
+        rig.choose(QStringLiteral("102"));
+        QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0 && view->reportLocation() == QLatin1String("102"); }, 10000));
+        QCOMPARE(view->intervalIndex(), 3); // the chosen interval stays
+        rig.ctx.bus().dispatch(RefreshDataMessage());
+        QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0; }, 10000));
+        QVERIFY(!view->chart()->wedges().isEmpty());
+        QVERIFY(!mtdFirst.isEmpty());
+        view->removing();
+        delete view;
+        QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
+    }
 };
 
 LW_TEST_MAIN(TestReportScreens)
