@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Lotterierechnungen</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Preisbericht</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Verlauf der Ladenumsätze</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Bruttogewinnmarge</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Poolmarge</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Verlauf der Kraftstoffumsätze</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Kraftstoffgewinn</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>VIP-Bericht</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Verlauf der Bestandskorrekturen</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Ladengewinn nach Kategorie</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Bestand nach Kategorie</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Artikelumsatz nach Tags</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Preisverlauf</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>Monat bis heute, Vorjahr</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Letzte 30 Tage, Vorjahr</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Letzter Monat, Vorjahr</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>Jahr bis heute, Vorjahr</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Ladungen</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Vergütung</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Buchbestand</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Über / Unter</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>Keine Daten für diesen Bericht</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
 </context>
 </TS>

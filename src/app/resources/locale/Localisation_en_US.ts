@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Lottery Invoices</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Price Report</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Store Sales History</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Gross Profit Margin</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Pool Margin</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Fuel Sales History</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Fuel Profit</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>VIP Report</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Inventory Adjustment History</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Store Profit by Category</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Inventory Level by Category</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Item Sales by Tags</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Price History</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Last 30 Days</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Last Month</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>MTD, Last Year</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Last 30 Days, Last Year</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Last Month, Last Year</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>YTD, Last Year</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Loads</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Allowance</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Counted</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Book</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Over / Short</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Loss</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>No data for this report</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Updated</translation>
+    </message>
 </context>
 </TS>

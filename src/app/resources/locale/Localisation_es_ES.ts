@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Facturas de lotería</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Informe de precios</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Historial de ventas de la tienda</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Margen de beneficio bruto</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Margen combinado</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Historial de ventas de combustible</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Beneficio de combustible</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>Informe VIP</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Historial de ajustes de inventario</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Beneficio de la tienda por categoría</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Nivel de inventario por categoría</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Ventas de artículos por etiquetas</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Historial de precios</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>Mes a la fecha, año anterior</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Últimos 30 días, año anterior</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Mes anterior, año anterior</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>Año a la fecha, año anterior</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Cargas</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Galones</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Contable</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Sobrante / Faltante</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Pérdida</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>No hay datos para este informe</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Actualizado</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Factures de loterie</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Rapport des prix</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Historique des ventes du magasin</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Marge bénéficiaire brute</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Marge cumulée</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Historique des ventes de carburant</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Bénéfice carburant</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>Rapport VIP</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Historique des ajustements de stock</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Bénéfice du magasin par catégorie</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Niveau de stock par catégorie</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Ventes d'articles par étiquette</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Historique des prix</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Équipe</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Mois dernier</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>Mois en cours, année précédente</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>30 derniers jours, année précédente</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Mois dernier, année précédente</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>Année en cours, année précédente</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Chargements</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Remise</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Théorique</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Excédent / Manque</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Perte</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>Aucune donnée pour ce rapport</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Fatture lotteria</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Vendite</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Report prezzi</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Storico vendite negozio</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Margine di profitto lordo</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Margine aggregato</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Storico vendite carburante</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Profitto carburante</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>Report VIP</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Storico rettifiche inventario</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Profitto negozio per categoria</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Livello inventario per categoria</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Vendite articoli per tag</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Storico prezzi</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Mese scorso</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>Mese corrente, anno precedente</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Ultimi 30 giorni, anno precedente</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Mese scorso, anno precedente</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>Anno corrente, anno precedente</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Carichi</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Galloni</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Abbuono</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Contato</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Contabile</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Eccedenza / Ammanco</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Profitto</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Perdita</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>Nessun dato per questo report</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Aggiornato</translation>
+    </message>
 </context>
 </TS>

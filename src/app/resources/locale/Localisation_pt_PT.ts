@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Faturas de lotaria</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Relatório de preços</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>Histórico de vendas da loja</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Margem de lucro bruto</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Margem agregada</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>Histórico de vendas de combustível</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Lucro de combustível</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>Relatório VIP</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>Histórico de ajustes de inventário</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Lucro da loja por categoria</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Nível de inventário por categoria</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Vendas de artigos por etiqueta</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>Histórico de preços</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 dias</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Mês passado</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>Mês até à data, ano anterior</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Últimos 30 dias, ano anterior</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Mês passado, ano anterior</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>Ano até à data, ano anterior</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Cargas</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Galões</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Bonificação</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>Contabilístico</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Excedente / Falta</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Prejuízo</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>Sem dados para este relatório</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Atualizado</translation>
+    </message>
 </context>
 </TS>

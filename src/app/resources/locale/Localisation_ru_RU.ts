@@ -143,5 +143,129 @@
         <source>Lottery Invoices</source>
         <translation>Счета лотереи</translation>
     </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message id="price_report">
+        <source>Price Report</source>
+        <translation>Отчёт о ценах</translation>
+    </message>
+    <message id="store_sales_history">
+        <source>Store Sales History</source>
+        <translation>История продаж магазина</translation>
+    </message>
+    <message id="gpm_progress">
+        <source>Gross Profit Margin</source>
+        <translation>Валовая маржа</translation>
+    </message>
+    <message id="pool_margin_progress">
+        <source>Pool Margin</source>
+        <translation>Совокупная маржа</translation>
+    </message>
+    <message id="fuel_sales_history">
+        <source>Fuel Sales History</source>
+        <translation>История продаж топлива</translation>
+    </message>
+    <message id="fuel_profit_progress">
+        <source>Fuel Profit</source>
+        <translation>Прибыль от топлива</translation>
+    </message>
+    <message id="vip_report">
+        <source>VIP Report</source>
+        <translation>Отчёт VIP</translation>
+    </message>
+    <message id="inventory_adjustment_history">
+        <source>Inventory Adjustment History</source>
+        <translation>История корректировок запасов</translation>
+    </message>
+    <message id="store_profit_by_category">
+        <source>Store Profit by Category</source>
+        <translation>Прибыль магазина по категориям</translation>
+    </message>
+    <message id="inventory_level_by_category">
+        <source>Inventory Level by Category</source>
+        <translation>Запасы по категориям</translation>
+    </message>
+    <message id="item_sales_by_tags">
+        <source>Item Sales by Tags</source>
+        <translation>Продажи товаров по тегам</translation>
+    </message>
+    <message id="price_history">
+        <source>Price History</source>
+        <translation>История цен</translation>
+    </message>
+    <message id="shift_n">
+        <source>Shift</source>
+        <translation>Смена</translation>
+    </message>
+    <message id="last_30_days">
+        <source>Last 30 Days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message id="last_month">
+        <source>Last Month</source>
+        <translation>Прошлый месяц</translation>
+    </message>
+    <message id="mtd_last_year">
+        <source>MTD, Last Year</source>
+        <translation>С начала месяца, прошлый год</translation>
+    </message>
+    <message id="last_30_days_last_year">
+        <source>Last 30 Days, Last Year</source>
+        <translation>Последние 30 дней, прошлый год</translation>
+    </message>
+    <message id="last_month_last_year">
+        <source>Last Month, Last Year</source>
+        <translation>Прошлый месяц, прошлый год</translation>
+    </message>
+    <message id="ytd_last_year">
+        <source>YTD, Last Year</source>
+        <translation>С начала года, прошлый год</translation>
+    </message>
+    <message id="vip_loads">
+        <source>Loads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message id="vip_gallons">
+        <source>Gallons</source>
+        <translation>Галлоны</translation>
+    </message>
+    <message id="vip_amount">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_allowance">
+        <source>Allowance</source>
+        <translation>Скидка</translation>
+    </message>
+    <message id="adjustment_counted">
+        <source>Counted</source>
+        <translation>Подсчитано</translation>
+    </message>
+    <message id="adjustment_book">
+        <source>Book</source>
+        <translation>По учёту</translation>
+    </message>
+    <message id="adjustment_over_short">
+        <source>Over / Short</source>
+        <translation>Излишек / Недостача</translation>
+    </message>
+    <message id="profit_pie">
+        <source>Profit</source>
+        <translation>Прибыль</translation>
+    </message>
+    <message id="loss_pie">
+        <source>Loss</source>
+        <translation>Убыток</translation>
+    </message>
+    <message id="no_report_data">
+        <source>No data for this report</source>
+        <translation>Нет данных для этого отчёта</translation>
+    </message>
+    <message id="updated_at">
+        <source>Updated</source>
+        <translation>Обновлено</translation>
+    </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@ L.InventoryAdjustmentHistoryView {
             font.family: L.Fonts.condensed
             font.pixelSize: 24 * view.dp
             color: L.Palette.gray
-            text: L.ReportTexts.text("adjustment_date")
+            text: L.ReportTexts.text("date")
         }
         Column {
             x: parent.width - 46 - 2 * headers.fieldWidth

@@ -2,20 +2,16 @@ import QtQuick
 import QtCharts
 import Brenlo as B
 import Ledgerwick as L
+import Ledgerwick.Ui as LU
 
 // One pie of a report: Qt Charts draws the wedges its model gives; a tap goes back to the model.
-// The tip shows the touched wedge's HTML (all wedges' tips while the legend is built).
+// The touched wedge is outlined by the wedge renderer and its tip shows the model's HTML.
 ChartView {
     id: chart
     property var pie: null
     property string title: ""
-    // The tip's look; the chart companions' tip can take its place.
-    property Component dataTip: defaultTip
-    // How a wedge shows that it is touched; the chart companions' wedge renderer can take its place.
-    property var decorateWedge: function(slice, touched) {
-        slice.borderColor = "white"
-        slice.borderWidth = touched ? Math.max(2, 10 * chart.dp) : 1
-    }
+    // The right layout inset the data tip keeps clear of.
+    property real rightInset: 0
     readonly property real dp: B.Density.scale
     antialiasing: true
     legend.visible: false
@@ -31,7 +27,8 @@ ChartView {
             const s = slices[i]
             const slice = series.append(s.name, s.value)
             slice.color = s.color
-            chart.decorateWedge(slice, i === pie.touchedIndex)
+            slice.borderColor = "white"
+            slice.borderWidth = 1
             slice.label = s.label
             slice.labelVisible = s.label.length > 0
             slice.labelColor = "white"
@@ -40,16 +37,29 @@ ChartView {
             slice.explodeDistanceFactor = 0.1
             slice.exploded = s.exploded
         }
+        outline()
+    }
+    // The touched wedge's outline, moved out with the wedge when it is pulled out.
+    function outline() {
+        const i = pie ? pie.touchedIndex : -1
+        if (i < 0 || i >= series.count) {
+            wedge.highlighted = false
+            return
+        }
+        const slice = series.at(i)
+        wedge.showSlice(slice, chart)
+        const mid = (slice.startAngle + slice.angleSpan / 2) * Math.PI / 180
+        const out = slice.exploded ? slice.explodeDistanceFactor * wedge.outerRadius : 0
+        wedgeShift.x = out * Math.sin(mid)
+        wedgeShift.y = -out * Math.cos(mid)
     }
     onPieChanged: rebuild()
+    onPlotAreaChanged: outline()
     Connections {
         target: chart.pie
         ignoreUnknownSignals: true
         function onSlicesChanged() { chart.rebuild() }
-        function onTouchedChanged() {
-            for (let i = 0; i < series.count; ++i)
-                chart.decorateWedge(series.at(i), i === chart.pie.touchedIndex)
-        }
+        function onTouchedChanged() { chart.outline() }
     }
     Component.onCompleted: rebuild()
 
@@ -59,11 +69,19 @@ ChartView {
         onClicked: (slice) => {
             for (let i = 0; i < count; ++i)
                 if (at(i) === slice) {
+                    tip.x = tapArea.lastX
+                    tip.y = Math.max(0, tapArea.lastY - tip.height - 10)
                     chart.pie.touch(i)
-                    tipLoader.tapAt = Qt.point(tapArea.lastX, tapArea.lastY)
                     return
                 }
         }
+    }
+    LU.PieChartWedgeRenderer {
+        id: wedge
+        objectName: "wedge"
+        width: chart.width
+        height: chart.height
+        transform: Translate { id: wedgeShift }
     }
     MouseArea {
         id: tapArea
@@ -81,36 +99,15 @@ ChartView {
         color: L.Palette.gray
         text: chart.title
     }
-    Loader {
-        id: tipLoader
-        property point tapAt: Qt.point(0, 0)
-        active: chart.pie ? chart.pie.touchedIndex >= 0 : false
-        sourceComponent: chart.dataTip
-        onLoaded: {
-            const tip = item
-            tip.text = Qt.binding(() => chart.pie ? chart.pie.touchedTip : "")
-            // Kept inside the chart's right edge.
-            tip.x = Qt.binding(() => Math.max(0, Math.min(tapAt.x, chart.width - tip.width - 5)))
-            tip.y = Qt.binding(() => Math.max(0, tapAt.y - tip.height - 10))
-        }
+    L.ChartHitData {
+        id: hit
+        displayText: chart.pie ? chart.pie.touchedTip : ""
+        element: series
     }
-    Component {
-        id: defaultTip
-        Rectangle {
-            property alias text: tipText.text
-            width: tipText.implicitWidth + 24 * chart.dp
-            height: tipText.implicitHeight + 16 * chart.dp
-            radius: 6 * chart.dp
-            color: "#f0ffffff"
-            border.color: L.Palette.grayline
-            Text {
-                id: tipText
-                anchors.centerIn: parent
-                textFormat: Text.RichText
-                font.family: L.Fonts.text
-                font.pixelSize: 24 * chart.dp
-                color: L.Palette.black
-            }
-        }
+    LU.ChartDataTipSkin {
+        id: tip
+        objectName: "dataTip"
+        visible: chart.pie ? chart.pie.touchedIndex >= 0 : false
+        hitData: visible ? hit : null
     }
 }
