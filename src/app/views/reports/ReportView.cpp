@@ -14,6 +14,8 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/ticker/FrameTicker.h"
 
+#include <QQmlEngine>
+
 #include <QLoggingCategory>
 
 namespace ledgerwick {
@@ -104,7 +106,8 @@ bool ReportView::isTablet() const
 void ReportView::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (platform::Context *ctx = platform::Context::instance())
+    // Shown on its own (a screenshot page), the view wires itself to its engine's context.
+    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
         ctx->wire(this);
 }
 

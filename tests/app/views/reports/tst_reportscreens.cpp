@@ -75,7 +75,9 @@ private slots:
         QVERIFY2(item, qPrintable(c.errorString()));
         item->setParentItem(win.root());
         item->setSize(win.window().size());
-        item->activated();
+        // The rig's back office instead of the window's bare context.
+        item->setServices(rig.model, rig.service, &rig.ctx.bus());
+        item->viewActivateHandler();
         QVERIFY(QTest::qWaitFor([&] { return item->pendingLoads() == 0 && item->refreshed().isValid(); }, 10000));
         if (auto *pies = qobject_cast<PieReportView *>(item))
             QVERIFY(QTest::qWaitFor([&] { return !pies->legendRows().isEmpty(); }, 5000));
@@ -119,6 +121,7 @@ private slots:
         QVERIFY2(view, qPrintable(c.errorString()));
         view->setParentItem(win.root());
         view->setSize(win.window().size());
+        view->setServices(rig.model, rig.service, &rig.ctx.bus());
         view->activated();
         QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0 && !view->legendRows().isEmpty(); }, 10000));
         const QString mtdFirst = view->chart()->wedges().first().name;
