@@ -8,10 +8,11 @@
 #include <QDateTime>
 #include <QMetaProperty>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace brenlo {
 
@@ -68,46 +69,115 @@ void write(QCborStreamWriter &w, simdjson::dom::element e)
     }
 }
 
-nlohmann::ordered_json toNlohmann(const QCborValue &v)
+void writeString(QByteArray &out, const QString &text)
 {
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (uchar(c) < 0x20) {
+                out += "\\u00";
+                out += hex[uchar(c) >> 4];
+                out += hex[uchar(c) & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+/** Writes `v`; `indent` < 0 writes one line. */
+void writeValue(QByteArray &out, const QCborValue &v, int indent, int level)
+{
+    const auto newline = [&](int depth) {
+        out += '\n';
+        out.append(qsizetype(indent) * depth, ' ');
+    };
     switch (v.type()) {
     case QCborValue::Integer:
-        return v.toInteger();
-    case QCborValue::Double: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d))
-            return nullptr;
-        return d;
-    }
+        out += QByteArray::number(v.toInteger());
+        return;
+    case QCborValue::Double:
+        out += Json::numberLiteral(v.toDouble());
+        return;
     case QCborValue::String:
-        return v.toString().toStdString();
+        writeString(out, v.toString());
+        return;
     case QCborValue::True:
-        return true;
+        out += "true";
+        return;
     case QCborValue::False:
-        return false;
+        out += "false";
+        return;
     case QCborValue::ByteArray:
-        return v.toByteArray().toBase64().toStdString();
+        out += '"' + v.toByteArray().toBase64() + '"';
+        return;
     case QCborValue::DateTime:
-        return v.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+        writeString(out, v.toDateTime().toString(Qt::ISODateWithMs));
+        return;
     case QCborValue::Url:
-        return v.toUrl().toString().toStdString();
+        writeString(out, v.toUrl().toString());
+        return;
     case QCborValue::Array: {
-        auto out = nlohmann::ordered_json::array();
-        for (const QCborValue &e : v.toArray())
-            out.push_back(toNlohmann(e));
-        return out;
+        const QCborArray a = v.toArray();
+        if (a.isEmpty()) {
+            out += "[]";
+            return;
+        }
+        out += '[';
+        bool first = true;
+        for (const QCborValue &e : a) {
+            if (!first)
+                out += ',';
+            first = false;
+            if (indent >= 0)
+                newline(level + 1);
+            writeValue(out, e, indent, level + 1);
+        }
+        if (indent >= 0)
+            newline(level);
+        out += ']';
+        return;
     }
     case QCborValue::Map: {
-        auto out = nlohmann::ordered_json::object();
         const QCborMap m = v.toMap();
-        for (auto it = m.cbegin(); it != m.cend(); ++it)
-            out[it.key().toString().toStdString()] = toNlohmann(it.value());
-        return out;
+        if (m.isEmpty()) {
+            out += "{}";
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            if (indent >= 0)
+                newline(level + 1);
+            writeString(out, it.key().toString());
+            out += indent >= 0 ? ": " : ":";
+            writeValue(out, it.value(), indent, level + 1);
+        }
+        if (indent >= 0)
+            newline(level);
+        out += '}';
+        return;
     }
     case QCborValue::Tag:
-        return toNlohmann(v.taggedValue());
+        writeValue(out, v.taggedValue(), indent, level);
+        return;
     default:
-        return nullptr;
+        out += "null";
+        return;
     }
 }
 
@@ -159,15 +229,63 @@ QCborValue Json::parse(const QByteArray &text, QString *error)
 
 QByteArray Json::stringify(const QCborValue &value, int indent)
 {
-    const std::string s = toNlohmann(value).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return QByteArray(s.data(), qsizetype(s.size()));
+    return indented(value, indent);
 }
 
 QByteArray Json::stringify(const QCborValue &value, bool pretty)
 {
-    const std::string s = toNlohmann(value).dump(pretty ? 2 : -1, ' ', false,
-                                                 nlohmann::ordered_json::error_handler_t::replace);
-    return QByteArray(s.data(), qsizetype(s.size()));
+    return indented(value, pretty ? 2 : -1);
+}
+
+QByteArray Json::indented(const QCborValue &value, int indent)
+{
+    QByteArray out;
+    writeValue(out, value, indent, 0);
+    return out;
+}
+
+QByteArray Json::numberLiteral(double n)
+{
+    if (!std::isfinite(n))
+        return QByteArrayLiteral("null");
+    if (n == 0)
+        return QByteArrayLiteral("0"); // also -0
+    // The shortest digits that read back as n, then placed as the number's own literal.
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::scientific).ptr;
+    const std::string_view sci(buf, size_t(end - buf));
+    const size_t e = sci.find('e');
+    QByteArray digits;
+    bool negative = false;
+    for (const char c : sci.substr(0, e)) {
+        if (c == '-')
+            negative = true;
+        else if (c != '.')
+            digits += c;
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    const int k = int(digits.size());
+    const int point = exponent + 1; // digits before the decimal point
+    QByteArray out = negative ? QByteArrayLiteral("-") : QByteArray();
+    if (k <= point && point <= 21) {
+        out += digits;
+        out.append(point - k, '0');
+    } else if (0 < point && point <= 21) {
+        out += digits.left(point) + '.' + digits.mid(point);
+    } else if (-6 < point && point <= 0) {
+        out += "0.";
+        out.append(-point, '0');
+        out += digits;
+    } else {
+        out += digits.left(1);
+        if (k > 1)
+            out += '.' + digits.mid(1);
+        out += 'e';
+        out += point - 1 < 0 ? '-' : '+';
+        out += QByteArray::number(std::abs(point - 1));
+    }
+    return out;
 }
 
 QByteArray Json::stringify(const QVariant &value, bool pretty)

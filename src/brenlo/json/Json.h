@@ -31,6 +31,15 @@ public:
     static QByteArray stringify(const QCborValue &value, bool pretty = false);
     /** JSON indented by `indent` blanks per level (compact when negative). */
     static QByteArray stringify(const QCborValue &value, int indent);
+    /** The same JSON on several lines, `indent` blanks per level. */
+    static QByteArray indented(const QCborValue &value, int indent);
+    /**
+     * A number as the app writes it for the back office, in JSON, queries and forms alike: its
+     * shortest literal that reads back as the same number, in plain decimals from 1e-6 to below
+     * 1e21 (101.0 → "101", 0.1 → "0.1", 1e20 → "100000000000000000000") and with an exponent
+     * outside that ("1e+21", "1e-7"). NaN and infinities have no literal: "null".
+     */
+    static QByteArray numberLiteral(double n);
     /** A loosely typed value (maps, lists, records) as JSON. */
     static QByteArray stringify(const QVariant &value, bool pretty = false);
     /** A loosely typed value as an ordered CBOR value (QVariantMap keys in their sorted order). */

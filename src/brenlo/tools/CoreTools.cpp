@@ -224,9 +224,7 @@ QString numberToText(double n)
         return QStringLiteral("NaN");
     if (std::isinf(n))
         return n > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (n == std::trunc(n) && std::fabs(n) < 1e21)
-        return QString::number(qint64(n));
-    return QString::number(n, 'g', QLocale::FloatingPointShortest);
+    return QString::fromLatin1(Json::numberLiteral(n));
 }
 
 QString leadingZero(double n)

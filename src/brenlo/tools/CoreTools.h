@@ -64,7 +64,7 @@ QList<T *> extractArray(const QVariant &source, bool flag = true)
     return out;
 }
 
-/** JavaScript's text of a number: integers without a fraction, others in their shortest form. */
+/** JavaScript's text of a number: Json::numberLiteral, with "NaN", "Infinity" and "-Infinity". */
 QString numberToText(double n);
 
 } // namespace brenlo
