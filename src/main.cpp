@@ -6,7 +6,7 @@
 #include "app/utils/Fonts.h"
 #include "app/utils/Localization.h"
 #include "brenlo/components/cache/ImageDataProvider.h"
-#include "platform/net/Tls.h"
+#include "platform/net/NetworkAccessFactory.h"
 #include "platform/settings/Settings.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -54,11 +54,10 @@ int main(int argc, char *argv[])
         }
         std::fprintf(stderr, "no settings at %s; starting without a back office\n", qPrintable(settingsPath));
     }
-    const QString cert = settings.text(platform::Settings::TrustedCertificate);
-    if (!cert.isEmpty() && !platform::Tls::trustCertificateFile(cert))
-        std::fprintf(stderr, "the trusted certificate %s could not be read\n", qPrintable(cert));
-
     ledgerwick::ApplicationContext context(&settings);
+    const QString cert = settings.text(platform::Settings::TrustedCertificate);
+    if (!cert.isEmpty() && context.networkAccess()->trustedCertificates().isEmpty())
+        std::fprintf(stderr, "the trusted certificate %s could not be read\n", qPrintable(cert));
     QQmlApplicationEngine engine;
     context.attach(&engine); // the QML singletons are the context's
     brenlo::ImageDataProvider::install(&engine);

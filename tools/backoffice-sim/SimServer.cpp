@@ -101,6 +101,13 @@ SimReply SimReply::raw(const QByteArray &body, const QByteArray &contentType, in
     return r;
 }
 
+SimReply SimReply::redirect(const QByteArray &location, int status)
+{
+    SimReply r = raw("<html><body>Moved</body></html>", "text/html", status);
+    r.headers.append(qMakePair(QByteArray("Location"), location));
+    return r;
+}
+
 bool SimRoutes::add(Installer installer)
 {
     const_cast<QList<Installer> &>(all()).append(installer);

@@ -50,6 +50,8 @@ struct SimReply
     static SimReply envelope(const QCborValue &data);
     static SimReply error(int status, const QString &message);
     static SimReply raw(const QByteArray &body, const QByteArray &contentType, int status = 200);
+    /** A redirect to `location` with a small HTML body, as web servers send it. */
+    static SimReply redirect(const QByteArray &location, int status = 302);
 };
 
 class SimServer;

@@ -23,6 +23,7 @@
 #include "app/skins/AppStyles.h"
 #include "app/model/ServiceConfig.h"
 #include "brenlo/services/impl/Service.h"
+#include "platform/net/NetworkAccessFactory.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/RecordTypes.h"
 
@@ -34,6 +35,14 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     registerRecordTypes();
     AppStyles::install();
     add(settings);
+    // The one source of HTTP clients, made before every client; requests made with `new` use it too.
+    m_network = add(new platform::NetworkAccessFactory(this));
+    platform::NetworkAccessFactory::setInstance(m_network);
+    if (settings) {
+        const QString certificate = settings->text(platform::Settings::TrustedCertificate);
+        if (!certificate.isEmpty())
+            m_network->trustCertificateFile(certificate);
+    }
     m_model = add(new Model(this));
     m_serviceConfig = add(new ServiceConfig(settings, this));
     auto *dialogs = add(new AppDialogs(this));

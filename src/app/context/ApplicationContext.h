@@ -5,8 +5,9 @@
 #include <QString>
 
 namespace platform {
+class NetworkAccessFactory;
 class Settings;
-}
+} // namespace platform
 namespace brenlo {
 class Service;
 }
@@ -25,6 +26,8 @@ public:
     explicit ApplicationContext(platform::Settings *settings, QObject *parent = nullptr);
 
     platform::Settings *settings() const { return m_settings; }
+    /** Makes every HTTP client of the app. */
+    platform::NetworkAccessFactory *networkAccess() const { return m_network; }
     Model *model() const { return m_model; }
     ServiceConfig *serviceConfig() const { return m_serviceConfig; }
     brenlo::Service *service() const { return m_service; }
@@ -32,6 +35,7 @@ public:
 
 private:
     platform::Settings *m_settings;
+    platform::NetworkAccessFactory *m_network;
     Model *m_model;
     ServiceConfig *m_serviceConfig;
     brenlo::Service *m_service;

@@ -1,5 +1,6 @@
 // Generic JSON paths for client tests: any path under /echo/ answers with what it received, any
-// path under /secure/ does the same for a live bearer token only. Statuses, delays and outages are
+// path under /secure/ does the same for a live bearer token only; /redirect answers 302 to its
+// query value `to`, /set-cookie plants a session cookie. Statuses, delays and outages are
 // scripted per path with SimServer::script(), setDelay() and stopListening().
 #include "SimServer.h"
 
@@ -38,10 +39,24 @@ SimReply secure(SimServer &server, const SimRequest &r)
     return SimReply::envelope(m);
 }
 
+SimReply redirect(SimServer &, const SimRequest &r)
+{
+    return SimReply::redirect(r.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded).toUtf8());
+}
+
+SimReply setCookie(SimServer &, const SimRequest &r)
+{
+    SimReply reply = SimReply::envelope(received(r));
+    reply.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=sim-session-cookie; Path=/; Secure; HttpOnly")));
+    return reply;
+}
+
 void install(SimServer &server)
 {
     server.addRoute("*", QStringLiteral("/echo/*"), echo);
     server.addRoute("*", QStringLiteral("/secure/*"), secure);
+    server.addRoute("*", QStringLiteral("/redirect"), redirect);
+    server.addRoute("*", QStringLiteral("/set-cookie"), setCookie);
 }
 
 const bool registered = SimRoutes::add(install);

@@ -4,6 +4,7 @@
 #include "brenlo/json/ObjectMapper.h"
 #include "brenlo/tools/CoreTools.h"
 #include "platform/collections/ListCollection.h"
+#include "platform/net/NetworkAccessFactory.h"
 #include "platform/storage/RecordTypes.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -118,7 +119,10 @@ bool mapReply(const HTTPOperation &op, const QByteArray &body, ResultEvent *out)
 
 } // namespace
 
-HTTPMultiService::HTTPMultiService(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+HTTPMultiService::HTTPMultiService(QObject *parent)
+    : QObject(parent), m_nam(platform::NetworkAccessFactory::instance()->create(this))
+{
+}
 
 HTTPMultiService::~HTTPMultiService()
 {

@@ -17,7 +17,7 @@ class QNetworkReply;
 namespace ledgerwick {
 
 /**
- * A set of named HTTP operations on its own network manager. Each call sends the operation's
+ * A set of named HTTP operations on its own manager from the installed network factory. Each call sends the operation's
  * arguments as the query, maps the reply by the operation's result format and hands the result or
  * the fault to the call's token.
  */

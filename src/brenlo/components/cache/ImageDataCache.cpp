@@ -4,6 +4,7 @@
 #include "ImageDataCacheLoader.h"
 #include "ImageDataProvider.h"
 #include "ImageDataToken.h"
+#include "platform/net/NetworkAccessFactory.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -13,7 +14,7 @@
 namespace brenlo {
 
 ImageDataCache::ImageDataCache(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder), m_ownNetwork(new QNetworkAccessManager(this)), m_network(m_ownNetwork)
+    : QObject(parent), m_folder(folder)
 {
 }
 
@@ -39,7 +40,7 @@ QString ImageDataCache::storageLocation()
 
 void ImageDataCache::setNetworkAccessManager(QNetworkAccessManager *network)
 {
-    m_network = network ? network : m_ownNetwork;
+    m_network = network;
 }
 
 void ImageDataCache::precacheImages(const QStringList &keys)
@@ -61,7 +62,8 @@ ImageDataToken *ImageDataCache::getImageData(const QString &key, bool useImageFi
     if (!key.contains(QLatin1String("http"))) {
         token = new ImageDataToken(key, this);
     } else {
-        auto *loader = new ImageDataCacheLoader(m_network, this);
+        QNetworkAccessManager *network = m_network ? m_network.data() : platform::NetworkAccessFactory::instance()->shared();
+        auto *loader = new ImageDataCacheLoader(network, this);
         connect(loader, &ImageDataCacheLoader::complete, this, &ImageDataCache::onImageDataLoadingComplete,
                 Qt::SingleShotConnection);
         token = loader->getImageData(key, m_folder, useImageFile);

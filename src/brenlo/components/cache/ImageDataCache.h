@@ -44,7 +44,7 @@ public:
     static QString storageLocation();
 
     QString folder() const { return m_folder; }
-    /** Replaces the network client (not owned); null goes back to the cache's own. */
+    /** Replaces the network client (not owned); null goes back to the installed network factory's shared one. */
     void setNetworkAccessManager(QNetworkAccessManager *network);
 
     /** Asks for every key at once; complete() follows when nothing waits or runs any more. */
@@ -67,7 +67,6 @@ private:
     void onImageDataLoadingComplete(ImageDataCacheLoader *loader);
 
     QString m_folder;
-    QNetworkAccessManager *m_ownNetwork;
     QPointer<QNetworkAccessManager> m_network;
     QHash<QString, ImageDataToken *> m_tokensIndex;
     QList<ImageDataCacheLoader *> m_pendingLoaders;

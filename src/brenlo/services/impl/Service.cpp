@@ -3,17 +3,18 @@
 #include "RequestMethod.h"
 #include "RequestStatus.h"
 
+#include "platform/net/NetworkAccessFactory.h"
+
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 
 #include <utility>
 
 namespace brenlo {
 
 Service::Service(QObject *parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_status(new ServiceStatus(this))
+    : QObject(parent), m_network(platform::NetworkAccessFactory::instance()->create(this)),
+      m_status(new ServiceStatus(this))
 {
-    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_status->setReady();
 }
 
@@ -91,6 +92,7 @@ ServiceRequest *Service::createRequest()
     if (!m_endpoint.isEmpty())
         request->endpoint(m_endpoint);
     request->method(RequestMethod::GET)->managed(true);
+    request->setNetwork(m_network);
     m_owned.insert(request);
     adopt(request);
     return request;

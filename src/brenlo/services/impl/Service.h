@@ -40,7 +40,7 @@ public:
     explicit Service(QObject *parent = nullptr);
     ~Service() override;
 
-    /** The HTTP client of every request of this service. */
+    /** The HTTP client of every request of this service, made by the installed network factory. */
     QNetworkAccessManager *network() const { return m_network; }
 
     QString auth() const { return m_auth; }

@@ -8,6 +8,7 @@
 #include "brenlo/json/ObjectMapper.h"
 #include "brenlo/tools/CoreTools.h"
 #include "brenlo/tools/SOSLoggingTarget.h"
+#include "platform/net/NetworkAccessFactory.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <cstring>
 #include <exception>
 
 namespace brenlo {
@@ -165,6 +167,7 @@ bool isConnectionFailure(QNetworkReply::NetworkError e)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError: // e.g. the network is unreachable
+    case QNetworkReply::ContentReSendError:  // closed after a call that is never written twice
         return true;
     default:
         return false;
@@ -188,6 +191,46 @@ QByteArray readBody(QNetworkReply *reply)
             break;
     }
     return out;
+}
+
+/** Failures that leave no doubt the request never reached the server: nothing was written. */
+bool neverReachedServer(QNetworkReply::NetworkError e)
+{
+    return e == QNetworkReply::ConnectionRefusedError || e == QNetworkReply::HostNotFoundError;
+}
+
+/** A request body that can be read once and never rewound. */
+class OnceBody : public QIODevice
+{
+public:
+    explicit OnceBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+    qint64 size() const override { return m_data.size(); }
+    bool atEnd() const override { return m_read >= m_data.size() && QIODevice::bytesAvailable() == 0; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_data.size() - m_read);
+        if (n <= 0)
+            return m_read >= m_data.size() ? -1 : 0;
+        std::memcpy(out, m_data.constData() + m_read, size_t(n));
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+/** Methods that change nothing on the server, so a repeat is harmless. */
+bool isSafeMethod(const QString &method)
+{
+    return method == RequestMethod::GET || method == RequestMethod::HEAD || method == RequestMethod::OPTIONS;
 }
 
 void writeText(QtMsgType type, const QString &text)
@@ -261,12 +304,7 @@ ServiceRequest::~ServiceRequest()
 
 QNetworkAccessManager *ServiceRequest::defaultNetwork()
 {
-    static QPointer<QNetworkAccessManager> network;
-    if (!network) {
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-        network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    }
-    return network;
+    return platform::NetworkAccessFactory::instance()->shared();
 }
 
 void ServiceRequest::setNetwork(QNetworkAccessManager *network)
@@ -530,7 +568,15 @@ ServiceRequest *ServiceRequest::send()
     QNetworkAccessManager *network = m_network ? m_network.data() : defaultNetwork();
     const QByteArray verb = b.method.toLatin1();
     QNetworkReply *reply = nullptr;
-    if (verb == "GET" && !b.hasBody)
+    if (!isSafeMethod(settings.method)) {
+        // Qt would quietly write the call again on a fresh connection when the server closes the
+        // old one; a body that cannot be rewound makes that a failure we see.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, b.body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *once = new OnceBody(b.body);
+        reply = network->sendCustomRequest(request, verb, once);
+        once->setParent(reply);
+    } else if (verb == "GET" && !b.hasBody)
         reply = network->get(request);
     else if (verb == "HEAD" && !b.hasBody)
         reply = network->head(request);
@@ -610,7 +656,10 @@ void ServiceRequest::onFinished()
     if (transport) {
         const bool connection = isConnectionFailure(err);
         const QCborMap io = ioError(connection ? IO_ERROR_CODE : int(err), reply->errorString());
-        if (settings.managed && connection) {
+        // A call that changes something is held for a repeat only when it never left: once written,
+        // the back office may have acted on it (an accepted shift, an uploaded invoice).
+        const bool repeatable = isSafeMethod(settings.method) || neverReachedServer(err);
+        if (settings.managed && connection && repeatable) {
             m_error = io;
             m_ioError = true;
             suspend(true);

@@ -69,7 +69,7 @@ public:
     explicit ServiceRequest(QObject *parent = nullptr);
     ~ServiceRequest() override;
 
-    /** The client of requests made without one; one for the whole app. */
+    /** The client of requests made without one: the shared manager of the installed network factory. */
     static QNetworkAccessManager *defaultNetwork();
     void setNetwork(QNetworkAccessManager *network);
 

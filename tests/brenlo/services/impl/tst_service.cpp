@@ -257,6 +257,56 @@ private slots:
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::READY);
     }
 
+    // A call that changes something arrives once: repeated only when it never got to the back office.
+    void changesArriveOnce_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("refused"); // refused before the request is read, else dropped after
+        for (const char *m : {"POST", "PUT", "PATCH", "DELETE"}) {
+            QTest::addRow("%s dropped after it was read", m) << QString::fromLatin1(m) << false;
+            QTest::addRow("%s refused", m) << QString::fromLatin1(m) << true;
+        }
+    }
+    void changesArriveOnce()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, refused);
+        const QString path = QStringLiteral("/secure/shift");
+        service->setAuthorizationToken(liveToken());
+        if (refused) {
+            sim->server().stopListening();
+        } else {
+            sim::SimReply drop;
+            drop.drop = true;
+            sim->server().script(path, drop);
+        }
+        Track t;
+        t.attach(service->createRequest())->url(path)->method(method)->data(QCborMap{{QStringLiteral("shift"), 7}});
+        ticker.step();
+        QVERIFY(until([&] { return t.done() || t.last() == RequestStatus::SUSPEND; }));
+        if (refused) {
+            QCOMPARE(t.last(), RequestStatus::SUSPEND);
+            QCOMPARE(service->serviceStatus()->state(), ServiceStatus::OFFLINE);
+            QVERIFY(sim->server().resumeListening());
+            ticker.advance(Service::RETRY_TIMEOUT * 1000 + 100);
+            ticker.step();
+            QVERIFY(until([&] { return t.done(); }));
+            QCOMPARE(t.last(), RequestStatus::COMPLETE);
+            QCOMPARE(t.tokens.size(), 2);
+        } else {
+            QCOMPARE(t.last(), RequestStatus::ERROR);
+            QCOMPARE(t.errors, 1);
+            QVERIFY(ServiceRequest::isIOErrorValue(t.error));
+            QCOMPARE(t.error.toMap().value(QStringLiteral("errorID")).toInteger(), ServiceRequest::IO_ERROR_CODE);
+            QCOMPARE(service->serviceStatus()->state(), ServiceStatus::READY);
+            ticker.advance(Service::RETRY_TIMEOUT * 1000 + 100);
+            ticker.step();
+            QCOMPARE(t.tokens.size(), 1);
+            QVERIFY(service->queue().isEmpty());
+        }
+        QCOMPARE(sim->server().requestsTo(path).size(), 1);
+    }
+
     void lostConnectionThen401()
     {
         FakeAuthController auth(service.get(), &sim->server());
