@@ -274,6 +274,7 @@ private slots:
         const QString path = QStringLiteral("/secure/shift");
         service->setAuthorizationToken(liveToken());
         if (refused) {
+            lwtest::expectSuspensions(1, path, true);
             sim->server().stopListening();
         } else {
             sim::SimReply drop;
