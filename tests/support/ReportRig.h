@@ -9,7 +9,7 @@
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
 #include "app/views/reports/ReportView.h"
-#include "app/views/reports/ReportViewSpec.h"
+#include "app/views/reports/ReportViewTraits.h"
 #include "platform/context/Context.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/storage/EncryptedStore.h"
@@ -63,7 +63,7 @@ struct ReportRig
 
     static void clearEntries()
     {
-        for (const ledgerwick::ReportViewSpec &s : ledgerwick::ReportViewSpec::all())
+        for (const ledgerwick::ReportViewTraits &s : ledgerwick::ReportViewTraits::all())
             for (const char *id : {"101", "102", "103", "201"})
                 platform::EncryptedStore::app().removeItem(
                     ledgerwick::EncryptedLocalStorageHelper::entryKey(s.cacheName, QString::fromLatin1(id)));

@@ -45,15 +45,15 @@ SimReply context(SimServer &s, const SimRequest &r)
     if (email.isEmpty())
         return SimReply::error(401, QStringLiteral("Unauthorized"));
     const QString account = accountOfEmail(s, email);
-    const QCborValue spec = userOf(s, email).value(QStringLiteral("context"));
-    if (spec.isString()) {
+    const QCborValue userContext = userOf(s, email).value(QStringLiteral("context"));
+    if (userContext.isString()) {
         // The back office's answer for a user without locations: an error with a message.
         QCborMap e;
         e.insert(QStringLiteral("success"), false);
-        e.insert(QStringLiteral("message"), spec.toString());
+        e.insert(QStringLiteral("message"), userContext.toString());
         return SimReply::json(e, 500);
     }
-    const QCborMap c = spec.toMap();
+    const QCborMap c = userContext.toMap();
     QCborArray stations;
     if (c.contains(QStringLiteral("generate"))) {
         for (const QCborValue &l : generatedLocations(s, account))

@@ -31,8 +31,8 @@ class ReportLoad : public QObject
 {
 public:
     ReportLoad(ReportView *view, const QString &locationId, QObject *owner)
-        : QObject(owner), m_view(view), m_locationId(locationId), m_cacheName(view->spec().cacheName),
-          m_reader(view->reader()), m_busyFirst(view->spec().clearsBusyBeforeReading)
+        : QObject(owner), m_view(view), m_locationId(locationId), m_cacheName(view->traits().cacheName),
+          m_reader(view->reader()), m_busyFirst(view->traits().clearsBusyBeforeReading)
     {
         m_responder = new CallResponder(
             [this](const ResultEvent &e) { onResult(e); }, [this](const FaultEvent &f) { onFault(f); }, this);
@@ -79,8 +79,8 @@ private:
 
 ReportView::ReportView(const QString &viewName, QQuickItem *parent) : QQuickItem(parent)
 {
-    if (const ReportViewSpec *s = ReportViewSpec::find(viewName))
-        m_spec = *s;
+    if (const ReportViewTraits *s = ReportViewTraits::find(viewName))
+        m_traits = *s;
     else
         qCWarning(lcReportView) << "no report view" << viewName;
     setFlag(ItemHasContents, false);
@@ -90,12 +90,12 @@ ReportView::~ReportView() = default;
 
 QString ReportView::backButtonTitle() const
 {
-    return ReportTexts::text(m_spec.backKey);
+    return ReportTexts::text(m_traits.backKey);
 }
 
 QString ReportView::statusText() const
 {
-    return ReportTexts::text(m_spec.titleKey);
+    return ReportTexts::text(m_traits.titleKey);
 }
 
 bool ReportView::isTablet() const
@@ -146,7 +146,7 @@ void ReportView::wired(platform::Context &context)
 {
     setServices(context.get<Model>(), context.get<Ledgerwickservice>(), &context.bus());
     m_wired = true;
-    if (m_spec.load == ReportViewSpec::Load::WhenWired)
+    if (m_traits.load == ReportViewTraits::Load::WhenWired)
         viewActivateHandler();
 }
 
@@ -172,19 +172,19 @@ QString ReportView::selectedLocationId() const
 
 void ReportView::activated()
 {
-    if (m_spec.load == ReportViewSpec::Load::OnActivation && !m_left)
+    if (m_traits.load == ReportViewTraits::Load::OnActivation && !m_left)
         viewActivateHandler();
 }
 
 void ReportView::deactivated()
 {
-    if (m_spec.leaveOn == ReportViewSpec::LeaveOn::Deactivation)
+    if (m_traits.leaveOn == ReportViewTraits::LeaveOn::Deactivation)
         leave();
 }
 
 void ReportView::removing()
 {
-    if (m_spec.leaveOn == ReportViewSpec::LeaveOn::Removal)
+    if (m_traits.leaveOn == ReportViewTraits::LeaveOn::Removal)
         leave();
 }
 
@@ -194,14 +194,14 @@ void ReportView::viewActivateHandler()
     const QString id = selectedLocationId();
     if (id.isEmpty())
         return;
-    const QVariantMap entry = EncryptedLocalStorageHelper::getValueByNameId(m_spec.cacheName, id);
+    const QVariantMap entry = EncryptedLocalStorageHelper::getValueByNameId(m_traits.cacheName, id);
     bool shown = false;
     if (!entry.isEmpty() && takeStored(entry.value(QStringLiteral("data")))) {
         m_reportLocation = id;
         setRefreshed(entry.value(QStringLiteral("updateTime")).toDateTime());
         shown = true;
     }
-    if (m_spec.rotation != ReportViewSpec::Rotation::None && m_model && m_model->formFactor()
+    if (m_traits.rotation != ReportViewTraits::Rotation::None && m_model && m_model->formFactor()
         && m_model->formFactor()->isPhone())
         platform::DeviceServices::instance().setAspectRatio(QStringLiteral("any"));
     loadData(!shown);
@@ -217,7 +217,7 @@ void ReportView::loadData(bool first)
         sendShowBusy();
     else
         sendStatusBarBusy(true);
-    if (m_spec.request == ReportViewSpec::Request::NextFrame) {
+    if (m_traits.request == ReportViewTraits::Request::NextFrame) {
         ++m_pendingLoads;
         emit pendingLoadsChanged();
         platform::FrameTicker::instance().callAfterFrames(1, [this, id] {
@@ -233,11 +233,11 @@ void ReportView::callNow(const QString &locationId)
 {
     AsyncToken *token = nullptr;
     if (m_service) {
-        const QByteArray op = m_spec.operation.toLatin1();
+        const QByteArray op = m_traits.operation.toLatin1();
         if (!QMetaObject::invokeMethod(m_service, op.constData(), Qt::DirectConnection,
-                                       Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_spec.method),
+                                       Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_traits.method),
                                        Q_ARG(QString, locationId)))
-            qCWarning(lcReportView) << "the service has no operation" << m_spec.operation;
+            qCWarning(lcReportView) << "the service has no operation" << m_traits.operation;
     }
     if (!token) {
         emit pendingLoadsChanged();
@@ -307,22 +307,22 @@ void ReportView::leave()
     if (m_left)
         return;
     m_left = true;
-    using S = ReportViewSpec;
-    if (m_spec.rotation != S::Rotation::None && m_model && m_model->formFactor() && m_model->formFactor()->isPhone()) {
+    using S = ReportViewTraits;
+    if (m_traits.rotation != S::Rotation::None && m_model && m_model->formFactor() && m_model->formFactor()->isPhone()) {
         auto restore = [] { DeviceUtil::setAppOrientation(QString::fromLatin1(DeviceUtil::PHONE)); };
-        if (m_spec.rotation == S::Rotation::AtOnce)
+        if (m_traits.rotation == S::Rotation::AtOnce)
             restore();
         else
             platform::FrameTicker::instance().callAfterFrames(1, restore);
     }
     leaveSteps();
-    if (m_spec.leaves(S::HideBusy))
+    if (m_traits.leaves(S::HideBusy))
         sendHideBusy();
-    if (m_spec.leaves(S::DropData)) {
+    if (m_traits.leaves(S::DropData)) {
         clearReport();
         m_reportLocation.clear();
     }
-    if (m_spec.leaves(S::StatusBarNotBusy))
+    if (m_traits.leaves(S::StatusBarNotBusy))
         sendStatusBarBusy(false);
     emit leftScreen();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportViewSpec.h"
+#include "ReportViewTraits.h"
 #include "app/model/IExtendedView.h"
 #include "app/model/Model.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
@@ -47,7 +47,7 @@ platform::ListCollection *replyList(const ResultEvent &event);
  * The frame of every detail report view: it shows the copy of its report stored for the selected
  * location at once, always asks the back office for a fresh one, stores the reply under the
  * location it was asked for and draws it. Busy messages, `refreshed`, the two bus messages and
- * leaving the screen follow the view's row of `ReportViewSpec`; subclasses read and draw.
+ * leaving the screen follow the view's row of `ReportViewTraits`; subclasses read and draw.
  *
  * Each call has its own loader, bound to the requested location; the loader outlives the view, so
  * a late reply is still stored. A reply for a location that is no longer selected is stored there
@@ -73,8 +73,8 @@ public:
 
     ~ReportView() override;
 
-    const ReportViewSpec &spec() const { return m_spec; }
-    QString viewName() const { return m_spec.name; }
+    const ReportViewTraits &traits() const { return m_traits; }
+    QString viewName() const { return m_traits.name; }
     QString backButtonTitle() const override;
     bool hideListButton() const override { return false; }
     QString statusText() const override;
@@ -151,7 +151,7 @@ private:
     void noReportFor(const QString &locationId);
     void leave();
 
-    ReportViewSpec m_spec;
+    ReportViewTraits m_traits;
     QPointer<Model> m_model;
     QPointer<Ledgerwickservice> m_service;
     platform::MessageBus *m_bus = nullptr;

@@ -112,7 +112,7 @@ private slots:
     void views_data()
     {
         QTest::addColumn<QString>("view");
-        for (const ReportViewSpec &s : ReportViewSpec::all())
+        for (const ReportViewTraits &s : ReportViewTraits::all())
             QTest::newRow(qPrintable(s.name)) << s.name;
     }
 
@@ -123,22 +123,22 @@ private slots:
         QFETCH(QString, view);
         lwtest::ReportRig rig;
         auto v = makeView(view);
-        const ReportViewSpec &spec = v->spec();
-        QCOMPARE(spec.name, view);
+        const ReportViewTraits &traits = v->traits();
+        QCOMPARE(traits.name, view);
         rig.ctx.wire(v.get());
-        if (spec.load == ReportViewSpec::Load::OnActivation) {
+        if (traits.load == ReportViewTraits::Load::OnActivation) {
             QCOMPARE(rig.service->outstandingCalls(), 0); // wiring alone does not load
             v->activated();
         }
         QCOMPARE(ownMessages(view, rig.messages), QStringList{QStringLiteral("show")});
         QCOMPARE(rig.busyOwners.last().data(), v.get());
-        const bool nextFrame = spec.request == ReportViewSpec::Request::NextFrame;
-        QCOMPARE(rig.service->outstandingCalls(spec.operation), nextFrame ? 0 : 1);
+        const bool nextFrame = traits.request == ReportViewTraits::Request::NextFrame;
+        QCOMPARE(rig.service->outstandingCalls(traits.operation), nextFrame ? 0 : 1);
         platform::FrameTicker::instance().step(1);
-        QCOMPARE(rig.service->outstandingCalls(spec.operation), 1);
+        QCOMPARE(rig.service->outstandingCalls(traits.operation), 1);
         QVERIFY(rig.settle(v.get()));
-        QCOMPARE(rig.calls(), QStringList{spec.method + QStringLiteral("/101")});
-        const QVariantMap entry = rig.entry(spec.cacheName);
+        QCOMPARE(rig.calls(), QStringList{traits.method + QStringLiteral("/101")});
+        const QVariantMap entry = rig.entry(traits.cacheName);
         QVERIFY2(!entry.isEmpty(), "the reply is stored");
         QVERIFY(v->refreshed().isValid());
         QCOMPARE(v->refreshed(), entry.value(QStringLiteral("updateTime")).toDateTime());
@@ -160,7 +160,7 @@ private slots:
             rig.show(first.get());
             QVERIFY(rig.settle(first.get()));
         }
-        const QString cache = ReportViewSpec::find(view)->cacheName;
+        const QString cache = ReportViewTraits::find(view)->cacheName;
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
         QVariantMap entry = rig.entry(cache);
         EncryptedLocalStorageHelper::setValueByNameId(cache, QStringLiteral("101"), entry.value(QStringLiteral("data")), old);
@@ -183,21 +183,21 @@ private slots:
     {
         QFETCH(QString, view);
         lwtest::ReportRig rig;
-        const ReportViewSpec &spec = *ReportViewSpec::find(view);
+        const ReportViewTraits &traits = *ReportViewTraits::find(view);
         {
             auto first = makeView(view);
             rig.show(first.get());
             QVERIFY(rig.settle(first.get()));
         }
-        const QDateTime stored = rig.entry(spec.cacheName).value(QStringLiteral("updateTime")).toDateTime();
-        rig.sim->scriptMethod(spec.method, sim::SimReply::error(500, QStringLiteral("broken")));
+        const QDateTime stored = rig.entry(traits.cacheName).value(QStringLiteral("updateTime")).toDateTime();
+        rig.sim->scriptMethod(traits.method, sim::SimReply::error(500, QStringLiteral("broken")));
         rig.messages.clear();
         auto v = makeView(view);
         rig.show(v.get());
         QVERIFY(rig.settle(v.get()));
         QCOMPARE(v->refreshed(), stored);
         QVERIFY(!isEmptyReport(v.get()));
-        QCOMPARE(rig.entry(spec.cacheName).value(QStringLiteral("updateTime")).toDateTime(), stored);
+        QCOMPARE(rig.entry(traits.cacheName).value(QStringLiteral("updateTime")).toDateTime(), stored);
         const QStringList m = ownMessages(view, rig.messages);
         QCOMPARE(m.first(), QStringLiteral("busy:1"));
         QCOMPARE(m.mid(m.size() - 2), (QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")}));
@@ -363,27 +363,27 @@ private slots:
         auto v = makeView(view);
         rig.show(v.get());
         QVERIFY(rig.settle(v.get()));
-        const ReportViewSpec &spec = v->spec();
+        const ReportViewTraits &traits = v->traits();
         rig.messages.clear();
         QSignalSpy left(v.get(), &ReportView::leftScreen);
         // The moment that is not the view's does nothing.
-        if (spec.leaveOn == ReportViewSpec::LeaveOn::Removal)
+        if (traits.leaveOn == ReportViewTraits::LeaveOn::Removal)
             v->deactivated();
         else
             v->removing();
         QCOMPARE(left.count(), 0);
-        if (spec.leaveOn == ReportViewSpec::LeaveOn::Removal)
+        if (traits.leaveOn == ReportViewTraits::LeaveOn::Removal)
             v->removing();
         else
             v->deactivated();
         QCOMPARE(left.count(), 1);
         QStringList expected;
-        if (spec.leaves(ReportViewSpec::HideBusy))
+        if (traits.leaves(ReportViewTraits::HideBusy))
             expected << QStringLiteral("hide");
-        if (spec.leaves(ReportViewSpec::StatusBarNotBusy))
+        if (traits.leaves(ReportViewTraits::StatusBarNotBusy))
             expected << QStringLiteral("busy:0");
         QCOMPARE(rig.messages, expected);
-        QCOMPARE(isEmptyReport(v.get()), spec.leaves(ReportViewSpec::DropData));
+        QCOMPARE(isEmptyReport(v.get()), traits.leaves(ReportViewTraits::DropData));
         // A refresh after leaving loads nothing.
         rig.ctx.bus().dispatch(RefreshDataMessage());
         QCOMPARE(rig.service->outstandingCalls(), 0);
@@ -406,12 +406,12 @@ private slots:
         QFETCH(QString, row);
         QFETCH(bool, allowed);
         auto &registry = ReportViewRegistry::instance();
-        for (const ReportViewSpec &s : ReportViewSpec::all())
+        for (const ReportViewTraits &s : ReportViewTraits::all())
             if (!registry.contains(s.name))
                 registry.add(s.name, QUrl(QStringLiteral("qrc:/fixture/") + s.name + QStringLiteral(".qml")));
         const ReportViewRegistry::Entry *entry = ReportViewRegistry::findEntry(where, row);
         QVERIFY(entry);
-        QVERIFY(ReportViewSpec::find(entry->view));
+        QVERIFY(ReportViewTraits::find(entry->view));
         QStringList asked, pushed;
         const bool opened = registry.open(
             *entry, [&](const QString &right) { asked << right; return allowed; },

@@ -1,10 +1,10 @@
-#include "ReportViewSpec.h"
+#include "ReportViewTraits.h"
 
 namespace ledgerwick {
 
-const QList<ReportViewSpec> &ReportViewSpec::all()
+const QList<ReportViewTraits> &ReportViewTraits::all()
 {
-    using S = ReportViewSpec;
+    using S = ReportViewTraits;
     using L = S::Load;
     using R = S::Request;
     using O = S::LeaveOn;
@@ -26,7 +26,7 @@ const QList<ReportViewSpec> &ReportViewSpec::all()
         s.clearsBusyBeforeReading = busyFirst;
         return s;
     };
-    static const QList<ReportViewSpec> rows = {
+    static const QList<ReportViewTraits> rows = {
         row("StoreSalesDetailsView", "store_sales_history", "summary", "getStoreSalesDetails", "StoreSalesDetailed",
             "storeSalesCollection", L::OnActivation, R::AtOnce, O::Removal, T::NextFrame, StatusBarNotBusy),
         row("GPMDetailsView", "gpm_progress", "summary", "getGPM", "gpm", "gpmCollection", L::WhenWired, R::AtOnce,
@@ -62,9 +62,9 @@ const QList<ReportViewSpec> &ReportViewSpec::all()
     return rows;
 }
 
-const ReportViewSpec *ReportViewSpec::find(const QString &name)
+const ReportViewTraits *ReportViewTraits::find(const QString &name)
 {
-    for (const ReportViewSpec &s : all())
+    for (const ReportViewTraits &s : all())
         if (s.name == name)
             return &s;
     return nullptr;

@@ -9,7 +9,7 @@ namespace ledgerwick {
  * What each detail report view is: its texts, its back-office call, its stored copy, when it loads
  * and what leaving the screen does. One row per view; the views read their row by class name.
  */
-struct ReportViewSpec
+struct ReportViewTraits
 {
     /** When the load handler first runs. */
     enum class Load { OnActivation, WhenWired };
@@ -46,9 +46,9 @@ struct ReportViewSpec
     bool leaves(LeaveStep step) const { return leaveSteps & step; }
 
     /** The twelve views in the order of the reports. */
-    static const QList<ReportViewSpec> &all();
+    static const QList<ReportViewTraits> &all();
     /** The row of a view class, or null. */
-    static const ReportViewSpec *find(const QString &name);
+    static const ReportViewTraits *find(const QString &name);
 };
 
 } // namespace ledgerwick
