@@ -14,8 +14,10 @@ Input, one statement per line ('#' starts a comment):
   doc TEXT                       one-line class comment
   include HEADER                 extra #include for the class
   <type> NAME [= DEFAULT] [event]
-      types: text real int bool any rec<T> list<T> list coll<T>
+      types: text real int bool any rec<T> list<T> list coll<T> date cbor
       defaults: text null|empty, real 0|nan, rec null|new
+      date is a QDateTime (invalid by default); cbor a QCborValue kept as received (undefined by
+      default), for ordered JSON objects and arrays
       event: this field raises propertyChange even in a plain record
   derived CTYPE NAME [rw] [notify FIELD|own]
       a property the hand-written NAME.cpp implements (getter, and setter with rw)
@@ -45,6 +47,8 @@ class Field:
             "list": "QVariantList",
             "rec": f"{NS}::{self.elem} *",
             "coll": "platform::ListCollection *",
+            "date": "QDateTime",
+            "cbor": "QCborValue",
         }[self.kind]
 
     @property
@@ -134,7 +138,7 @@ def parse(paths):
                         notify = words[words.index("notify") + 1]
                     cur.derived.append(Derived(ctype, name, rw, notify))
                 else:
-                    m = re.fullmatch(r"(text|real|int|bool|any|list|rec|coll)(?:<(\w+)>)?", head)
+                    m = re.fullmatch(r"(text|real|int|bool|any|list|rec|coll|date|cbor)(?:<(\w+)>)?", head)
                     if not m:
                         sys.exit(f"{where}: unknown statement {head}")
                     kind, elem = m.group(1), m.group(2)
@@ -191,6 +195,10 @@ def compare(f, generated):
         return f"records::sameAny({m}, {v})"
     if f.kind in ("rec", "coll"):
         return f"{m}.data() == {v}"
+    if f.kind == "date":
+        return f"({m} == {v} && {m}.isValid() == {v}.isValid())"
+    if f.kind == "cbor":
+        return f"({m} == {v} && {m}.type() == {v}.type())"
     return f"{m} == {v}"
 
 
@@ -350,6 +358,10 @@ def includes_for(r, fields, derived):
             inc.add("<QPointer>")
         if f.kind == "real":
             inc.add("<QtNumeric>")
+        if f.kind == "date":
+            inc.add("<QDateTime>")
+        if f.kind == "cbor":
+            inc.add("<QCborValue>")
         if f.kind == "list":
             inc.add("<QVariantList>")
             if f.elem:

@@ -12,6 +12,7 @@
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
 #include "app/controller/profile/UserProfileController.h"
+#include "app/controller/vendors/VendorsController.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/soap/SoapDocTemplates.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
@@ -94,6 +95,10 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     auto *tags = add(new TagsController(m_service, profile, this));
     profile->setControllers(rights, locations, tags);
     profile->setAuthController(m_authController);
+
+    // The document flow's vendor lists follow the sign-in and the selected location.
+    auto *vendors = add(new VendorsController(m_model, m_authController, this));
+    vendors->setNetwork(m_service->network());
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
     add(DeviceUtil::instance());

@@ -148,8 +148,8 @@ private slots:
             {"dailyFuelSales", {"dailyFuelSales", loc, "2026-12-24", ""}},
             {"dailyStoreSales", {"storeSales", loc, "2026-12-24", ""}},
             {"getFuelOrder", {"fuelOrder", loc, "101043"}},
-            {"getDocflowInvoicesList", {"2026-12-24", loc, "1"}},
-            {"getDocflowDocumentsMonth", {"2026-10-27", "2026-12-27", loc, "1"}},
+            {"getDocflowInvoicesList", {"2026-12-24", loc, "invoice"}},
+            {"getDocflowDocumentsMonth", {"2026-10-27", "2026-12-27", loc, "invoice"}},
             {"getDocflowDocumentById", {"9004"}},
             {"getDocflowDocumentVendors", {"1", loc}},
             {"getDocflowDocumentExpencesCategories", {}},
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(r.result.toString(), r.text);
         QVERIFY(brenlo::Json::parse(r.text.toUtf8()).toMap().contains(QStringLiteral("profitProjection")));
 
-        Outcome keyed(rig.service.getDocflowInvoicesList(QStringLiteral("2026-12-24"), QStringLiteral("101"), QStringLiteral("1")));
+        Outcome keyed(rig.service.getDocflowInvoicesList(QStringLiteral("2026-12-24"), QStringLiteral("101"), QStringLiteral("invoice")));
         QVERIFY(keyed.wait());
         const QCborValue v = keyed.result().result.value<QCborValue>();
         QVERIFY(v.toMap().value(QStringLiteral("data")).isArray());

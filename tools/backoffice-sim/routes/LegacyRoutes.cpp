@@ -334,26 +334,63 @@ SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
 
 // Document flow ---------------------------------------------------------------------------------
 
-QString docType(const QString &text)
+// The document-flow lists name their type ("invoice", "fuel", "expenses", "lottery"); the vendor
+// lists give its id ("1"-"4"). Anything else is refused.
+QString docTypeOfName(const QString &name)
 {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("merchandise"), QStringLiteral("1")}, {QStringLiteral("fuel"), QStringLiteral("2")},
-        {QStringLiteral("expenses"), QStringLiteral("3")},    {QStringLiteral("expense"), QStringLiteral("3")},
-        {QStringLiteral("lottery"), QStringLiteral("4")},
+    static const QHash<QString, QString> ids = {
+        {QStringLiteral("invoice"), QStringLiteral("1")}, {QStringLiteral("fuel"), QStringLiteral("2")},
+        {QStringLiteral("expenses"), QStringLiteral("3")}, {QStringLiteral("lottery"), QStringLiteral("4")},
     };
-    const QString t = text.trimmed().toLower();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (t.startsWith(it.key()))
-            return it.value();
-    return t;
+    return ids.value(name);
 }
 
-bool docMatches(const QCborMap &doc, const QString &station, const QString &type)
+SimReply docflowBadRequest(const QString &message)
 {
-    return doc.value(QStringLiteral("station_id")).toString() == station
-           && (type.isEmpty() || doc.value(QStringLiteral("doc_type")).toString() == docType(type));
+    QCborMap m;
+    m.insert(QStringLiteral("success"), false);
+    m.insert(QStringLiteral("message"), message);
+    return SimReply::json(m, 400);
 }
 
+QSet<QString> deletedPages(SimServer &s)
+{
+    const QStringList l = s.property("lwDeletedPages").toStringList();
+    return QSet<QString>(l.begin(), l.end());
+}
+
+QString pageKey(const QString &documentId, const QString &pageNum)
+{
+    return documentId + u'/' + pageNum;
+}
+
+QString pageNumText(const QCborValue &v)
+{
+    return v.isInteger() ? QString::number(v.toInteger()) : v.toString();
+}
+
+// A document as the back office sends it now: without the pages deleted in this run.
+QCborValue withoutDeletedPages(SimServer &s, const QCborMap &doc)
+{
+    const QSet<QString> deleted = deletedPages(s);
+    if (deleted.isEmpty())
+        return doc;
+    const QString id = doc.value(QStringLiteral("id")).toString();
+    QCborArray pages;
+    for (const QCborValue &p : doc.value(QStringLiteral("images")).toArray())
+        if (!deleted.contains(pageKey(id, pageNumText(p.toMap().value(QStringLiteral("page_num"))))))
+            pages.append(p);
+    QCborMap out = doc;
+    out.insert(QStringLiteral("images"), pages);
+    return out;
+}
+
+QCborArray documents(SimServer &s)
+{
+    return s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray();
+}
+
+// Every document-flow call: a live token, and a `station_id` of the caller's account.
 SimReply docflowRoute(SimServer &s, const SimRequest &r, const std::function<SimReply(const QString &)> &answer)
 {
     const QString email = legacyCaller(s, r);
@@ -361,7 +398,7 @@ SimReply docflowRoute(SimServer &s, const SimRequest &r, const std::function<Sim
         return unauthorized();
     const QString account = accountOfEmail(s, email);
     const QString station = arg(r, "station_id");
-    if (!station.isEmpty() && !locationOfAccount(s, station, account))
+    if (!locationOfAccount(s, station, account))
         return SimReply::error(403, QStringLiteral("No such location: ") + station);
     return answer(account);
 }
@@ -369,28 +406,47 @@ SimReply docflowRoute(SimServer &s, const SimRequest &r, const std::function<Sim
 SimReply docflowDay(SimServer &s, const SimRequest &r)
 {
     return docflowRoute(s, r, [&](const QString &) {
-        const QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
+        const QString type = docTypeOfName(arg(r, "document_type"));
+        if (type.isEmpty())
+            return docflowBadRequest(QStringLiteral("Unknown document type: ") + arg(r, "document_type"));
+        const QDate date = readDate(arg(r, "date"));
+        if (!date.isValid())
+            return docflowBadRequest(QStringLiteral("Unreadable date: ") + arg(r, "date"));
+        const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+        const QString station = arg(r, "station_id");
         QCborArray out;
-        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray())
-            if (docMatches(v.toMap(), arg(r, "station_id"), arg(r, "document_type"))
-                && v.toMap().value(QStringLiteral("date_document")).toString() == day)
-                out.append(v);
+        for (const QCborValue &v : documents(s)) {
+            const QCborMap doc = v.toMap();
+            if (doc.value(QStringLiteral("station_id")).toString() == station
+                && doc.value(QStringLiteral("doc_type")).toString() == type
+                && doc.value(QStringLiteral("date_document")).toString().left(10) == day)
+                out.append(withoutDeletedPages(s, doc));
+        }
         return SimReply::envelope(out);
     });
 }
 
+// One entry per day with documents: pending (status "1", "2" or any other), bad ("3") and
+// processed ("4") counts, oldest day first.
 SimReply docflowMonth(SimServer &s, const SimRequest &r)
 {
     return docflowRoute(s, r, [&](const QString &) {
+        const QString type = docTypeOfName(arg(r, "document_type"));
+        if (type.isEmpty())
+            return docflowBadRequest(QStringLiteral("Unknown document type: ") + arg(r, "document_type"));
         const QDate start = readDate(arg(r, "start")), end = readDate(arg(r, "end"));
+        if (!start.isValid() || !end.isValid())
+            return docflowBadRequest(QStringLiteral("Unreadable dates: ") + arg(r, "start") + u' ' + arg(r, "end"));
+        const QString station = arg(r, "station_id");
         QMap<QString, std::array<int, 3>> days;
-        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray()) {
+        for (const QCborValue &v : documents(s)) {
             const QCborMap doc = v.toMap();
-            if (!docMatches(doc, arg(r, "station_id"), arg(r, "document_type")))
+            if (doc.value(QStringLiteral("station_id")).toString() != station
+                || doc.value(QStringLiteral("doc_type")).toString() != type)
                 continue;
-            const QString day = doc.value(QStringLiteral("date_document")).toString();
+            const QString day = doc.value(QStringLiteral("date_document")).toString().left(10);
             const QDate d = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-            if ((start.isValid() && d < start) || (end.isValid() && d > end))
+            if (d < start || d > end)
                 continue;
             const QString status = doc.value(QStringLiteral("current_status")).toString();
             auto &c = days[day];
@@ -405,9 +461,9 @@ SimReply docflowMonth(SimServer &s, const SimRequest &r)
         for (auto it = days.cbegin(); it != days.cend(); ++it) {
             QCborMap e;
             e.insert(QStringLiteral("date"), it.key());
-            e.insert(QStringLiteral("openCount"), it.value()[0]);
-            e.insert(QStringLiteral("badCount"), it.value()[1]);
-            e.insert(QStringLiteral("completedCount"), it.value()[2]);
+            e.insert(QStringLiteral("openCount"), QString::number(it.value()[0]));
+            e.insert(QStringLiteral("badCount"), QString::number(it.value()[1]));
+            e.insert(QStringLiteral("completedCount"), QString::number(it.value()[2]));
             out.append(e);
         }
         return SimReply::envelope(out);
@@ -416,30 +472,71 @@ SimReply docflowMonth(SimServer &s, const SimRequest &r)
 
 SimReply docflowDocument(SimServer &s, const SimRequest &r)
 {
-    return docflowRoute(s, r, [&](const QString &account) {
-        const QString id = r.path.mid(QStringLiteral("/app.php/docflow/documents/").size());
-        for (const QCborValue &v : s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray())
-            if (v.toMap().value(QStringLiteral("id")).toString() == id
-                && locationOfAccount(s, v.toMap().value(QStringLiteral("station_id")).toString(), account))
-                return SimReply::envelope(v);
-        return SimReply::error(404, QStringLiteral("No such document: ") + id);
-    });
+    const QString email = legacyCaller(s, r);
+    if (email.isEmpty())
+        return unauthorized();
+    const QString account = accountOfEmail(s, email);
+    const QString id = r.path.mid(QStringLiteral("/app.php/docflow/documents/").size());
+    for (const QCborValue &v : documents(s))
+        if (v.toMap().value(QStringLiteral("id")).toString() == id
+            && locationOfAccount(s, v.toMap().value(QStringLiteral("station_id")).toString(), account))
+            return SimReply::envelope(withoutDeletedPages(s, v.toMap()));
+    return SimReply::error(404, QStringLiteral("No such document: ") + id);
 }
 
+// Vendors per type id; a location may have its own lists ("byStation"), which replace the
+// common ones type by type.
 SimReply docflowVendors(SimServer &s, const SimRequest &r)
 {
     return docflowRoute(s, r, [&](const QString &) {
-        const QCborValue list = s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("vendors")).toMap()
-                                    .value(docType(arg(r, "document_type")));
+        if (arg(r, "scanner") != QLatin1String("true"))
+            return docflowBadRequest(QStringLiteral("scanner=true is required"));
+        const QString type = arg(r, "document_type");
+        static const QSet<QString> types = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        if (!types.contains(type))
+            return docflowBadRequest(QStringLiteral("Unknown document type: ") + type);
+        const QCborMap vendors = s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("vendors")).toMap();
+        const QCborMap own = vendors.value(QStringLiteral("byStation")).toMap().value(arg(r, "station_id")).toMap();
+        const QCborValue list = own.contains(type) ? own.value(type) : vendors.value(type);
         return SimReply::envelope(list.isArray() ? list : QCborValue(QCborArray()));
     });
 }
 
 SimReply docflowExpenses(SimServer &s, const SimRequest &r)
 {
-    return docflowRoute(s, r, [&](const QString &) {
-        return SimReply::envelope(s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("expenses_categories")));
-    });
+    const QString email = legacyCaller(s, r);
+    if (email.isEmpty())
+        return unauthorized();
+    return SimReply::envelope(s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("expenses_categories")));
+}
+
+// DELETE ?document_id&page_num: the page is gone for the rest of the run.
+SimReply docflowDeletePage(SimServer &s, const SimRequest &r)
+{
+    const QString email = legacyCaller(s, r);
+    if (email.isEmpty())
+        return unauthorized();
+    const QString account = accountOfEmail(s, email);
+    const QString id = arg(r, "document_id"), page = arg(r, "page_num");
+    const QSet<QString> deleted = deletedPages(s);
+    for (const QCborValue &v : documents(s)) {
+        const QCborMap doc = v.toMap();
+        if (doc.value(QStringLiteral("id")).toString() != id
+            || !locationOfAccount(s, doc.value(QStringLiteral("station_id")).toString(), account))
+            continue;
+        for (const QCborValue &p : doc.value(QStringLiteral("images")).toArray()) {
+            const QString key = pageKey(id, pageNumText(p.toMap().value(QStringLiteral("page_num"))));
+            if (pageNumText(p.toMap().value(QStringLiteral("page_num"))) == page && !deleted.contains(key)) {
+                QStringList l = s.property("lwDeletedPages").toStringList();
+                l.append(key);
+                s.setProperty("lwDeletedPages", l);
+                QCborMap ok;
+                ok.insert(QStringLiteral("success"), true);
+                return SimReply::json(ok);
+            }
+        }
+    }
+    return SimReply::error(404, QStringLiteral("No such page: ") + id + u'/' + page);
 }
 
 void installMethods()
@@ -511,6 +608,7 @@ void install(SimServer &server)
     server.addRoute("GET", QStringLiteral("/app.php/docflow/documents/*"), docflowDocument);
     server.addRoute("GET", QStringLiteral("/app.php/docflow/vendors"), docflowVendors);
     server.addRoute("GET", QStringLiteral("/app.php/docflow/expenses_categories"), docflowExpenses);
+    server.addRoute("DELETE", QStringLiteral("/app.php/docflow/page"), docflowDeletePage);
 }
 
 const bool registered = SimRoutes::add(install);
