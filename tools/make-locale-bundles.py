@@ -132,6 +132,20 @@ TEXTS = {
                        "Keine Daten für diesen Bericht", "Nessun dato per questo report", "Sem dados para este relatório",
                        "Нет данных для этого отчёта"],
     "updated_at": ["Updated", "Actualizado", "Mis à jour", "Aktualisiert", "Aggiornato", "Atualizado", "Обновлено"],
+    # The price book and the camera scan.
+    "price_book": ["Price Book", "Lista de precios", "Catalogue de prix", "Preisbuch", "Listino prezzi", "Tabela de preços",
+                   "Прайс-лист"],
+    "pricebook_items": ["Items", "Artículos", "Articles", "Artikel", "Articoli", "Artigos", "Товары"],
+    "pricebook_item": ["Item", "Artículo", "Article", "Artikel", "Articolo", "Artigo", "Товар"],
+    "pricebook_nothing_to_show": ["Nothing to show yet.", "Todavía no hay nada que mostrar.", "Rien à afficher pour l'instant.",
+                                  "Noch nichts anzuzeigen.", "Ancora niente da mostrare.", "Ainda não há nada para mostrar.",
+                                  "Пока нечего показать."],
+    "camera_access_denied": ["Camera access is off. Tap to close.", "El acceso a la cámara está desactivado. Toque para cerrar.",
+                             "L'accès à la caméra est désactivé. Touchez pour fermer.",
+                             "Der Kamerazugriff ist aus. Zum Schließen tippen.",
+                             "L'accesso alla fotocamera è disattivato. Tocca per chiudere.",
+                             "O acesso à câmara está desativado. Toque para fechar.",
+                             "Доступ к камере выключен. Нажмите, чтобы закрыть."],
 }
 
 

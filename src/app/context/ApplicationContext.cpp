@@ -2,6 +2,8 @@
 
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/VersioningController.h"
+#include "app/controller/DepartmentsCategoriesController.h"
+#include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/utils/DeviceUtil.h"
 #include "app/utils/F.h"
@@ -25,6 +27,7 @@
 #include "app/model/ServiceConfig.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/net/NetworkAccessFactory.h"
+#include "platform/scanner/CameraBarcodeScanner.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/RecordTypes.h"
 
@@ -99,6 +102,13 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     // The document flow's vendor lists follow the sign-in and the selected location.
     auto *vendors = add(new VendorsController(m_model, m_authController, this));
     vendors->setNetwork(m_service->network());
+
+    // The price book: the browser is every screen's item picker; departments and categories load on each sign-in.
+    auto *pricebook = add(new PricebookBrowseController(this));
+    alias<IItemPicker>(pricebook);
+    add(new DepartmentsCategoriesController(m_service, m_authController, this));
+    // The camera barcode scanner of the scan overlays.
+    add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
     add(DeviceUtil::instance());

@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Aktualisiert</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Preisbuch</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Noch nichts anzuzeigen.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>Der Kamerazugriff ist aus. Zum Schließen tippen.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Updated</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Price Book</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Nothing to show yet.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>Camera access is off. Tap to close.</translation>
+    </message>
 </context>
 </TS>

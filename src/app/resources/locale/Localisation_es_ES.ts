@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Actualizado</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Lista de precios</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Todavía no hay nada que mostrar.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>El acceso a la cámara está desactivado. Toque para cerrar.</translation>
+    </message>
 </context>
 </TS>

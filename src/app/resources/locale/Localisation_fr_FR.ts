@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Mis à jour</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Catalogue de prix</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Rien à afficher pour l'instant.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>L'accès à la caméra est désactivé. Touchez pour fermer.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Aggiornato</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Listino prezzi</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Ancora niente da mostrare.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>L'accesso alla fotocamera è disattivato. Tocca per chiudere.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Atualizado</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Tabela de preços</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Artigos</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Artigo</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Ainda não há nada para mostrar.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>O acesso à câmara está desativado. Toque para fechar.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,25 @@
         <source>Updated</source>
         <translation>Обновлено</translation>
     </message>
+    <message id="price_book">
+        <source>Price Book</source>
+        <translation>Прайс-лист</translation>
+    </message>
+    <message id="pricebook_items">
+        <source>Items</source>
+        <translation>Товары</translation>
+    </message>
+    <message id="pricebook_item">
+        <source>Item</source>
+        <translation>Товар</translation>
+    </message>
+    <message id="pricebook_nothing_to_show">
+        <source>Nothing to show yet.</source>
+        <translation>Пока нечего показать.</translation>
+    </message>
+    <message id="camera_access_denied">
+        <source>Camera access is off. Tap to close.</source>
+        <translation>Доступ к камере выключен. Нажмите, чтобы закрыть.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,9 @@
+import QtQuick
+import Ledgerwick as L
+import Ledgerwick.Ui as LU
+
+// The second scan overlay, the same as the first.
+L.MultiScanBarcodePanel {
+    id: panel
+    LU.ScanPanelFace { panel: panel }
+}

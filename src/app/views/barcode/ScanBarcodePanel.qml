@@ -1,0 +1,9 @@
+import QtQuick
+import Ledgerwick as L
+import Ledgerwick.Ui as LU
+
+// The camera scan overlay over the area the shell gives it.
+L.ScanBarcodePanel {
+    id: panel
+    LU.ScanPanelFace { panel: panel }
+}

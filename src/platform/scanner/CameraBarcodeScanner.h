@@ -1,0 +1,58 @@
+#pragma once
+
+#include "BarcodeScanner.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QThreadPool>
+
+class QCamera;
+class QMediaCaptureSession;
+class QVideoFrame;
+class QVideoSink;
+
+namespace platform {
+
+/**
+ * The scanner on Qt Multimedia: the back camera (else the default one) into a capture session,
+ * frames from the scan screen's video sink (or one of its own), each turned into 8-bit grey and
+ * decoded on the thread pool, one frame at a time; frames that come while one is decoded are
+ * skipped. Qt 6.4 has no permission API: a camera counts as authorised, none as no scanner.
+ */
+class CameraBarcodeScanner : public BarcodeScanner
+{
+    Q_OBJECT
+public:
+    explicit CameraBarcodeScanner(QObject *parent = nullptr);
+    ~CameraBarcodeScanner() override;
+
+    bool isSupported() const override;
+    Authorization authorizationStatus() const override;
+    void requestAccess() override;
+    void release() override;
+    void setVideoSink(QObject *sink) override;
+
+    /** The text of the first code found in `image`, or null; `symbologies` as in the options. */
+    static QString decode(const QImage &image, const QStringList &symbologies = {});
+
+protected:
+    bool startCapture(const Options &options) override;
+    void stopCapture() override;
+
+private:
+    void connectSink();
+    void onFrame(const QVideoFrame &frame);
+
+    QCamera *m_camera = nullptr;
+    QMediaCaptureSession *m_session = nullptr;
+    QVideoSink *m_ownSink = nullptr;
+    QPointer<QVideoSink> m_screenSink;
+    QPointer<QVideoSink> m_connectedSink;
+    bool m_running = false;
+    bool m_decoding = false;
+    quint64 m_scan = 0; // a result of an earlier scan is dropped
+    QStringList m_symbologies;
+    QThreadPool m_pool;
+};
+
+} // namespace platform
