@@ -84,7 +84,7 @@ public:
     virtual QString authToken() const = 0;
     /** Gives the request the service's token; it goes only to hosts the token scope allows. */
     virtual void setServiceToken(const QString &token) = 0;
-    /** Which hosts may receive the service's token; unset lets every host have it. */
+    /** Which hosts may receive the service's token; unset, it goes to none. */
     virtual void setTokenScope(std::function<bool(const QUrl &)> mayCarryToken) = 0;
     virtual bool hasEndpoint() const = 0;
     /** True when the last failure or suspension was a lost connection (a transport failure). */

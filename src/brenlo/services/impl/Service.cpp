@@ -119,7 +119,8 @@ IServiceRequest *Service::pushRequest(IServiceRequest *request)
 
 void Service::adopt(IServiceRequest *request)
 {
-    request->setTokenScope([this](const QUrl &url) { return mayCarryToken(url); });
+    // A request that outlives the service carries its token nowhere.
+    request->setTokenScope([self = QPointer<Service>(this)](const QUrl &url) { return self && self->mayCarryToken(url); });
     request->setOwnerHandlers([this](IServiceRequest *r) { onRequestStatus(r); },
                               [this](IServiceRequest *r) { onRequestComplete(r); });
     connect(request, &QObject::destroyed, this, &Service::forget);

@@ -24,7 +24,8 @@ namespace brenlo {
  * The app's REST request service. Requests made or taken here go out on the next frame with the
  * current token, Authorization kind and endpoint; managed ones are held while a new token is fetched
  * or the connection is down, and sent again with the next token or after RETRY_TIMEOUT seconds.
- * The token goes only to the endpoint's host and the hosts named by setTokenHosts().
+ * The token goes only to the endpoint's host and the hosts named by setTokenHosts(), and only over
+ * https: a request that would carry it over plain http is not sent and ends as a refused one.
  */
 class Service : public QObject, public IService, public IAuthorizable
 {

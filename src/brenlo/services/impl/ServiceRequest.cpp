@@ -16,7 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSet>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <nlohmann/json.hpp>
@@ -34,12 +34,21 @@ namespace {
 
 const QString Masked = QStringLiteral("********");
 
-bool isSecretName(const QString &name)
+/**
+ * Names that carry credentials, in any letter case and with any prefix or suffix: members, form
+ * fields, query parameters and headers ("X-Api-Key", "Set-Cookie", "Proxy-Authorization").
+ */
+bool isSecretName(QStringView name)
 {
-    static const QSet<QString> names = {QStringLiteral("password"), QStringLiteral("client_secret"),
-                                        QStringLiteral("access_token"), QStringLiteral("refresh_token"),
-                                        QStringLiteral("id_token")};
-    return names.contains(name);
+    static const QLatin1StringView parts[] = {QLatin1StringView("password"), QLatin1StringView("secret"),
+                                              QLatin1StringView("token"), QLatin1StringView("authorization"),
+                                              QLatin1StringView("cookie"), QLatin1StringView("session"),
+                                              QLatin1StringView("api-key"), QLatin1StringView("api_key"),
+                                              QLatin1StringView("apikey")};
+    for (const QLatin1StringView part : parts)
+        if (name.contains(part, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 /** The value with every credential member, at any depth, replaced by asterisks. */
@@ -48,9 +57,14 @@ QCborValue masked(const QCborValue &v)
     if (v.isMap()) {
         QCborMap out;
         const QCborMap m = v.toMap();
+        // A header kept as {"name": "Cookie", "value": "..."} is a credential by its name member.
+        const QCborValue pairName = m.value(QStringLiteral("name"));
+        const bool secretPair = pairName.isString() && isSecretName(pairName.toString());
         for (auto it = m.cbegin(); it != m.cend(); ++it) {
-            const bool secret = it.key().isString() && isSecretName(it.key().toString()) && !it.value().isNull()
-                                && !it.value().isUndefined();
+            const bool named = it.key().isString()
+                               && (isSecretName(it.key().toString())
+                                   || (secretPair && it.key().toString() == QLatin1String("value")));
+            const bool secret = named && !it.value().isNull() && !it.value().isUndefined();
             out.insert(it.key(), secret ? QCborValue(Masked) : masked(it.value()));
         }
         return out;
@@ -79,10 +93,43 @@ QString maskedForm(const QString &text)
     return pairs.join(QLatin1Char('&'));
 }
 
+/** A URL, or a text that may hold one, with the values of credential parameters in its queries replaced. */
+QString maskedQueries(const QString &text)
+{
+    static const QRegularExpression parameter(QStringLiteral("([?&;])([^=&?#;\\s\"']+)=([^&#;\\s\"']*)"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = parameter.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = QUrl::fromPercentEncoding(m.captured(2).toUtf8().replace('+', ' '));
+        if (!isSecretName(name) || m.capturedLength(3) == 0)
+            continue;
+        out += QStringView(text).mid(at, m.capturedStart(3) - at);
+        out += Masked;
+        at = m.capturedEnd(3);
+    }
+    if (at == 0)
+        return text;
+    out += QStringView(text).mid(at);
+    return out;
+}
+
+/** One header line of the log: credential headers by name. */
+QString headerLine(const RequestHeader &h)
+{
+    return QStringLiteral("    ") + h.name + QStringLiteral(": ") + (isSecretName(h.name) ? Masked : maskedQueries(h.value));
+}
+
 /** JSON text indented by four blanks per level, written from the value itself. */
 QString prettyJson(const QCborValue &v)
 {
     return QString::fromUtf8(Json::stringify(v, 4));
+}
+
+/** A value's JSON text as the log shows it: credential members and query parameters masked. */
+QString shownJson(const QCborValue &v)
+{
+    return maskedQueries(prettyJson(masked(v)));
 }
 
 /** A value as the log shows it: credentials masked, bytes by their size, JSON text inside texts read as JSON. */
@@ -97,10 +144,10 @@ QString logValue(const QCborValue &v)
             QString err;
             const QCborValue parsed = Json::parse(t.toUtf8(), &err);
             if (err.isEmpty())
-                return prettyJson(masked(parsed));
+                return shownJson(parsed);
         }
     }
-    return prettyJson(masked(v));
+    return shownJson(v);
 }
 
 /** A text body as the log shows it. */
@@ -111,10 +158,10 @@ QString logText(const QString &text, const QString &contentType)
         QString err;
         const QCborValue parsed = Json::parse(t.toUtf8(), &err);
         if (err.isEmpty())
-            return prettyJson(masked(parsed));
+            return shownJson(parsed);
     }
     if (contentType.startsWith(RequestContentType::FORM_URLENCODED, Qt::CaseInsensitive) || t.contains(QLatin1Char('=')))
-        return maskedForm(text);
+        return maskedQueries(maskedForm(text));
     return text;
 }
 
@@ -278,6 +325,8 @@ struct ServiceRequest::Built
     QByteArray body;
     bool hasBody = false;
     RequestHeaders headers;
+    /** The token would go out over plain http: the call is not made. */
+    bool tokenInTheClear = false;
 };
 
 QCborMap ServiceRequest::HttpStatus::toCbor() const
@@ -465,8 +514,14 @@ ServiceRequest::Built ServiceRequest::build() const
         b.headers.append({QStringLiteral("Content-Type"), settings.contentType});
         b.headers.append({QStringLiteral("Accept"), QStringLiteral("application/json")});
         QString token = settings.auth.value_or(QString());
-        if (!token.isEmpty() && m_serviceToken && m_tokenScope && !m_tokenScope(QUrl(b.baseUrl)))
-            token.clear(); // the service's token stays with the back office's own hosts
+        // The service's token stays with the back office's own hosts; without a scope (the service
+        // is gone, or the request never had one) it goes nowhere.
+        if (!token.isEmpty() && m_serviceToken && !(m_tokenScope && m_tokenScope(QUrl(b.baseUrl))))
+            token.clear();
+        if (!token.isEmpty() && QUrl(b.fullUrl, QUrl::TolerantMode).scheme() != QLatin1String("https")) {
+            b.tokenInTheClear = true;
+            token.clear();
+        }
         if (!token.isEmpty()) {
             if (settings.authType.value_or(QString()) == RequestAuthType::BEARER)
                 b.headers.append({QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token});
@@ -564,6 +619,11 @@ ServiceRequest *ServiceRequest::send()
         fail(err);
         return self ? this : nullptr;
     }
+    if (b.tokenInTheClear) {
+        // Nothing is written, so the call ends as a refused connection does (and may be repeated).
+        failTransport(ioError(IO_ERROR_CODE, QStringLiteral("Not sent: a token goes out only over https")), true, true);
+        return self ? this : nullptr;
+    }
 
     QNetworkAccessManager *network = m_network ? m_network.data() : defaultNetwork();
     const QByteArray verb = b.method.toLatin1();
@@ -658,15 +718,7 @@ void ServiceRequest::onFinished()
         const QCborMap io = ioError(connection ? IO_ERROR_CODE : int(err), reply->errorString());
         // A call that changes something is held for a repeat only when it never left: once written,
         // the back office may have acted on it (an accepted shift, an uploaded invoice).
-        const bool repeatable = isSafeMethod(settings.method) || neverReachedServer(err);
-        if (settings.managed && connection && repeatable) {
-            m_error = io;
-            m_ioError = true;
-            suspend(true);
-        } else {
-            m_ioError = connection;
-            fail(io);
-        }
+        failTransport(io, connection, isSafeMethod(settings.method) || neverReachedServer(err));
         return;
     }
     const QByteArray raw = readBody(reply);
@@ -727,8 +779,9 @@ void ServiceRequest::onFinished()
         fail(m_httpStatus.toCbor(), true, raw);
         return;
     default:
-        // Any other client or server error is a failure as well, never a success.
-        if (m_statusCode >= 400 && m_statusCode < 600)
+        // Any other redirect, client or server error is a failure as well, never a success: a
+        // redirect is never followed (it could take the token to another host).
+        if (m_statusCode >= 300)
             fail(value);
         else
             succeed(value);
@@ -784,7 +837,7 @@ QStringList ServiceRequest::log() const
     QStringList entries;
     const LogRecord &r = m_record;
     if (r.call) {
-        entries.append(QStringLiteral("Request: ") + r.method + QLatin1Char(' ') + r.baseUrl + r.mark);
+        entries.append(QStringLiteral("Request: ") + r.method + QLatin1Char(' ') + maskedQueries(r.baseUrl) + r.mark);
         const QTime &at = r.startedAt;
         QString details = QStringLiteral("Started At: ") + leadingZero(at.hour()) + QLatin1Char(':')
                           + leadingZero(at.minute()) + QLatin1Char(':') + leadingZero(at.second())
@@ -800,9 +853,9 @@ QStringList ServiceRequest::log() const
                 if (isSecretName(key))
                     shown = Masked;
                 else if (v.isString())
-                    shown = v.toString();
+                    shown = maskedQueries(v.toString());
                 else
-                    shown = prettyJson(masked(v)).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+                    shown = shownJson(v).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
                 params.append(QStringLiteral("    ") + key + QStringLiteral(": ") + shown);
             }
         }
@@ -810,10 +863,8 @@ QStringList ServiceRequest::log() const
                    + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
         details += QStringLiteral("\nHeaders: \n");
         QStringList headerLines;
-        for (const RequestHeader &h : r.headers) {
-            const bool secret = h.name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0;
-            headerLines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + (secret ? Masked : h.value));
-        }
+        for (const RequestHeader &h : r.headers)
+            headerLines.append(headerLine(h));
         details += headerLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         details += QStringLiteral("POST Data: ");
         const QCborValue &body = r.postData;
@@ -833,7 +884,7 @@ QStringList ServiceRequest::log() const
         } else {
             QStringList lines;
             for (const RequestHeader &h : std::as_const(m_httpStatus.responseHeaders))
-                lines.append(QStringLiteral("    ") + h.name + QStringLiteral(": ") + h.value);
+                lines.append(headerLine(h));
             entry += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
         }
         entries.append(entry);
@@ -850,7 +901,7 @@ QStringList ServiceRequest::log() const
         break;
     case LogRecord::End::Failure:
         entries.append(QStringLiteral("Duration: %1ms").arg(r.durationMs));
-        entries.append(QStringLiteral("Error: ") + (r.errorMessage ? *r.errorMessage : logValue(m_error)));
+        entries.append(QStringLiteral("Error: ") + (r.errorMessage ? maskedQueries(*r.errorMessage) : logValue(m_error)));
         break;
     }
     return entries;
@@ -903,6 +954,18 @@ bool ServiceRequest::succeedWithRecords(const QByteArray &raw)
     m_recordsText = raw;
     succeed(QCborValue(QCborSimpleType::Undefined));
     return true;
+}
+
+void ServiceRequest::failTransport(const QCborMap &io, bool connection, bool repeatable)
+{
+    if (settings.managed && connection && repeatable) {
+        m_error = io;
+        m_ioError = true;
+        suspend(true);
+    } else {
+        m_ioError = connection;
+        fail(io);
+    }
 }
 
 void ServiceRequest::suspend(bool ioError)

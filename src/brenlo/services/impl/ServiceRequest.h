@@ -171,6 +171,8 @@ private:
     void onFinished();
     void succeed(const QCborValue &reply);
     void fail(const QCborValue &value, bool statusRecord = false, const QByteArray &raw = {});
+    /** A call that got no answer: held for a repeat when managed, a connection failure and `repeatable`. */
+    void failTransport(const QCborMap &io, bool connection, bool repeatable);
     void suspend(bool ioError);
     void setStatus(const QString &status);
     void runComplete(bool afterThrow);

@@ -322,6 +322,24 @@ private slots:
         }
     }
 
+    // A picture whose reply is a redirect, here to a second back office: no picture, and nothing follows it.
+    void redirectsAreNotFollowed()
+    {
+        lwtest::SimFixture second;
+        const QString path = QStringLiteral("/images/items/moved.png");
+        m_sim->server().script(path, sim::SimReply::redirect((second.baseUrl() + QStringLiteral("/images/items/fine.png")).toUtf8()));
+        auto cache = newCache();
+        const QString key = url(path);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(key));
+        ImageDataToken *token = cache->getImageData(key);
+        QSignalSpy complete(cache.get(), &ImageDataCache::complete);
+        QVERIFY(pump([&] { return complete.count() == 1; }));
+        QVERIFY(token->source().isNull());
+        QCOMPARE(diskCopies(), QStringList());
+        QCOMPARE(requestsFor(path), 1);
+        QCOMPARE(second->requests().size(), 0);
+    }
+
     void unreadableCopyIsReplaced()
     {
         const QString path = QStringLiteral("/images/items/000999.png");

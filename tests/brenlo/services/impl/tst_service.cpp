@@ -1,5 +1,6 @@
 // The request service against the simulated back office: the queue sent on the next frame, holding
 // and resending around a new token, the offline retry, groups, cancelling, and where the token goes.
+#include "PlainHttpServer.h"
 #include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
@@ -471,6 +472,153 @@ private slots:
         QCOMPARE(got.hasHeader("Authorization"), carries);
         if (carries)
             QCOMPARE(got.header("Authorization"), "Bearer " + token.toLatin1());
+    }
+
+    // A token never goes out in the clear: the call is not made and ends as a refused one.
+    void tokenNeverInTheClear_data()
+    {
+        QTest::addColumn<bool>("plainEndpoint"); // the account URL is http:
+        QTest::addColumn<bool>("plainListed");   // the plain server is one of the back office's hosts
+        QTest::addColumn<bool>("managed");
+        QTest::addColumn<bool>("callersToken"); // the request's own token, not the service's
+        QTest::addColumn<bool>("sent");         // the call reaches the plain server, without a token
+        QTest::newRow("http account URL") << true << false << true << false << false;
+        QTest::newRow("http host of the back office") << false << true << true << false << false;
+        QTest::newRow("unmanaged, http host of the back office") << false << true << false << false << false;
+        QTest::newRow("a caller's own token over http") << false << false << false << true << false;
+        QTest::newRow("http host outside the back office: no token") << false << false << true << false << true;
+    }
+    void tokenNeverInTheClear()
+    {
+        QFETCH(bool, plainEndpoint);
+        QFETCH(bool, plainListed);
+        QFETCH(bool, managed);
+        QFETCH(bool, callersToken);
+        QFETCH(bool, sent);
+        lwtest::PlainHttpServer plain;
+        const QString path = QStringLiteral("/secure/plain");
+        if (plainEndpoint)
+            service->setEndpoint(plain.baseUrl());
+        if (plainListed)
+            service->setTokenHosts({plain.baseUrl()});
+        const QString token = liveToken();
+        service->setAuthorizationToken(token);
+        Track t;
+        if (managed) {
+            t.attach(service->createRequest())->absoluteUrl(plain.baseUrl() + path);
+        } else {
+            auto *r = new ServiceRequest(this);
+            r->absoluteUrl(plain.baseUrl() + path);
+            if (callersToken)
+                r->auth(token)->authType(QStringLiteral("bearer"));
+            t.attach(service->pushRequest(r));
+        }
+        if (managed && !sent)
+            lwtest::expectSuspensions(1, path, true);
+        ticker.step();
+        QVERIFY(until([&] { return t.done() || t.last() == RequestStatus::SUSPEND; }));
+        if (sent) {
+            QCOMPARE(t.last(), RequestStatus::COMPLETE);
+            QCOMPARE(plain.requests().size(), 1);
+            QVERIFY(!plain.requests().first().hasHeader("Authorization"));
+            return;
+        }
+        QCOMPARE(plain.requests().size(), 0);
+        QCOMPARE(t.error.isUndefined(), managed);
+        if (managed) {
+            QCOMPARE(t.last(), RequestStatus::SUSPEND);
+            QCOMPARE(service->serviceStatus()->state(), ServiceStatus::OFFLINE);
+        } else {
+            QCOMPARE(t.last(), RequestStatus::ERROR);
+            QVERIFY(ServiceRequest::isIOErrorValue(t.error));
+            QCOMPARE(t.error.toMap().value(QStringLiteral("errorID")).toInteger(), ServiceRequest::IO_ERROR_CODE);
+        }
+        QCOMPARE(sim->server().requests().size(), 0);
+    }
+
+    // The token scope fails closed: a request whose service is gone, or that never had one, carries none.
+    void tokenWithoutAService()
+    {
+        const QString token = liveToken();
+        service->setAuthorizationToken(token);
+        const QString address = sim->baseUrl() + QStringLiteral("/echo/orphan");
+        QPointer<ServiceRequest> orphan = new ServiceRequest(this);
+        orphan->absoluteUrl(address);
+        service->pushRequest(orphan);
+        QCOMPARE(orphan->authToken(), token);
+        service.reset();
+        QVERIFY(orphan);
+        auto *never = new ServiceRequest(this);
+        never->absoluteUrl(address);
+        never->setServiceToken(token);
+        for (ServiceRequest *r : {orphan.data(), never}) {
+            sim->server().clearRequests();
+            r->send();
+            QVERIFY(until([&] { return r->isComplete(); }));
+            QCOMPARE(r->status(), RequestStatus::COMPLETE);
+            QCOMPARE(sim->server().requests().size(), 1);
+            QVERIFY(!sim->server().requests().first().hasHeader("Authorization"));
+        }
+    }
+
+    // What the service hands to requests, and what it leaves as they were.
+    void setAuthTypeLeavesQueuedRequests()
+    {
+        const QString token = liveToken();
+        service->setAuthorizationToken(token);
+        Track queued, later;
+        queued.attach(service->createRequest())->url(QStringLiteral("/echo/queued"));
+        service->setAuthType(QStringLiteral("oauth_access_token"));
+        later.attach(service->createRequest())->url(QStringLiteral("/echo/later"));
+        ticker.step();
+        QVERIFY(until([&] { return queued.done() && later.done(); }));
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/queued")).first().header("Authorization"),
+                 "Bearer " + token.toLatin1());
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/later")).first().header("Authorization"),
+                 "OAuth access_token=\"" + token.toLatin1() + '"');
+    }
+
+    void endpointReachesOnlyRequestsWithout()
+    {
+        service->setEndpoint(QString());
+        service->setAuthorizationToken(liveToken());
+        const QString own = QStringLiteral("https://localhost:%1").arg(sim->server().port());
+        Track mine, bare;
+        mine.attach(service->createRequest())->endpoint(own)->url(QStringLiteral("/echo/mine"));
+        bare.attach(service->createRequest())->url(QStringLiteral("/echo/bare"));
+        service->setEndpoint(sim->baseUrl());
+        ticker.step();
+        QVERIFY(until([&] { return mine.done() && bare.done(); }));
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/mine")).first().header("Host"), QUrl(own).authority().toLatin1());
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/bare")).first().header("Host"),
+                 QUrl(sim->baseUrl()).authority().toLatin1());
+    }
+
+    void pushRequestFillsOnlyWhatWasNeverGiven()
+    {
+        const QString token = liveToken();
+        service->setAuthorizationToken(token);
+        const QString own = QStringLiteral("https://localhost:%1").arg(sim->server().port());
+        auto *given = new ServiceRequest(this);
+        given->endpoint(own)->url(QStringLiteral("/echo/given"))->auth(QStringLiteral("own-token"))->authType(QStringLiteral("oauth_access_token"));
+        auto *empty = new ServiceRequest(this);
+        empty->url(QStringLiteral("/echo/empty"))->auth(QString());
+        auto *bare = new ServiceRequest(this);
+        bare->url(QStringLiteral("/echo/bare"));
+        Track a, b, c;
+        a.attach(service->pushRequest(given));
+        b.attach(service->pushRequest(empty));
+        c.attach(service->pushRequest(bare));
+        QCOMPARE(given->authToken(), QStringLiteral("own-token"));
+        QCOMPARE(empty->authToken(), QString());
+        QCOMPARE(bare->authToken(), token);
+        ticker.step();
+        QVERIFY(until([&] { return a.done() && b.done() && c.done(); }));
+        const sim::SimRequest g = sim->server().requestsTo(QStringLiteral("/echo/given")).first();
+        QCOMPARE(g.header("Host"), QUrl(own).authority().toLatin1());
+        QCOMPARE(g.header("Authorization"), QByteArray("OAuth access_token=\"own-token\""));
+        QVERIFY(!sim->server().requestsTo(QStringLiteral("/echo/empty")).first().hasHeader("Authorization"));
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/bare")).first().header("Authorization"), "Bearer " + token.toLatin1());
     }
 
     void contextWiring()

@@ -13,17 +13,22 @@
 #include <QCborMap>
 #include <QLoggingCategory>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace brenlo;
 using Headers = QList<QPair<QByteArray, QByteArray>>;
+using Plant = std::function<void(ServiceRequest *, sim::SimReply &)>;
 
 Q_DECLARE_METATYPE(QCborValue)
 Q_DECLARE_METATYPE(QCborMap)
 Q_DECLARE_METATYPE(RequestHeaders)
 Q_DECLARE_METATYPE(std::optional<RequestHeaders>)
+Q_DECLARE_METATYPE(Plant)
 
 namespace {
+
+const QString Planted = QStringLiteral("zq7PLANTEDzq7");
 
 QCborValue json(const char *text)
 {
@@ -317,21 +322,104 @@ private slots:
             QVERIFY2(!got.hasHeader(name), name.constData());
     }
 
+    // The client keeps no cookie, also when a request asks it to.
+    void cookiesStayOff_data()
+    {
+        QTest::addColumn<QString>("planter");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("scripted Set-Cookie") << "/echo/cookie" << false;
+        QTest::newRow("session cookie") << "/set-cookie" << false;
+        QTest::newRow("session cookie, cookies asked for") << "/set-cookie" << true;
+    }
     void cookiesStayOff()
     {
+        QFETCH(QString, planter);
+        QFETCH(bool, asked);
         sim->server().script(QStringLiteral("/echo/cookie"),
                              [] {
                                  sim::SimReply r = sim::SimReply::envelope(QCborValue(1));
                                  r.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=abc; Path=/")));
                                  return r;
                              }());
-        auto *first = make(QStringLiteral("/echo/cookie"));
-        first->send();
+        auto *first = make(planter);
+        first->managedCookies(asked)->send();
         QVERIFY(settled(first));
-        auto *second = make(QStringLiteral("/echo/cookie"));
-        second->send();
+        QCOMPARE(first->status(), RequestStatus::COMPLETE);
+        const RequestHeaders got = first->httpStatus().responseHeaders;
+        QVERIFY(std::any_of(got.cbegin(), got.cend(), [](const RequestHeader &h) { return h.name == QLatin1String("Set-Cookie"); }));
+        auto *second = make(planter);
+        second->managedCookies(asked)->send();
         QVERIFY(settled(second));
         QVERIFY(!lastReceived().hasHeader("Cookie"));
+    }
+
+    // A redirect, here to a second back office on another port, is a failure; nothing follows it there.
+    void redirectsAreNotFollowed()
+    {
+        lwtest::SimFixture second;
+        const QString target = second.baseUrl() + QStringLiteral("/echo/landed");
+        auto *r = make(QStringLiteral("/redirect"));
+        r->urlParams(QCborMap{{QStringLiteral("to"), target}})
+            ->auth(QStringLiteral("t0k"))
+            ->authType(RequestAuthType::BEARER)
+            ->managed(true)
+            ->send();
+        QVERIFY(settled(r));
+        QCOMPARE(r->status(), RequestStatus::ERROR);
+        QCOMPARE(r->statusCode(), 302);
+        QVERIFY(r->error().toString().contains(QLatin1String("Moved")));
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/redirect")).size(), 1);
+        QCOMPARE(second->requests().size(), 0);
+        // The second one answers when asked directly.
+        auto *direct = new ServiceRequest(this);
+        direct->absoluteUrl(target)->send();
+        QVERIFY(settled(direct));
+        QCOMPARE(direct->status(), RequestStatus::COMPLETE);
+        QCOMPARE(second->requests().size(), 1);
+    }
+
+    // Every number goes as its shortest literal, in queries, forms and JSON bodies alike.
+    void numbersAsTheirLiterals_data()
+    {
+        QTest::addColumn<QCborValue>("number");
+        QTest::addColumn<QByteArray>("literal");
+        QTest::newRow("101.0") << QCborValue(101.0) << QByteArray("101");
+        QTest::newRow("3.0") << QCborValue(3.0) << QByteArray("3");
+        QTest::newRow("2.5") << QCborValue(2.5) << QByteArray("2.5");
+        QTest::newRow("0.1") << QCborValue(0.1) << QByteArray("0.1");
+        QTest::newRow("negative") << QCborValue(-12.75) << QByteArray("-12.75");
+        QTest::newRow("minus zero") << QCborValue(-0.0) << QByteArray("0");
+        QTest::newRow("1e20 in full") << QCborValue(1e20) << QByteArray("100000000000000000000");
+        QTest::newRow("2^63 does not wrap") << QCborValue(9223372036854775808.0) << QByteArray("9223372036854776000");
+        QTest::newRow("1e21 with an exponent") << QCborValue(1e21) << QByteArray("1e+21");
+        QTest::newRow("small") << QCborValue(0.000001) << QByteArray("0.000001");
+        QTest::newRow("smaller, with an exponent") << QCborValue(1.5e-7) << QByteArray("1.5e-7");
+        QTest::newRow("shortest that reads back") << QCborValue(0.1 + 0.2) << QByteArray("0.30000000000000004");
+        QTest::newRow("largest integer") << QCborValue(std::numeric_limits<qint64>::max())
+                                         << QByteArray("9223372036854775807");
+        QTest::newRow("integer") << QCborValue(-42) << QByteArray("-42");
+    }
+    void numbersAsTheirLiterals()
+    {
+        QFETCH(QCborValue, number);
+        QFETCH(QByteArray, literal);
+        const QCborMap values{{QStringLiteral("n"), number}};
+        auto *query = make(QStringLiteral("/echo/number"));
+        query->urlParams(values)->send();
+        QVERIFY(settled(query));
+        QCOMPARE(lastReceived().query.queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded).toLatin1(), literal);
+
+        auto *form = make(QStringLiteral("/echo/number"));
+        form->method(RequestMethod::POST)->contentType(RequestContentType::FORM_URLENCODED)->data(values)->send();
+        QVERIFY(settled(form));
+        QCOMPARE(lastReceived().form().queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded).toLatin1(), literal);
+
+        auto *body = make(QStringLiteral("/echo/number"));
+        body->method(RequestMethod::PUT)->data(values)->send();
+        QVERIFY(settled(body));
+        QCOMPARE(lastReceived().body, "{\"n\":" + literal + '}');
+        for (ServiceRequest *r : {query, form, body})
+            QCOMPARE(r->status(), RequestStatus::COMPLETE);
     }
 
     // --- replies ------------------------------------------------------------------------------
@@ -373,8 +461,10 @@ private slots:
         QTest::newRow("200 number") << 200 << QByteArray("42") << false << C << QCborValue(42) << false;
         QTest::newRow("202 skips the envelope") << 202 << no << false << C << json(no) << false;
         QTest::newRow("204") << 204 << QByteArray() << false << C << QCborValue(QCborValue::Null) << false;
-        QTest::newRow("302 answered as it is") << 302 << QByteArray(R"({"moved":true})") << true << C
-                                               << json(R"({"moved":true})") << false;
+        // A redirect is never followed: it fails like any other status outside the table.
+        for (int code : {301, 302, 303, 307, 308})
+            QTest::addRow("%d fails", code) << code << QByteArray(R"({"moved":true})") << true << F
+                                            << json(R"({"moved":true})") << false;
         QTest::newRow("400") << 400 << QByteArray(R"({"error":"x"})") << true << F << json(R"({"error":"x"})") << false;
         QTest::newRow("500") << 500 << QByteArray("oops") << true << F << QCborValue(QStringLiteral("oops")) << false;
         QTest::newRow("401 unmanaged") << 401 << QByteArray(R"({"error":"u"})") << false << F
@@ -850,9 +940,106 @@ private slots:
         QVERIFY(all.contains(QLatin1String("Authorization: ********")));
         QVERIFY(all.contains(QLatin1String("authorization: ********")));
         QVERIFY(all.contains(QLatin1String("manager@example.com")));
-        QVERIFY(all.contains(QLatin1String("\"token_type\": \"Bearer\"")));
+        QVERIFY(all.contains(QLatin1String("\"token_type\": \"********\""))); // its name holds "token"
         const QRegularExpression secret(QStringLiteral("SECRET"));
         QVERIFY2(!all.contains(secret), qPrintable(all));
+    }
+
+    // Credentials wherever they stand, by name in any letter case: none reaches the log.
+    void plantedCredentials_data()
+    {
+        QTest::addColumn<Plant>("plant");
+        const QString S = Planted;
+        auto body = [](const char *text) {
+            return Plant([text](ServiceRequest *r, sim::SimReply &) {
+                r->method(RequestMethod::POST)->data(Json::parse(QByteArray(text).replace("%S", Planted.toUtf8())));
+            });
+        };
+        auto header = [](const char *name, const char *value) {
+            return Plant([name, value](ServiceRequest *r, sim::SimReply &) {
+                r->extraHeaders({{QString::fromLatin1(name), QString::fromLatin1(value).arg(Planted)}});
+            });
+        };
+        QTest::newRow("password member") << body(R"({"user":"a","password":"%S"})");
+        QTest::newRow("name in capitals") << body(R"({"PassWord":"%S"})");
+        QTest::newRow("nested") << body(R"({"user":{"login":{"Client_Secret":"%S"}}})");
+        QTest::newRow("inside an array") << body(R"({"items":[{"n":1},{"refresh_token":"%S"}]})");
+        QTest::newRow("session and api key") << body(R"({"sessionId":"%S","x-api-key":"%S","apiKey":"%S"})");
+        QTest::newRow("a record under a secret name") << body(R"({"token":{"value":"%S","list":["%S"]}})");
+        QTest::newRow("query parameter") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->urlParams(QCborMap{{QStringLiteral("Access_Token"), S}});
+        });
+        QTest::newRow("JSON in a query parameter") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->urlParams(QCborMap{{QStringLiteral("filter"), QCborMap{{QStringLiteral("apiKey"), S}}}});
+        });
+        QTest::newRow("query of an absolute URL") << Plant([this, S](ServiceRequest *r, sim::SimReply &) {
+            r->absoluteUrl(sim->baseUrl() + QStringLiteral("/echo/planted?x=1&Session=") + S);
+        });
+        QTest::newRow("query in the path") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->url(QStringLiteral("/echo/planted?api_key=") + S + QStringLiteral("&y=2"));
+        });
+        QTest::newRow("form text") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->method(RequestMethod::POST)->contentType(RequestContentType::FORM_URLENCODED)->data(QStringLiteral("user=a&Password=") + S);
+        });
+        QTest::newRow("form record") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->method(RequestMethod::POST)
+                ->contentType(RequestContentType::FORM_URLENCODED)
+                ->data(QCborMap{{QStringLiteral("client_secret"), S}, {QStringLiteral("grant_type"), QStringLiteral("password")}});
+        });
+        QTest::newRow("JSON text body") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->method(RequestMethod::POST)->data(QStringLiteral(R"({"a":[{"id_token":"%1"}]})").arg(S));
+        });
+        QTest::newRow("Authorization") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->auth(S)->authType(RequestAuthType::BEARER);
+        });
+        QTest::newRow("overridden authorization") << Plant([S](ServiceRequest *r, sim::SimReply &) {
+            r->overrideHeaders({{QStringLiteral("AUTHORIZATION"), QStringLiteral("Basic ") + S}});
+        });
+        QTest::newRow("Cookie header") << header("Cookie", "sid=%1");
+        QTest::newRow("Proxy-Authorization header") << header("Proxy-Authorization", "Basic %1");
+        QTest::newRow("token header") << header("X-Auth-Token", "%1");
+        QTest::newRow("Set-Cookie in the reply") << Plant([S](ServiceRequest *, sim::SimReply &reply) {
+            reply.headers.append(qMakePair(QByteArray("Set-Cookie"), ("sid=" + S + "; Secure").toUtf8()));
+        });
+        QTest::newRow("reply members") << Plant([](ServiceRequest *, sim::SimReply &reply) {
+            reply = sim::SimReply::raw(QByteArray(R"({"success":true,"data":{"account":{"keys":[{"Secret":"%S"}]}}})")
+                                           .replace("%S", Planted.toUtf8()),
+                                       "application/json");
+        });
+        QTest::newRow("records from the reply") << Plant([](ServiceRequest *r, sim::SimReply &reply) {
+            r->mapRecords(&ReplyItem::staticMetaObject);
+            reply = sim::SimReply::raw(QByteArray(R"({"success":true,"data":[{"name":"a","password":"%S"}]})")
+                                           .replace("%S", Planted.toUtf8()),
+                                       "application/json");
+        });
+        QTest::newRow("error reply") << Plant([](ServiceRequest *, sim::SimReply &reply) {
+            reply = sim::SimReply::raw(QByteArray(R"({"error":"bad","password":"%S"})").replace("%S", Planted.toUtf8()),
+                                       "application/json", 400);
+        });
+        QTest::newRow("raw error reply") << Plant([](ServiceRequest *, sim::SimReply &reply) {
+            reply = sim::SimReply::raw(QByteArray(R"({"session":{"id":"%S"}})").replace("%S", Planted.toUtf8()),
+                                       "application/json", 403);
+        });
+        QTest::newRow("redirect with a token in its address") << Plant([](ServiceRequest *, sim::SimReply &reply) {
+            reply = sim::SimReply::redirect(("https://elsewhere.example/cb?code=1&access_token=" + Planted).toUtf8());
+        });
+    }
+    void plantedCredentials()
+    {
+        QFETCH(Plant, plant);
+        LogCapture log;
+        auto *r = make(QStringLiteral("/echo/planted"));
+        // The request is not echoed back: the log shows what the app itself holds.
+        sim::SimReply reply = sim::SimReply::envelope(QCborMap{{QStringLiteral("ok"), true}});
+        plant(r, reply);
+        sim->server().script(QStringLiteral("/echo/planted"), reply);
+        r->send();
+        QVERIFY(settled(r));
+        qDeleteAll(r->takeRecords());
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/planted")).size(), 1);
+        const QString all = log.text() + r->log().join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QLatin1String("********")), qPrintable(all));
+        QVERIFY2(!all.contains(Planted), qPrintable(all));
     }
 };
 
