@@ -1,4 +1,5 @@
 // The legacy back-office service against the simulated back office.
+#include "PlainHttpServer.h"
 #include "TestSupport.h"
 
 #include "app/events/Messages.h"
@@ -75,6 +76,29 @@ struct Outcome
     FaultEvent fault() const { return faults.first().first().value<FaultEvent>(); }
     QSignalSpy results;
     QSignalSpy faults;
+};
+
+/** A one-operation service that sends its call, with a header for one origin, where it is told. */
+class Probe : public HTTPMultiService
+{
+public:
+    Probe()
+    {
+        std::vector<std::unique_ptr<HTTPOperation>> ops;
+        ops.push_back(std::make_unique<HTTPOperation>(QStringLiteral("probe"), QStringList{}, HTTPOperation::ResultFormat::Text));
+        setOperationList(std::move(ops));
+    }
+    AsyncToken *call() { return send(QStringLiteral("probe"), {}); }
+    QString address, origin;
+
+protected:
+    bool prepareCall(HTTPOperation &operation, QStringList &) override
+    {
+        operation.setUrl(address);
+        operation.setHeaders({{"Authorization", "Bearer t0k"}});
+        operation.setAuthorizationOrigin(origin);
+        return true;
+    }
 };
 
 } // namespace
@@ -420,6 +444,129 @@ private slots:
         QVERIFY(again.wait());
         QCOMPARE(rig.authErrors, 2);
         QCOMPARE(rig.dialogs.toasts.size(), 1);
+    }
+
+    // A 401 whose body is no JSON: the sign-in is asked for, and nothing else happens.
+    void unauthorizedTextBody()
+    {
+        Rig rig;
+        rig.sim->script(Gateway, sim::SimReply::raw("Unauthorized", "text/plain", 401));
+        Outcome o(rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
+        QVERIFY(o.wait());
+        QCOMPARE(o.fault().faultCode, QStringLiteral("Client.CouldNotDecode"));
+        QCOMPARE(o.fault().statusCode, 401);
+        QCOMPARE(o.fault().text, QStringLiteral("Unauthorized"));
+        QCOMPARE(rig.authErrors, 1);
+        QCOMPARE(rig.dialogs.toasts.size(), 0);
+        QCOMPARE(rig.hides, 0);
+    }
+
+    // A redirect, here to a second back office on another port, is a fault; nothing follows it there.
+    void redirectIsAFault_data()
+    {
+        QTest::addColumn<bool>("textEntry");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("faultCode");
+        QTest::newRow("text entry") << true << QByteArray() << QStringLiteral("Server.Error.Request");
+        QTest::newRow("JSON entry, page body") << false << QByteArray() << QStringLiteral("Client.CouldNotDecode");
+        QTest::newRow("JSON entry, JSON body") << false << QByteArray("[]") << QStringLiteral("Server.Error.Request");
+    }
+    void redirectIsAFault()
+    {
+        QFETCH(bool, textEntry);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, faultCode);
+        Rig rig;
+        lwtest::SimFixture second;
+        sim::SimReply moved = sim::SimReply::redirect((second.baseUrl() + Gateway + QStringLiteral("?method=StoreKpi")).toUtf8());
+        if (!body.isEmpty())
+            moved.body = body;
+        rig.sim->script(Gateway, moved);
+        Outcome o(textEntry ? rig.service.getProfitProjection(QStringLiteral("profitProjection"), QStringLiteral("101"))
+                            : rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
+        QVERIFY(o.wait());
+        QCOMPARE(o.results.count(), 0);
+        QCOMPARE(o.fault().faultCode, faultCode);
+        QCOMPARE(o.fault().statusCode, 302);
+        QCOMPARE(rig.sim->requestsTo(Gateway).size(), 1);
+        QCOMPARE(second->requests().size(), 0);
+        QCOMPARE(rig.dialogs.toasts.size(), faultCode == QLatin1String("Client.CouldNotDecode") ? 0 : 1);
+    }
+
+    void cookiesAreNotKept()
+    {
+        Rig rig;
+        sim::SimReply planted = sim::SimReply::json(QCborArray());
+        planted.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=gateway-cookie; Path=/")));
+        rig.sim->script(Gateway, planted);
+        for (int i = 0; i < 2; ++i) {
+            Outcome o(rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
+            QVERIFY(o.wait());
+            QCOMPARE(o.faults.count(), 0);
+        }
+        QCOMPARE(rig.sim->requestsTo(Gateway).size(), 2);
+        QVERIFY(!rig.sim->requestsTo(Gateway).last().hasHeader("Cookie"));
+    }
+
+    // The stored token never goes in the clear: an http: account URL gets no call while it is there.
+    void tokenNeverInTheClear_data()
+    {
+        QTest::addColumn<bool>("withToken");
+        QTest::newRow("token stored: no call, a refused one's fault") << true;
+        QTest::newRow("no token: the call goes out") << false;
+    }
+    void tokenNeverInTheClear()
+    {
+        QFETCH(bool, withToken);
+        Rig rig;
+        lwtest::PlainHttpServer plain;
+        rig.model.setAccountUrl(plain.baseUrl());
+        if (!withToken)
+            Rig::storeToken(QVariant(), QVariant());
+        AsyncToken *token = rig.service.getProfitProjection(QStringLiteral("profitProjection"), QStringLiteral("101"));
+        QVERIFY(token);
+        Outcome o(token);
+        QCOMPARE(o.faults.count() + o.results.count(), 0); // never inside the call
+        QVERIFY(o.wait());
+        if (withToken) {
+            QCOMPARE(o.fault().faultCode, QStringLiteral("Client.Error.MessageSend"));
+            QCOMPARE(o.fault().statusCode, 0);
+            QCOMPARE(plain.requests().size(), 0);
+            QCOMPARE(rig.dialogs.toasts.size(), 1);
+            QCOMPARE(rig.hides, 1);
+            QCOMPARE(rig.service.outstandingCalls(), 0);
+        } else {
+            QCOMPARE(o.faults.count(), 0);
+            QCOMPARE(plain.requests().size(), 1);
+            QVERIFY(!plain.requests().first().hasHeader("Authorization"));
+        }
+        QCOMPARE(rig.sim->requests().size(), 0);
+    }
+
+    // The header goes to the origin it belongs to and nowhere else.
+    void headerOnlyToItsOrigin_data()
+    {
+        QTest::addColumn<QString>("origin"); // %1: the simulator's port
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("the account URL") << "https://127.0.0.1:%1/base" << true;
+        QTest::newRow("another port") << "https://127.0.0.1:1" << false;
+        QTest::newRow("another host") << "https://localhost:%1" << false;
+        QTest::newRow("another scheme") << "http://127.0.0.1:%1" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void headerOnlyToItsOrigin()
+    {
+        QFETCH(QString, origin);
+        QFETCH(bool, carried);
+        lwtest::SimFixture sim;
+        Probe probe;
+        probe.origin = origin.contains(QLatin1String("%1")) ? origin.arg(sim->port()) : origin;
+        probe.address = sim.baseUrl() + QStringLiteral("/echo/probe");
+        Outcome o(probe.call());
+        QVERIFY(o.wait());
+        QCOMPARE(o.faults.count(), 0);
+        QCOMPARE(sim->requests().size(), 1);
+        QCOMPARE(sim->requests().first().hasHeader("Authorization"), carried);
     }
 
     void timeOut()

@@ -117,6 +117,23 @@ bool mapReply(const HTTPOperation &op, const QByteArray &body, ResultEvent *out)
     return true;
 }
 
+/** Scheme, host and port of an address (default ports filled in); empty without a host. */
+QString originOf(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
+}
+
+bool isJson(const QByteArray &body)
+{
+    QString error;
+    brenlo::Json::parse(body, &error);
+    return error.isEmpty();
+}
+
 } // namespace
 
 HTTPMultiService::HTTPMultiService(QObject *parent)
@@ -137,6 +154,9 @@ void HTTPMultiService::setOperationList(std::vector<std::unique_ptr<HTTPOperatio
         drop(*it);
         it = m_calls.erase(it);
     }
+    for (Call &c : m_refused)
+        drop(c);
+    m_refused.clear();
     m_operations = std::move(operations);
 }
 
@@ -162,6 +182,9 @@ int HTTPMultiService::outstandingCalls(const QString &operation) const
     for (const Call &c : m_calls)
         if (operation.isEmpty() || c.operation->name() == operation)
             ++n;
+    for (const Call &c : m_refused)
+        if (operation.isEmpty() || c.operation->name() == operation)
+            ++n;
     return n;
 }
 
@@ -171,6 +194,14 @@ void HTTPMultiService::cancelOperation(const QString &operation)
         if (it->operation->name() == operation) {
             drop(*it);
             it = m_calls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_refused.begin(); it != m_refused.end();) {
+        if (it->operation->name() == operation) {
+            drop(*it);
+            it = m_refused.erase(it);
         } else {
             ++it;
         }
@@ -203,12 +234,36 @@ AsyncToken *HTTPMultiService::send(HTTPOperation *operation, const QStringList &
     if (!pairs.isEmpty())
         address += (address.contains('?') ? '&' : '?') + pairs.join('&');
 
-    QNetworkRequest request(QUrl::fromEncoded(address));
-    for (const auto &h : operation->headers())
+    const QUrl url = QUrl::fromEncoded(address);
+    QNetworkRequest request(url);
+    // The Authorization header goes to its own origin only, and never in the clear.
+    const QString origin = originOf(url);
+    const bool authorizedOrigin = !origin.isEmpty() && origin == originOf(QUrl(operation->authorizationOrigin()));
+    bool inTheClear = false;
+    for (const auto &h : operation->headers()) {
+        if (h.first.compare("Authorization", Qt::CaseInsensitive) == 0) {
+            if (!authorizedOrigin)
+                continue;
+            if (url.scheme() != QLatin1String("https")) {
+                inTheClear = true;
+                continue;
+            }
+        }
         request.setRawHeader(h.first, h.second);
+    }
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     auto *token = new AsyncToken(operation->name(), this);
+    if (inTheClear) {
+        // Nothing is written: the call ends as a refused connection does, after this call returns.
+        Call call;
+        call.operation = operation;
+        call.token = token;
+        m_refused.append(call);
+        if (m_refused.size() == 1)
+            QMetaObject::invokeMethod(this, &HTTPMultiService::failRefused, Qt::QueuedConnection);
+        return token;
+    }
     QNetworkReply *reply = operation->method() == "GET" ? m_nam->get(request)
                                                         : m_nam->sendCustomRequest(request, operation->method());
     Call call;
@@ -236,12 +291,23 @@ void HTTPMultiService::finish(QNetworkReply *reply)
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError) {
+    const QNetworkReply::NetworkError error = reply->error();
+    // Qt reports 4xx and 5xx as errors of 200 and up; below that no answer came (or it broke off).
+    const bool answered = status > 0 && (error == QNetworkReply::NoError || int(error) >= 200);
+    if (!answered || status >= 300) {
+        // A redirect is never followed, so it is a fault like an error status.
         FaultEvent f;
-        f.faultCode = QString::fromLatin1(status > 0 ? FaultEvent::RequestFailed : FaultEvent::MessageSendFailed);
-        f.faultString = reply->errorString();
         f.statusCode = status;
         f.text = QString::fromUtf8(body);
+        if (answered && call.operation->resultFormat() != HTTPOperation::ResultFormat::Text && !isJson(body)) {
+            // Whatever the status: a JSON entry that cannot read its reply.
+            f.faultCode = QString::fromLatin1(FaultEvent::CouldNotDecode);
+            f.faultString = QStringLiteral("The reply is not JSON.");
+        } else {
+            f.faultCode = QString::fromLatin1(status > 0 ? FaultEvent::RequestFailed : FaultEvent::MessageSendFailed);
+            f.faultString = error != QNetworkReply::NoError ? reply->errorString()
+                                                            : QStringLiteral("HTTP status %1").arg(status);
+        }
         fail(call, f);
         return;
     }
@@ -273,6 +339,17 @@ void HTTPMultiService::timeOut(QNetworkReply *reply)
     f.faultCode = QString::fromLatin1(FaultEvent::RequestTimeout);
     f.faultString = QStringLiteral("The request timed out.");
     fail(call, f);
+}
+
+void HTTPMultiService::failRefused()
+{
+    const QList<Call> refused = std::exchange(m_refused, {});
+    for (const Call &call : refused) {
+        FaultEvent f;
+        f.faultCode = QString::fromLatin1(FaultEvent::MessageSendFailed);
+        f.faultString = QStringLiteral("Not sent: a token goes out only over https.");
+        fail(call, f);
+    }
 }
 
 void HTTPMultiService::fail(const Call &call, const FaultEvent &fault)

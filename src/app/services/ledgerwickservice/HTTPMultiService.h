@@ -19,7 +19,8 @@ namespace ledgerwick {
 /**
  * A set of named HTTP operations on its own manager from the installed network factory. Each call sends the operation's
  * arguments as the query, maps the reply by the operation's result format and hands the result or
- * the fault to the call's token.
+ * the fault to the call's token. A status of 300 and up is a fault (redirects are never followed);
+ * a JSON entry whose reply is no JSON faults with "Client.CouldNotDecode" whatever the status.
  */
 class HTTPMultiService : public QObject
 {
@@ -73,12 +74,15 @@ private:
     };
     void finish(QNetworkReply *reply);
     void timeOut(QNetworkReply *reply);
+    void failRefused();
     void fail(const Call &call, const FaultEvent &fault);
     void drop(Call &call, bool cancelToken = true);
 
     QNetworkAccessManager *m_nam;
     std::vector<std::unique_ptr<HTTPOperation>> m_operations;
     QHash<QNetworkReply *, Call> m_calls;
+    QList<Call> m_refused; // calls that were not made, waiting for their fault
+
 };
 
 } // namespace ledgerwick

@@ -44,6 +44,13 @@ public:
     void setUrl(const QString &url) { m_url = url; }
     QList<QPair<QByteArray, QByteArray>> headers() const { return m_headers; }
     void setHeaders(QList<QPair<QByteArray, QByteArray>> headers) { m_headers = std::move(headers); }
+    /**
+     * The one origin (scheme, host and port) that receives the Authorization header; a call to any
+     * other address goes without it, and none is sent while this is unset.
+     */
+    QString authorizationOrigin() const { return m_authorizationOrigin; }
+    void setAuthorizationOrigin(const QString &url) { m_authorizationOrigin = url; }
+
     /** Seconds until an unanswered call faults; 0 waits for ever. */
     double requestTimeout() const { return m_requestTimeout; }
     void setRequestTimeout(double seconds) { m_requestTimeout = seconds; }
@@ -65,6 +72,7 @@ private:
     QString m_resultElementType;
     QString m_url;
     QList<QPair<QByteArray, QByteArray>> m_headers;
+    QString m_authorizationOrigin;
     double m_requestTimeout = 0;
     std::function<void(const FaultEvent &)> m_faultHandler;
 };

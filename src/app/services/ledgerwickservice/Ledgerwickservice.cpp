@@ -115,8 +115,11 @@ void Ledgerwickservice::configure(HTTPOperation &operation)
         const QByteArray value = token.toString().toUtf8();
         headers.append({"Authorization", bearer ? "Bearer " + value : "OAuth access_token=\"" + value + '"'});
     }
+    const QString accountUrl = m_model ? m_model->accountUrl() : QString();
     operation.setHeaders(headers);
-    operation.setUrl((m_model ? m_model->accountUrl() : QString()) + QStringLiteral("/rest/i49.php"));
+    // The header is the account's own: it goes to the account URL's scheme, host and port alone.
+    operation.setAuthorizationOrigin(accountUrl);
+    operation.setUrl(accountUrl + QStringLiteral("/rest/i49.php"));
     operation.setRequestTimeout(RequestTimeoutSeconds);
     if (!operation.hasFaultHandler())
         operation.setFaultHandler([this](const FaultEvent &f) { onFault(f); });

@@ -18,7 +18,8 @@ class Model;
 
 /**
  * The legacy back-office service: every call checks the network, takes its Authorization from
- * the encrypted store, goes to the account URL with a 120 s time-out, and shows at most one fault
+ * the encrypted store (for the account URL's own origin, over https only), goes to the account
+ * URL with a 120 s time-out, and shows at most one fault
  * toast and one no-network toast per 4 s window. A 401 is reported with AuthErrorMessage; the
  * call is not repeated.
  */

@@ -96,10 +96,10 @@ struct Rig
     {
         const int before = statuses.size();
         auth->authorizeByEmail(email, password);
-        waitFor([&] {
+        const bool settled = waitFor([&] {
             return statuses.size() > before && statuses.last() != AuthStatus::UNKNOWN;
         });
-        return auth->authStatus();
+        return settled ? auth->authStatus() : QStringLiteral("(no status within 10 s)");
     }
     QString signIn(const QString &email) { return signIn(email, password(email)); }
 
