@@ -63,6 +63,8 @@ TEXTS = {
                              "Fatture merci", "Faturas de mercadoria", "Счета за товары"],
     "fuel_invoices": ["Fuel Invoices", "Facturas de combustible", "Factures de carburant", "Kraftstoffrechnungen",
                       "Fatture carburante", "Faturas de combustível", "Счета за топливо"],
+    "receive_purchases": ["Receive Purchases", "Recibir compras", "Réception des achats", "Wareneingang",
+                          "Ricevi acquisti", "Receber compras", "Приёмка закупок"],
     "expense_invoices": ["Expense Invoices", "Facturas de gastos", "Factures de dépenses", "Ausgabenrechnungen",
                          "Fatture spese", "Faturas de despesas", "Счета расходов"],
     "lottery_invoices": ["Lottery Invoices", "Facturas de lotería", "Factures de loterie", "Lotterierechnungen",

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Kraftstoffrechnungen</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Wareneingang</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Ausgabenrechnungen</translation>

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Fuel Invoices</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Receive Purchases</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Expense Invoices</translation>

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Facturas de combustible</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Recibir compras</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Facturas de gastos</translation>

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Factures de carburant</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Réception des achats</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Factures de dépenses</translation>

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Fatture carburante</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Ricevi acquisti</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Fatture spese</translation>

@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Faturas de combustível</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Receber compras</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Faturas de despesas</translation>

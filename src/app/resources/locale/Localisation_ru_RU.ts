@@ -135,6 +135,10 @@
         <source>Fuel Invoices</source>
         <translation>Счета за топливо</translation>
     </message>
+    <message id="receive_purchases">
+        <source>Receive Purchases</source>
+        <translation>Приёмка закупок</translation>
+    </message>
     <message id="expense_invoices">
         <source>Expense Invoices</source>
         <translation>Счета расходов</translation>

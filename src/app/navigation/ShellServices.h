@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace ledgerwick {
+
+// What the shell asks of the managed objects that later subsystems add to the context. Each is
+// found by interface: the context aliases the instance (`alias<IPricebookBrowser>(browser)`); until
+// one is there, the step that needs it does nothing.
+
+/**
+ * The price-book browser. The implementing class is a QObject with a `change()` signal, raised at
+ * every change of its status or data; the shell shows the price-book card while the status is not "idle".
+ */
+class IPricebookBrowser
+{
+public:
+    static inline const QString IDLE = QStringLiteral("idle");
+    virtual ~IPricebookBrowser() = default;
+    /** No data: the item list; a text: the list searched for it; an item record: its card. */
+    virtual void browse(const QVariant &data = {}) = 0;
+    virtual QString getStatus() const = 0;
+};
+
+/** The background upload of document pictures. */
+class IImageUploadStarter
+{
+public:
+    virtual ~IImageUploadStarter() = default;
+    virtual void startUploadProcess() = 0;
+};
+
+/**
+ * The keyboard-wedge barcode capture. The shell's application key filter takes the Back key first
+ * and swallows it; every other key press is offered to keyPressed (true: the capture used it).
+ */
+class IWedgeCapture
+{
+public:
+    virtual ~IWedgeCapture() = default;
+    /** From here on, each completed code goes to `complete`. */
+    virtual void startCapture(std::function<void(const QString &code)> complete) = 0;
+    virtual bool keyPressed(QKeyEvent *event) = 0;
+};
+
+/** printShelfTagsCard: its basket is emptied at sign-out. */
+class IShelfTagsCard
+{
+public:
+    virtual ~IShelfTagsCard() = default;
+    virtual void clearItemsToPrint() = 0;
+};
+
+} // namespace ledgerwick
