@@ -106,6 +106,7 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     // The price book: the browser is every screen's item picker; departments and categories load on each sign-in.
     auto *pricebook = add(new PricebookBrowseController(this));
     alias<IItemPicker>(pricebook);
+    alias<IPricebookBrowser>(pricebook);
     add(new DepartmentsCategoriesController(m_service, m_authController, this));
     // The camera barcode scanner of the scan overlays.
     add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));

@@ -12,7 +12,7 @@
 #include "app/events/ImageEvent.h"
 #include "app/events/Messages.h"
 #include "app/events/NavigationEvent.h"
-#include "app/events/ScanBarcodeEvent.h"
+#include "app/utils/ScanBarcodeEvent.h"
 #include "app/model/Model.h"
 #include "app/utils/Localization.h"
 #include "app/utils/analytics/GAAppTracker.h"

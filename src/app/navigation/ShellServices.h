@@ -3,9 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
-class QKeyEvent;
 
 namespace ledgerwick {
 
@@ -20,7 +17,6 @@ namespace ledgerwick {
 class IPricebookBrowser
 {
 public:
-    static inline const QString IDLE = QStringLiteral("idle");
     virtual ~IPricebookBrowser() = default;
     /** No data: the item list; a text: the list searched for it; an item record: its card. */
     virtual void browse(const QVariant &data = {}) = 0;
@@ -33,19 +29,6 @@ class IImageUploadStarter
 public:
     virtual ~IImageUploadStarter() = default;
     virtual void startUploadProcess() = 0;
-};
-
-/**
- * The keyboard-wedge barcode capture. The shell's application key filter takes the Back key first
- * and swallows it; every other key press is offered to keyPressed (true: the capture used it).
- */
-class IWedgeCapture
-{
-public:
-    virtual ~IWedgeCapture() = default;
-    /** From here on, each completed code goes to `complete`. */
-    virtual void startCapture(std::function<void(const QString &code)> complete) = 0;
-    virtual bool keyPressed(QKeyEvent *event) = 0;
 };
 
 /** printShelfTagsCard: its basket is emptied at sign-out. */

@@ -10,7 +10,7 @@
 #include "app/events/ImageEvent.h"
 #include "app/events/Messages.h"
 #include "app/events/NavigationEvent.h"
-#include "app/events/ScanBarcodeEvent.h"
+#include "app/utils/ScanBarcodeEvent.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardOperations.h"
@@ -94,7 +94,7 @@ class FixtureBrowser : public QObject, public IPricebookBrowser
     Q_OBJECT
 public:
     void browse(const QVariant &data) override { g_calls.append(QStringLiteral("browser.browse(%1)").arg(data.toString())); }
-    QString getStatus() const override { return IDLE; }
+    QString getStatus() const override { return QStringLiteral("idle"); }
 signals:
     void change();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IItemPicker.h"
+#include "app/navigation/ShellServices.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -28,7 +29,7 @@ namespace ledgerwick {
  * "change" is emitted directly inside every operation; a listener may call the browser again
  * (the card's rights check resets it) before the operation returns.
  */
-class PricebookBrowseController : public QObject, public IItemPicker
+class PricebookBrowseController : public QObject, public IItemPicker, public IPricebookBrowser
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,12 +47,12 @@ public:
     static PricebookBrowseController *create(QQmlEngine *, QJSEngine *);
 
     /** Nothing: the whole list; a text: the list searched for it; an item record: its card. */
-    Q_INVOKABLE void browse(const QVariant &data = {});
+    Q_INVOKABLE void browse(const QVariant &data = {}) override;
     /** Shows the list for `data`; the result is made after "change", so it never settles before the caller attaches. */
     QSharedPointer<brenlo::AsyncValue> provideSelection(const QVariant &data, const QVariant &context = {}) override;
     Q_INVOKABLE void restorePreviousState();
     Q_INVOKABLE void reset();
-    Q_INVOKABLE QString getStatus() const { return m_status; }
+    Q_INVOKABLE QString getStatus() const override { return m_status; }
     Q_INVOKABLE QVariant getData() const { return m_data; }
     Q_INVOKABLE QVariant getContext() const { return m_context; }
     /** The price-book list's pick: resolves the pending result (rejects it for an empty value), then resets. */
