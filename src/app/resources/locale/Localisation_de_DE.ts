@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>Keine Daten für diesen Bericht</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Alle Tage</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>Nach Monat</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Einkaufspreis</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Mitbewerber</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Sorte</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Aktualisiert</translation>

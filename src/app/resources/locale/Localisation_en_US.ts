@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>No data for this report</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Last 7 Days</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Last 90 Days</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>All Days</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>By Month</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Retail</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Competitors</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Grade</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Updated</translation>

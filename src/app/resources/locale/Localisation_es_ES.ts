@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>No hay datos para este informe</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Últimos 90 días</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>Por mes</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Competidores</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Tipo</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Actualizado</translation>

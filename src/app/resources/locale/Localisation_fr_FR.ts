@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>Aucune donnée pour ce rapport</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>Par mois</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Concurrents</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Variation</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Carburant</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Mis à jour</translation>

@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>Nessun dato per questo report</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Ultimi 90 giorni</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Tutti i giorni</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>Per mese</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Prezzo al pubblico</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Concorrenti</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Variazione</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Tipo</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Aggiornato</translation>

@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>Sem dados para este relatório</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Últimos 90 dias</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>Por mês</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Preço de venda</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Concorrentes</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Variação</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Tipo</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Atualizado</translation>

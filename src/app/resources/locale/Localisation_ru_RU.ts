@@ -267,6 +267,46 @@
         <source>No data for this report</source>
         <translation>Нет данных для этого отчёта</translation>
     </message>
+    <message id="last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message id="last_90_days">
+        <source>Last 90 Days</source>
+        <translation>Последние 90 дней</translation>
+    </message>
+    <message id="all_days">
+        <source>All Days</source>
+        <translation>Все дни</translation>
+    </message>
+    <message id="by_month">
+        <source>By Month</source>
+        <translation>По месяцам</translation>
+    </message>
+    <message id="gallons_unit">
+        <source>gal</source>
+        <translation>гал.</translation>
+    </message>
+    <message id="retail_price">
+        <source>Retail</source>
+        <translation>Розничная цена</translation>
+    </message>
+    <message id="cost_price">
+        <source>Cost</source>
+        <translation>Себестоимость</translation>
+    </message>
+    <message id="competitors">
+        <source>Competitors</source>
+        <translation>Конкуренты</translation>
+    </message>
+    <message id="price_change">
+        <source>Change</source>
+        <translation>Изменение</translation>
+    </message>
+    <message id="fuel_grade">
+        <source>Grade</source>
+        <translation>Марка</translation>
+    </message>
     <message id="updated_at">
         <source>Updated</source>
         <translation>Обновлено</translation>

@@ -45,6 +45,16 @@ const QHash<QString, QString> &english()
         {QStringLiteral("loss_pie"), QStringLiteral("Loss")},
         {QStringLiteral("no_report_data"), QStringLiteral("No data for this report")},
         {QStringLiteral("updated_at"), QStringLiteral("Updated")},
+        {QStringLiteral("last_7_days"), QStringLiteral("Last 7 Days")},
+        {QStringLiteral("last_90_days"), QStringLiteral("Last 90 Days")},
+        {QStringLiteral("all_days"), QStringLiteral("All Days")},
+        {QStringLiteral("by_month"), QStringLiteral("By Month")},
+        {QStringLiteral("gallons_unit"), QStringLiteral("gal")},
+        {QStringLiteral("retail_price"), QStringLiteral("Retail")},
+        {QStringLiteral("cost_price"), QStringLiteral("Cost")},
+        {QStringLiteral("competitors"), QStringLiteral("Competitors")},
+        {QStringLiteral("price_change"), QStringLiteral("Change")},
+        {QStringLiteral("fuel_grade"), QStringLiteral("Grade")},
     };
     return texts;
 }

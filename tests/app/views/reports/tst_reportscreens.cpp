@@ -4,6 +4,7 @@
 #include "QmlTestWindow.h"
 #include "ReportRig.h"
 
+#include "app/views/reports/FuelChartReportView.h"
 #include "app/views/reports/PieReportView.h"
 #include "app/views/reports/ReportViewRegistry.h"
 #include "app/views/reports/StoreSalesByTagView.h"
@@ -58,7 +59,8 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("formFactor");
         for (const char *v : {"VIPReportView", "InventoryAdjustmentHistoryView", "StoreProfitByCategoryView",
-                              "CategoryInventoryLevelView", "StoreSalesByTagView"})
+                              "CategoryInventoryLevelView", "StoreSalesByTagView", "StoreSalesDetailsView",
+                              "GPMDetailsView", "PoolMarginDetailsView", "FuelSalesDetailsView", "FuelProfitDetailsView"})
             for (const char *f : {"phone", "tablet"})
                 QTest::addRow("%s %s", v, f) << QString::fromLatin1(v) << QString::fromLatin1(f);
     }
@@ -83,6 +85,10 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !pies->legendRows().isEmpty(); }, 5000));
         if (auto *vip = qobject_cast<VIPReportView *>(item))
             QCOMPARE(vip->rows()->length(), 4);
+        if (auto *charts = qobject_cast<ChartReportView *>(item)) {
+            QVERIFY(QTest::qWaitFor([&] { return !charts->series().isEmpty(); }, 5000));
+            QVERIFY(charts->chart());
+        }
         QTest::qWait(200);
         save(win.window(), view + '-' + formFactor);
         if (auto *tags = qobject_cast<StoreSalesByTagView *>(item)) {
@@ -104,6 +110,20 @@ private slots:
             QTest::qWait(100);
             save(win.window(), view + '-' + formFactor + QStringLiteral("-intervals"));
             tags->setIntervalIndex(3);
+        }
+        if (auto *fuel = qobject_cast<FuelChartReportView *>(item)) {
+            // The interval picker opened from its button, and a pick by month.
+            auto *button = item->findChild<QQuickItem *>(QStringLiteral("intervalsButton"));
+            QVERIFY(button);
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QVERIFY(QTest::qWaitFor([&] { return fuel->intervalsCalloutOpen(); }, 2000));
+            QTest::qWait(200);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-intervals"));
+            fuel->setIntervalIndex(4);
+            QTest::qWait(300);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-month"));
+            QVERIFY(fuel->dataLength() >= 1 && fuel->dataLength() <= 4); // 101 reports at most four months
         }
         item->removing();
         delete item;
