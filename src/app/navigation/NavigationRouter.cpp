@@ -20,6 +20,7 @@
 #include "app/utils/ga/GAEvents.h"
 #include "platform/context/MessageBus.h"
 
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -343,9 +344,13 @@ void NavigationRouter::onBarcodeScanned(const QString &scanned)
     }
     if (!taken && m_browser && allowed(m_rights->priceBookmanagerPermission))
         m_browser->browse(code);
+    // Only a code of digits goes into the label: a wedge scan may be whatever was typed.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (m_analytics.event)
         m_analytics.event(pricebookGAEvents::PRICEBOOK, pricebookGAEvents::BARCODE_SCANNED,
-                          GAContextBuilder::getEventLabelWithContext({{QStringLiteral("barcode"), code}}));
+                          digits.match(code).hasMatch()
+                              ? GAContextBuilder::getEventLabelWithContext({{QStringLiteral("barcode"), code}})
+                              : GAContextBuilder::getEventLabelWithContext());
 }
 
 void NavigationRouter::onPanelBarcode()

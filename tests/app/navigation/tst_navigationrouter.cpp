@@ -22,6 +22,7 @@
 #include "platform/ticker/FrameTicker.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 using namespace ledgerwick;
 
@@ -521,6 +522,8 @@ private slots:
         QTest::newRow("price book") << "042" << QStringList{"shiftReportCard"} << true
                                     << QStringList{"browser.browse(042)"} << 1;
         QTest::newRow("no right: only analytics") << "0123456789012" << none << false << none << 1;
+        QTest::newRow("not digits: routed, label without it") << "A-12 x" << none << true
+                                                              << QStringList{"browser.browse(A-12 x)"} << 1;
     }
     void barcodes()
     {
@@ -536,10 +539,13 @@ private slots:
         QTEST(g_calls, "calls");
         QFETCH(int, events);
         QCOMPARE(rig.events.size(), events);
-        if (events)
-            QVERIFY2(rig.events.first().startsWith("PRICEBOOK/BARCODE_SCANNED/") &&
-                         rig.events.first().contains("barcode:" + NavigationRouter::normaliseBarcode(code)),
+        if (events) {
+            const bool digits = QRegularExpression(QStringLiteral("^[0-9]+$")).match(code).hasMatch();
+            QVERIFY2(rig.events.first().startsWith("PRICEBOOK/BARCODE_SCANNED/")
+                         && rig.events.first().contains("barcode:" + NavigationRouter::normaliseBarcode(code)) == digits
+                         && rig.events.first().contains("barcode:") == digits,
                      qPrintable(rig.events.first()));
+        }
     }
 
     void scanRequestsAndPictures()

@@ -1,9 +1,12 @@
 #include "ScanBarcodePanel.h"
 
+#include "app/navigation/CardRegistry.h"
 #include "app/utils/ScanBarcodeUtil.h"
 #include "platform/scanner/BarcodeScanner.h"
 
 #include <QQmlEngine>
+
+LW_REGISTER_CARD(scanBarcodePanel, ScanBarcodePanel)
 
 namespace ledgerwick {
 

@@ -1,0 +1,5 @@
+#include "MultiScanBarcodePanel.h"
+
+#include "app/navigation/CardRegistry.h"
+
+LW_REGISTER_CARD(multiScanBarcodePanel, MultiScanBarcodePanel)
