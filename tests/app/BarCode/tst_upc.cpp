@@ -145,6 +145,25 @@ private slots:
         QCOMPARE(qGray(shot.pixel(int((origin.x() + 11.5) * dpr), y)), 255); // left guard, 0
     }
 
+    // The item card's symbol: no label, height 130, stretched 2.4 times; what the window shows
+    // decodes to the same digits. LW_SHOT_DIR keeps the picture.
+    void itemCardSymbolOnScreen()
+    {
+        lwtest::QmlTestWindow w(QSize(400, 220));
+        auto *upc = w.create<UPC>("L.UPC { x: 40; y: 40; barCodeText: \"036000291452\"; barCodeHeight: 130;"
+                                  " transform: Scale { xScale: 2.4 } }");
+        QVERIFY(upc);
+        QTRY_COMPARE(upc->drawCount(), 1);
+        QTest::qWait(50);
+        const QImage shot = w.window().grabWindow();
+        if (const QByteArray dir = qgetenv("LW_SHOT_DIR"); !dir.isEmpty())
+            shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/upc-2.4x.png"));
+        QImage page(shot.size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, shot);
+        QCOMPARE(decode(page), QStringLiteral("036000291452"));
+    }
+
     // Labels: the first and last digit beside the guards, 2-6 and 7-11 in white boxes over the bars' foot.
     void labels()
     {

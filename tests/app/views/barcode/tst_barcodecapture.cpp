@@ -5,12 +5,15 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
+#include "app/BarCode/UPC.h"
 #include "app/utils/ScanBarcodeHardwareUtil.h"
 #include "app/utils/ScanBarcodeUtil.h"
 #include "app/views/barcode/ScanBarcodePanel.h"
 #include "brenlo/components/core/MobileTextInput.h"
 #include "app/utils/Localization.h"
 #include "platform/ticker/FrameTicker.h"
+
+#include <QPainter>
 
 using namespace ledgerwick;
 using Auth = platform::BarcodeScanner::Authorization;
@@ -203,6 +206,37 @@ private slots:
         const auto event = done.at(0).at(0).value<ScanBarcodeEvent>();
         QCOMPARE(event.type, ScanBarcodeEvent::COMPLETE);
         QVERIFY(event.data.isNull());
+    }
+
+    // The scan screen over a camera frame: heading and cancel bars in the scanner's colours, the
+    // frame's picture between them. LW_SHOT_DIR keeps the picture.
+    void scanScreenOverAFakeFrame()
+    {
+        QImage camera(1280, 720, QImage::Format_RGB32);
+        camera.fill(QColor(90, 110, 80));
+        {
+            QPainter p(&camera);
+            p.fillRect(QRect(340, 250, 600, 220), Qt::white);
+            p.translate(380, 280);
+            p.scale(4.5, 3);
+            UPC::drawSymbol(p, QStringLiteral("036000291452"), 50, true);
+        }
+        scanner->frame = camera;
+        panel->setVisible(true);
+        QVERIFY(scanner->screenShown());
+        QTRY_VERIFY(scanner->sink);
+        scanner->showFrame(camera);
+        QTest::qWait(100);
+        const QImage shot = w->window().grabWindow();
+        if (const QByteArray dir = qgetenv("LW_SHOT_DIR"); !dir.isEmpty())
+            shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/scan-screen.png"));
+        const qreal dpr = shot.devicePixelRatio();
+        QQuickItem *heading = part(panel, "headingBar");
+        const QPointF top = heading->mapToScene(QPointF(4, 4));
+        QCOMPARE(shot.pixelColor(int(top.x() * dpr), int(top.y() * dpr)), QColor(0x121212));
+        QQuickItem *cancel = part(panel, "cancelBar");
+        const QPointF foot = cancel->mapToScene(QPointF(4, cancel->height() - 4));
+        QCOMPARE(shot.pixelColor(int(foot.x() * dpr), int(foot.y() * dpr)), QColor(0x121212));
     }
 
     // ---- keyboard wedge ----

@@ -217,6 +217,42 @@ private slots:
         QCOMPARE(card->pricebookItemsList(), list);
     }
 
+    // At phone and tablet size the title and the close button stand in the header, nothing cut off.
+    // LW_SHOT_DIR keeps the pictures.
+    void phoneAndTablet_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("op");
+        QTest::newRow("phone, idle") << QSize(480, 800) << "select null";
+        QTest::newRow("phone, list") << QSize(480, 800) << "browse";
+        QTest::newRow("tablet, item") << QSize(1280, 800) << "item";
+    }
+    void phoneAndTablet()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, op);
+        w->window().resize(size);
+        if (op == "browse")
+            browser->browse();
+        else if (op == "item")
+            browser->browse(QVariant::fromValue<QObject *>(&item));
+        else
+            browser->provideSelection(QVariant());
+        QTRY_COMPARE(card->size(), QSizeF(size));
+        QTest::qWait(50);
+        const QImage shot = w->window().grabWindow();
+        if (const QByteArray dir = qgetenv("LW_SHOT_DIR"); !dir.isEmpty())
+            shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/pricebook-card-") + QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) + QStringLiteral(".png"));
+        QQuickItem *title = card->findChild<QQuickItem *>(QStringLiteral("titleDisplay"));
+        QVERIFY(title);
+        QVERIFY(!title->property("isTruncated").toBool());
+        QQuickItem *close = card->findChild<QQuickItem *>(QStringLiteral("closeButton"));
+        const QRectF closeBox = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        const QRectF titleBox = title->mapRectToScene(QRectF(0, 0, title->implicitWidth(), title->height()));
+        QVERIFY(!closeBox.intersects(titleBox));
+        QVERIFY(QRectF(QPointF(), QSizeF(size)).contains(closeBox));
+    }
+
     // The close button resets the browser; a swipe only hides the card, the browser keeps its state.
     void closeButtonAndSwipe()
     {
