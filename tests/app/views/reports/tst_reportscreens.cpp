@@ -6,6 +6,8 @@
 
 #include "app/views/reports/FuelChartReportView.h"
 #include "app/views/reports/PieReportView.h"
+#include "app/views/reports/PriceHistoryReportView.h"
+#include "app/views/reports/PriceReportView.h"
 #include "app/views/reports/ReportViewRegistry.h"
 #include "app/views/reports/StoreSalesByTagView.h"
 #include "app/views/reports/VIPReportView.h"
@@ -60,7 +62,8 @@ private slots:
         QTest::addColumn<QString>("formFactor");
         for (const char *v : {"VIPReportView", "InventoryAdjustmentHistoryView", "StoreProfitByCategoryView",
                               "CategoryInventoryLevelView", "StoreSalesByTagView", "StoreSalesDetailsView",
-                              "GPMDetailsView", "PoolMarginDetailsView", "FuelSalesDetailsView", "FuelProfitDetailsView"})
+                              "GPMDetailsView", "PoolMarginDetailsView", "FuelSalesDetailsView", "FuelProfitDetailsView",
+                              "PriceReportView", "PriceHistoryReportView"})
             for (const char *f : {"phone", "tablet"})
                 QTest::addRow("%s %s", v, f) << QString::fromLatin1(v) << QString::fromLatin1(f);
     }
@@ -125,6 +128,26 @@ private slots:
             save(win.window(), view + '-' + formFactor + QStringLiteral("-month"));
             QVERIFY(fuel->dataLength() >= 1 && fuel->dataLength() <= 4); // 101 reports at most four months
         }
+        if (auto *prices = qobject_cast<PriceReportView *>(item)) {
+            QCOMPARE(prices->competitors().size(), 3);
+            // The grade picker opened from its button.
+            auto *button = item->findChild<QQuickItem *>(QStringLiteral("itemLabel"));
+            QVERIFY(button);
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTest::qWait(200);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-grades"));
+        }
+        if (auto *history = qobject_cast<PriceHistoryReportView *>(item)) {
+            QVERIFY(QTest::qWaitFor([&] { return history->chartSeries().size() == 4; }, 3000));
+            history->toggleDisplay();
+            auto *chart = item->findChild<QQuickItem *>(QStringLiteral("chart"));
+            QVERIFY(chart);
+            QVERIFY(QTest::qWaitFor([&] { return chart->isVisible() && chart->property("count").toInt() == 4; }, 3000));
+            QTest::qWait(300);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-chart"));
+        }
+        item->deactivated();
         item->removing();
         delete item;
         QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
