@@ -1,6 +1,8 @@
 // The executable: reads the settings, builds the context and opens Main.
 #include "app/context/ApplicationContext.h"
 #include "app/model/Model.h"
+#include "app/shell/GuardedApplication.h"
+#include "app/shell/Main.h"
 #include "app/support/QmlPlugins.h"
 #include "app/support/QmlSelfTest.h"
 #include "app/utils/Fonts.h"
@@ -21,7 +23,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    ledgerwick::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ledgerwick"));
     QApplication::setOrganizationName(QStringLiteral("ledgerwick"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -62,10 +64,11 @@ int main(int argc, char *argv[])
     context.attach(&engine); // the QML singletons are the context's
     brenlo::ImageDataProvider::install(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-    ledgerwick::Localization::applyStored(&engine);
+    ledgerwick::Main::preinitialize(&engine, &context); // the language before any child
     // Screenshots of one language and one layout: LW_LOCALE=ru_RU, LW_FORM_FACTOR=tablet.
     if (const QString locale = qEnvironmentVariable("LW_LOCALE"); !locale.isEmpty())
         ledgerwick::Localization::apply(locale, &engine);
+    // LW_FORM_FACTOR=tablet: the shell takes it instead of the screen's answer.
     if (const QString ff = qEnvironmentVariable("LW_FORM_FACTOR"); !ff.isEmpty() && context.model()->formFactor())
         context.model()->formFactor()->setValue(ff);
 
@@ -79,7 +82,7 @@ int main(int argc, char *argv[])
     }
 
     const QUrl url = args.isSet(pageOpt) ? QUrl(args.value(pageOpt))
-                                         : QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/Main.qml"));
+                                         : QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/MainWindow.qml"));
     engine.load(url);
     if (engine.rootObjects().isEmpty())
         return 1;

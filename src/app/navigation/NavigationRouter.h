@@ -66,6 +66,12 @@ public:
                      QObject *parent = nullptr);
     ~NavigationRouter() override;
 
+    /** The model and the bus, when they come after the router (the shell's context). */
+    void attach(Model *model, platform::MessageBus *bus)
+    {
+        m_model = model;
+        m_bus = bus;
+    }
     void setChrome(Chrome chrome) { m_chrome = std::move(chrome); }
     void setAnalytics(Analytics analytics) { m_analytics = std::move(analytics); }
     /** The rights check; by default UMController::getAction. */

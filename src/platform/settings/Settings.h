@@ -38,6 +38,8 @@ public:
     static constexpr auto DemoEmail = "demo_email";
     static constexpr auto DemoPassword = "demo_password";
     static constexpr auto TrustedCertificate = "trusted_certificate";
+    static constexpr auto RatingAndroidId = "rating_android_id";
+    static constexpr auto RatingIosId = "rating_ios_id";
 
     explicit Settings(QObject *parent = nullptr);
 

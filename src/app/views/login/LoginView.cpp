@@ -1,5 +1,7 @@
 #include "LoginView.h"
 
+#include "app/navigation/CardRegistry.h"
+
 #include "app/components/ListCallout.h"
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
@@ -15,6 +17,8 @@
 #include <QQmlEngine>
 
 namespace ledgerwick {
+
+LW_REGISTER_VIEW(LoginView)
 
 LoginView::LoginView(QQuickItem *parent) : brenlo::SkinnableComponent(parent), m_localizations(new LocalizationsArray(this))
 {

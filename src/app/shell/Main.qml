@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import Brenlo as B
+import Brenlo.Ui as BU
+import Ledgerwick as L
+import Ledgerwick.Ui as LU
+
+// The application object's look: the main layer (the navigator, the action bar and the cards the
+// host puts above them), the edge strips of the swipe recogniser, the busy overlay and the toast.
+L.Main {
+    id: app
+    objectName: "main"
+    layerHost: layer
+    busyIndicator: busy
+    readonly property real dp: B.Density.scale
+    state: app.layoutState
+    states: [
+        State { name: "phone" },
+        State { name: "tablet" }
+    ]
+
+    Item {
+        id: layer
+        objectName: "mainLayer"
+        anchors.fill: parent
+
+        StackView {
+            id: stack
+            objectName: "navigator"
+            // Tablet: beside the sidebar while it shows.
+            x: app.tablet && app.sidebarVisible ? 702 * app.dp : 0
+            y: bar.visible ? bar.height : 0
+            width: parent.width - x
+            height: parent.height - y
+            clip: true
+            // Pushes and pops both slide toward the left, 200 ms.
+            pushEnter: Transition { XAnimator { from: stack.width; to: 0; duration: 200 } }
+            pushExit: Transition { XAnimator { from: 0; to: -stack.width; duration: 200 } }
+            popEnter: Transition { XAnimator { from: stack.width; to: 0; duration: 200 } }
+            popExit: Transition { XAnimator { from: 0; to: -stack.width; duration: 200 } }
+            Component.onCompleted: if (depth === 0 && app.navigator.activeView) push(app.navigator.activeView, {}, StackView.Immediate)
+        }
+
+        Connections {
+            target: app.navigator
+            function onRenderPush(view, transition) {
+                stack.push(view, {}, transition === 1 ? StackView.Immediate : StackView.PushTransition)
+            }
+            function onRenderPop(transition) {
+                stack.pop(transition === 1 ? StackView.Immediate : StackView.PopTransition)
+            }
+            function onRenderClear() { stack.clear(StackView.Immediate) }
+        }
+
+        L.ActionBar {
+            id: bar
+            objectName: "actionBar"
+            z: 0.5
+            width: parent.width
+            visible: app.signedIn
+            isBusy: app.actionBarBusy
+            title: app.viewName
+            navigationContent: [
+                BU.Label {
+                    objectName: "navMenuButton"
+                    visible: app.menuButtonVisible && !app.backButtonVisible
+                    text: L.MaterialIcon.MENU
+                    font.family: L.Fonts.materialIcons
+                    font.pixelSize: 50 * app.dp
+                    color: L.Palette.white
+                    TapHandler { onTapped: app.menu = !app.menu }
+                },
+                BU.Label {
+                    objectName: "backButton"
+                    visible: app.backButtonVisible
+                    text: L.MaterialIcon.ARROW_LEFT
+                    font.family: L.Fonts.materialIcons
+                    font.pixelSize: 50 * app.dp
+                    color: L.Palette.white
+                    TapHandler { onTapped: app.backButton_clickHandler() }
+                }
+            ]
+            actionContent: [
+                BU.Label {
+                    objectName: "locationNameLabel"
+                    text: app.locationName
+                    font.family: L.Fonts.text
+                    font.pixelSize: 28 * app.dp
+                    color: L.Palette.white
+                    elide: Text.ElideRight
+                    width: Math.min(implicitWidth, 300 * app.dp)
+                },
+                BU.Label {
+                    objectName: "refreshButton"
+                    visible: app.refreshVisible
+                    text: L.MaterialIcon.REFRESH
+                    font.family: L.Fonts.materialIcons
+                    font.pixelSize: 50 * app.dp
+                    color: L.Palette.white
+                    TapHandler { onTapped: app.dispatchRefresh() }
+                }
+            ]
+        }
+    }
+
+    // The swipe recogniser: a horizontal swipe that starts at either edge.
+    Repeater {
+        model: 2
+        Item {
+            z: 1000
+            x: index === 0 ? 0 : app.width - width
+            width: 60 * app.dp
+            height: app.height
+            DragHandler {
+                target: null
+                yAxis.enabled: false
+                onActiveChanged: if (!active && Math.abs(translation.x) > 40 * app.dp)
+                    app.swipe(parent.x + centroid.pressPosition.x)
+            }
+        }
+    }
+
+    L.BusyLabelPopUp {
+        id: busy
+        objectName: "busyIndicator"
+    }
+
+    LU.Toast {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 72
+        z: 2000
+    }
+}

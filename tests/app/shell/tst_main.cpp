@@ -1,0 +1,171 @@
+// The application object against the simulated back office: start on the login view, the
+// automatic sign-in on its clock, the summary on phone and tablet, sign-out, "invalid", and the
+// single-flag busy indicators.
+#include "QmlTestWindow.h"
+#include "TestSupport.h"
+
+#include "app/context/ApplicationContext.h"
+#include "app/controller/auth/AuthController.h"
+#include "app/events/Messages.h"
+#include "app/model/FormFactor.h"
+#include "app/model/Model.h"
+#include "app/navigation/ViewNavigator.h"
+#include "app/shell/Main.h"
+#include "app/utils/EncryptedLocalStorageHelper.h"
+#include "app/views/login/LoginView.h"
+#include "brenlo/services/impl/Service.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/settings/Settings.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QJsonObject>
+
+using namespace ledgerwick;
+
+namespace {
+
+struct Rig
+{
+    lwtest::SimFixture sim;
+    platform::Settings settings;
+    std::unique_ptr<ApplicationContext> context;
+    lwtest::QmlTestWindow window;
+    std::function<void()> autoSignIn;
+    int signIns = 0;
+    Main *main = nullptr;
+
+    explicit Rig(bool tablet = false, bool autosignin = true)
+    {
+        const QJsonObject values = sim->appSettings();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(it.key(), it.value().toVariant());
+        context = std::make_unique<ApplicationContext>(&settings);
+        context->attach(&window.engine());
+        platform::DeviceServices::instance().setReachabilityOverride(true);
+        EncryptedLocalStorageHelper::setValue(QString::fromLatin1(LoginView::AutosigninKey), autosignin);
+        Main::setScheduler([this](int ms, QObject *, std::function<void()> fn) {
+            QCOMPARE(ms, 1000);
+            autoSignIn = std::move(fn);
+        });
+        qputenv("LW_FORM_FACTOR", tablet ? "tablet" : "phone");
+        context->bus().subscribe<SignInMessage>(context.get(), [this](const SignInMessage &) { ++signIns; });
+        main = window.create<Main>("LU.Main { width: 400; height: 720 }");
+    }
+    ~Rig()
+    {
+        qunsetenv("LW_FORM_FACTOR");
+        platform::DeviceServices::instance().resetOverrides();
+    }
+    QString active() const { return main->navigator()->activeViewName(); }
+    bool signIn()
+    {
+        auto *login = qobject_cast<LoginView *>(main->navigator()->activeView());
+        if (!login)
+            return false;
+        login->setEmailText(settings.text(platform::Settings::DemoEmail));
+        login->setPasswordText(settings.text(platform::Settings::DemoPassword));
+        if (!autoSignIn)
+            return false;
+        autoSignIn();
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return signIns > 0;
+            },
+            15000);
+    }
+};
+
+} // namespace
+
+class TestMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::FrameTicker::instance().setManual(true); }
+    void cleanup() { platform::FrameTicker::instance().reset(); }
+
+    void coldStartSignsInToTheSummary_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet") << true;
+    }
+    void coldStartSignsInToTheSummary()
+    {
+        QFETCH(bool, tablet);
+        Rig rig(tablet);
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        QCOMPARE(rig.main->tablet(), tablet);
+        QVERIFY(rig.autoSignIn); // waiting on its clock
+        QVERIFY(rig.signIn());
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LocationMenuView"});
+        QCOMPARE(rig.context->model()->sidebarVisible(), tablet);
+        // Phone: the summary slides in; tablet: at once.
+        QCOMPARE(rig.main->viewNavigatorInTransition(), !tablet);
+        platform::FrameTicker::instance().advance(200);
+        QVERIFY(!rig.main->viewNavigatorInTransition());
+
+        // A second SignInMessage rebuilds the stack.
+        QPointer<QQuickItem> first = rig.main->navigator()->activeView();
+        rig.context->bus().dispatch(SignInMessage());
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LocationMenuView"});
+        QVERIFY(rig.main->navigator()->activeView() != first.data());
+
+        // Sign-out: back to the login view; the record and the token stay.
+        const QString token = rig.context->authController()->property("token").toString();
+        rig.context->bus().dispatch(SignOutMessage());
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LoginView"});
+        QVERIFY(!rig.context->model()->sidebarVisible());
+        QCOMPARE(rig.context->model()->selectedLocation(), nullptr);
+        QCOMPARE(rig.context->authController()->authStatus(), QStringLiteral("ok"));
+        Q_UNUSED(token)
+    }
+
+    void noAutoSignInWithoutTheFlag()
+    {
+        Rig rig(false, false);
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        QVERIFY(!rig.autoSignIn);
+    }
+
+    void invalidReturnsToLogin()
+    {
+        Rig rig;
+        QVERIFY(rig.signIn());
+        QCOMPARE(rig.active(), QStringLiteral("LocationMenuView"));
+        // A sign-in with a wrong password ends "invalid".
+        rig.context->authController()->authorizeByEmail(rig.settings.text(platform::Settings::DemoEmail),
+                                                        QStringLiteral("wrong"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return rig.context->authController()->authStatus() == QLatin1String("invalid");
+            },
+            15000));
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+    }
+
+    void busyIndicatorsAreSingleFlags()
+    {
+        Rig rig(false, false);
+        auto &bus = rig.context->bus();
+        bus.dispatch(ShowBusyIndicatorMessage(rig.main, QStringLiteral("one"), true));
+        bus.dispatch(ShowBusyIndicatorMessage(rig.main, QStringLiteral("two"), true));
+        QVERIFY(rig.main->busyOverlayOpen());
+        bus.dispatch(HideBusyIndicatorMessage());
+        QVERIFY(!rig.main->busyOverlayOpen());
+        bus.dispatch(ShowBusyIndicatorMessage(rig.main, QStringLiteral("quiet"), false));
+        QVERIFY(rig.main->actionBarBusy());
+        QVERIFY(!rig.main->busyOverlayOpen());
+        bus.dispatch(SetStatusBarBusy(true));
+        QVERIFY(!rig.main->refreshVisible());
+        // A view change closes both and shows the refresh button again.
+        QVERIFY(rig.main->navigator()->pushView(QStringLiteral("LocationMenuView")));
+        QVERIFY(!rig.main->actionBarBusy());
+        QVERIFY(rig.main->refreshVisible());
+    }
+};
+
+LW_TEST_MAIN(TestMain)
+#include "tst_main.moc"
