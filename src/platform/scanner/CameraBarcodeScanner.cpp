@@ -28,6 +28,7 @@ QCameraDevice chosenCamera(bool rear)
 CameraBarcodeScanner::CameraBarcodeScanner(QObject *parent) : BarcodeScanner(parent)
 {
     m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1); // one decoding thread for the run
 }
 
 CameraBarcodeScanner::~CameraBarcodeScanner()
@@ -75,23 +76,32 @@ void CameraBarcodeScanner::connectSink()
 
 bool CameraBarcodeScanner::startCapture(const Options &options)
 {
-    const QCameraDevice device = chosenCamera(options.rearCamera);
-    if (device.isNull())
-        return false;
     release();
     ++m_scan;
     m_symbologies = options.symbologies;
+    m_ownSink = new QVideoSink(this);
+    if (!openCamera(options)) {
+        release();
+        return false;
+    }
+    m_running = true;
+    connectSink();
+    return true;
+}
+
+bool CameraBarcodeScanner::openCamera(const Options &options)
+{
+    const QCameraDevice device = chosenCamera(options.rearCamera);
+    if (device.isNull())
+        return false;
     m_camera = new QCamera(device, this);
     m_session = new QMediaCaptureSession(this);
-    m_ownSink = new QVideoSink(this);
     m_session->setCamera(m_camera);
     const QCamera::TorchMode torch = options.torch == Torch::Auto ? QCamera::TorchAuto
                                      : options.torch == Torch::On ? QCamera::TorchOn
                                                                   : QCamera::TorchOff;
     if (m_camera->isTorchModeSupported(torch))
         m_camera->setTorchMode(torch);
-    m_running = true;
-    connectSink();
     m_camera->start();
     return true;
 }

@@ -38,6 +38,8 @@ public:
 protected:
     bool startCapture(const Options &options) override;
     void stopCapture() override;
+    /** Turns the chosen camera on into the capture session; false without a camera. */
+    virtual bool openCamera(const Options &options);
 
 private:
     void connectSink();
