@@ -130,6 +130,8 @@ private slots:
         if (denied) {
             QQuickItem *text = notice->childItems().value(0);
             QCOMPARE(text->property("text").toString(), QStringLiteral("Camera access is off. Tap to close."));
+            if (const QByteArray dir = qgetenv("LW_SHOT_DIR"); !dir.isEmpty())
+                w->window().grabWindow().save(QString::fromLocal8Bit(dir) + QStringLiteral("/scan-denied.png"));
         }
         if (then == QLatin1String("read 036000291452"))
             QVERIFY(!scanner->screenShown());
