@@ -307,7 +307,8 @@ QVariant MultiFieldsItemRenderer::backgroundColor() const
             colours = colours.value<QJSValue>().toVariant();
         const QVariantList list = colours.metaType().id() == QMetaType::QVariantList ? colours.toList()
                                                                                       : QVariantList{colours};
-        if (!list.isEmpty())
+        // A row being taken out of its list has the index -1.
+        if (!list.isEmpty() && m_itemIndex >= 0)
             return list.at(m_itemIndex % list.size());
     }
     return {};

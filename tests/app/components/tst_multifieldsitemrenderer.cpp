@@ -253,6 +253,15 @@ private slots:
         QCOMPARE(row.topSeparatorVisible(), top);
     }
 
+    // A row that its list is taking out (index -1) has no alternating colour, and does not crash.
+    void rowBeingRemoved()
+    {
+        MultiFieldsItemRenderer row;
+        row.setProperty("alternatingItemColors", QVariantList{"even", "odd"});
+        row.setItemIndex(-1);
+        QVERIFY(!row.backgroundColor().isValid());
+    }
+
     void noColourIsNotOpaque()
     {
         MultiFieldsItemRenderer row;

@@ -5,6 +5,7 @@
 #include "ReportRig.h"
 
 #include "app/views/reports/FuelChartReportView.h"
+#include "app/views/reports/FuelSalesDetailsView.h"
 #include "app/views/reports/PieReportView.h"
 #include "app/views/reports/PriceHistoryReportView.h"
 #include "app/views/reports/PriceReportView.h"
@@ -206,6 +207,93 @@ private slots:
         QVERIFY(!mtdFirst.isEmpty());
         view->removing();
         delete view;
+        QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
+    }
+
+    // As a new user would: the fuel sales by month through the picker, another grade in the price
+    // report, its history button, and the history's switch and grade picker, all by taps.
+    void walkThroughFuelAndPrices()
+    {
+        lwtest::ReportRig rig;
+        lwtest::QmlTestWindow win(QSize(400, 720));
+        auto tap = [&](QQuickItem *item, double fx = 0.5, double fy = 0.5) {
+            QVERIFY(item);
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
+        };
+        // Row i of the open callout.
+        auto tapRow = [&](QObject *view, const char *calloutName, int i) {
+            auto *callout = view->findChild<QObject *>(QString::fromLatin1(calloutName));
+            QVERIFY(callout);
+            QVERIFY(QTest::qWaitFor([&] { return callout->property("shown").toBool(); }, 2000));
+            QTest::qWait(100); // placed and faded in
+            QQuickItem *rows = nullptr;
+            QVERIFY(QTest::qWaitFor([&] {
+                rows = view->findChild<QQuickItem *>(QStringLiteral("calloutRows"));
+                return rows && rows->isVisible() && rows->height() > 0;
+            }, 2000));
+            const double rowHeight = rows->property("height").toDouble() / rows->property("count").toDouble();
+            QTest::mouseClick(&win.window(), Qt::LeftButton, {},
+                              rows->mapToScene(QPointF(rows->width() / 2, rowHeight * (i + 0.5))).toPoint());
+        };
+        auto make = [&](const char *name) {
+            QQmlComponent c(&win.engine(), ReportViewRegistry::instance().look(QString::fromLatin1(name)));
+            auto *item = qobject_cast<ReportView *>(c.create());
+            if (!item)
+                qWarning() << c.errorString();
+            item->setParentItem(win.root());
+            item->setSize(win.window().size());
+            item->setServices(rig.model, rig.service, &rig.ctx.bus());
+            item->viewActivateHandler();
+            return item;
+        };
+
+        auto *sales = qobject_cast<FuelSalesDetailsView *>(make("FuelSalesDetailsView"));
+        QVERIFY(sales);
+        QVERIFY(QTest::qWaitFor([&] { return sales->pendingLoads() == 0 && sales->series().size() == 4; }, 10000));
+        tap(sales->findChild<QQuickItem *>(QStringLiteral("intervalsButton")));
+        QVERIFY(QTest::qWaitFor([&] { return sales->intervalsCalloutOpen(); }, 2000));
+        tapRow(sales, "intervalsList", 4);
+        QVERIFY(QTest::qWaitFor([&] { return sales->intervalIndex() == 4 && !sales->intervalsCalloutOpen(); }, 2000));
+        QCOMPARE(sales->series().size(), 4);
+        QCOMPARE(sales->dataLength(), 4); // September to December
+        QTest::qWait(200);
+        save(win.window(), QStringLiteral("walkthrough-fuel-by-month"));
+        sales->removing();
+        delete sales;
+
+        auto *prices = qobject_cast<PriceReportView *>(make("PriceReportView"));
+        QVERIFY(prices);
+        QVERIFY(QTest::qWaitFor([&] { return prices->pendingLoads() == 0 && prices->items().size() == 4; }, 10000));
+        tap(prices->findChild<QQuickItem *>(QStringLiteral("itemLabel")));
+        tapRow(prices, "itemsCallout", 3);
+        QVERIFY(QTest::qWaitFor([&] { return prices->currentProduct() == QLatin1String("Diesel"); }, 2000));
+        QCOMPARE(prices->retailLabel(), QStringLiteral("$4.219"));
+        QCOMPARE(prices->costUpdateDateLabel(), QString()); // this retail has no date
+        auto *callout = prices->findChild<QObject *>(QStringLiteral("itemsCallout"));
+        QVERIFY(QTest::qWaitFor([&] { return !callout->property("shown").toBool(); }, 2000));
+        QSignalSpy pushes(prices, &PriceReportView::pushRequested);
+        tap(prices->findChild<QQuickItem *>(QStringLiteral("historyButton")));
+        QCOMPARE(pushes.size(), prices->forwardEnabled() ? 1 : 0);
+        QTest::qWait(200);
+        save(win.window(), QStringLiteral("walkthrough-price-diesel"));
+        prices->deactivated();
+        delete prices;
+
+        auto *history = qobject_cast<PriceHistoryReportView *>(make("PriceHistoryReportView"));
+        QVERIFY(history);
+        QVERIFY(QTest::qWaitFor([&] { return history->pendingLoads() == 0 && history->chartSeries().size() == 4; }, 10000));
+        auto *switchButton = history->findChild<QQuickItem *>(QStringLiteral("swithButton"));
+        tap(switchButton);
+        QVERIFY(QTest::qWaitFor([&] { return history->chartShown(); }, 2000));
+        tap(switchButton);
+        QVERIFY(QTest::qWaitFor([&] { return !history->chartShown(); }, 2000));
+        tap(history->findChild<QQuickItem *>(QStringLiteral("itemLabel")));
+        tapRow(history, "itemsCallout", 3);
+        QVERIFY(QTest::qWaitFor([&] { return history->currentProduct() == QLatin1String("Regular 87"); }, 2000));
+        QCOMPARE(history->priceHistoryList()->length(), 4);
+        history->deactivated();
+        delete history;
         QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
     }
 };
