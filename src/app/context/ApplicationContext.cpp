@@ -12,6 +12,7 @@
 #include "app/utils/analytics/GAAppTracker.h"
 #include "app/controller/UMController.h"
 #include "app/controller/locations/LocationsController.h"
+#include "app/controller/krv/EmployeesController.h"
 #include "app/controller/locations/TagsController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/controller/vendors/VendorsController.h"
@@ -110,6 +111,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     add(new DepartmentsCategoriesController(m_service, m_authController, this));
     // The camera barcode scanner of the scan overlays.
     add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));
+    // The POS journal filter's employees, loaded at each sign-in.
+    add(new EmployeesController(m_model, m_service, m_authController, this));
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
     add(DeviceUtil::instance());

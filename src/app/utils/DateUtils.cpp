@@ -443,9 +443,9 @@ QString DateUtils::timeToString(double time)
     return brenlo::DateUtil::timeToString(time);
 }
 
-QString DateUtils::formatDate(const QDateTime &date, const QString &pattern)
+QString DateUtils::formatDate(const QDateTime &date, const QString &pattern, const QString &locale)
 {
-    return brenlo::DateTimeFormatter::formatWith(date, pattern);
+    return brenlo::DateTimeFormatter::formatWith(date, pattern, locale);
 }
 
 QDateTime DateUtils::getTomorrow()

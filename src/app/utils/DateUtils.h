@@ -108,8 +108,9 @@ public:
     /** See brenlo::DateUtil::string2Date: logs and gives an invalid date for an unreadable text. */
     static QDateTime string2Date(const QString &text);
     static QString timeToString(double time);
-    /** The date in local time by a Unicode date pattern, in the system's locale. */
-    static QString formatDate(const QDateTime &date, const QString &pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    /** The date in local time by a Unicode date pattern, in the system's locale unless one is named. */
+    static QString formatDate(const QDateTime &date, const QString &pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                              const QString &locale = QString());
     static QDateTime getTomorrow();
     static QDateTime getYesterday();
     /** See brenlo::DateUtil::parseDateTimeString. */

@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>Der Kamerazugriff ist aus. Zum Schließen tippen.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>Keine Ergebnisse gefunden.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Möglicherweise gibt es keine Ereignisse für diese Filter, oder Krevlin war im gewählten Zeitraum nicht aktiv.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Das Journal konnte nicht geladen werden. Zum Wiederholen nach unten ziehen.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Stornos</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Erstattungen</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Kein Verkauf</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Direktverkäufe</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Altersprüfung</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Bargeldkontrolle</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Zahlungskontrolle</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Lebensmittelmarken</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Kein Ereignis</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Journalfilter</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Kassencode</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Verkaufsbetrag</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>ZURÜCKSETZEN</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>ANWENDEN</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Verlustprävention</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Jeder Verkauf mit seinem Video: Das Kassenjournal gehört zum Produkt Krevlin, das dieses Konto noch nicht nutzt.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>Camera access is off. Tap to close.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>No Results Found.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Could not load the journal. Pull down to try again.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Last 7 Days</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>MTD</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Voids / Cancels</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Refunds</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>No Sale</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Discounts</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Direct Dept. Sales</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Age Restrictions</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Cash Control</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Payments Control</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Food Stamps</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>No Event</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Journal Filter</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>POS Code</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Sale Amount</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Employee</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>APPLY</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Loss prevention</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</translation>
+    </message>
 </context>
 </TS>

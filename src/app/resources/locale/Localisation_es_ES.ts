@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>El acceso a la cámara está desactivado. Toque para cerrar.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>No se encontraron resultados.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Puede que no haya eventos para los filtros aplicados o que la solución Krevlin no estuviera activa en el periodo elegido.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>No se pudo cargar el diario. Deslice hacia abajo para reintentar.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Mes</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Anulaciones</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Devoluciones</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Sin venta</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Ventas directas</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Control de edad</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Control de efectivo</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Control de pagos</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Cupones de comida</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Sin evento</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Filtro del diario</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Código TPV</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Importe de venta</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>RESTABLECER</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Prevención de pérdidas</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Vea cada venta con su vídeo: el diario TPV forma parte del producto Krevlin, que esta cuenta aún no usa.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>L'accès à la caméra est désactivé. Touchez pour fermer.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Aucun événement ne correspond peut-être aux filtres, ou la solution Krevlin n'était pas active sur la période choisie.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Impossible de charger le journal. Tirez vers le bas pour réessayer.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Mois</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Annulations</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Remboursements</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Sans vente</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Remises</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Ventes directes</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Contrôle d'âge</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Contrôle espèces</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Contrôle paiements</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Bons alimentaires</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Sans événement</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Filtre du journal</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Code caisse</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Montant de vente</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Rayon</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Employé</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>RÉINITIALISER</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>APPLIQUER</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Prévention des pertes</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Chaque vente avec sa vidéo : le journal de caisse fait partie du produit Krevlin, que ce compte n'utilise pas encore.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>L'accesso alla fotocamera è disattivato. Tocca per chiudere.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>Nessun risultato.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Potrebbero non esserci eventi per i filtri applicati, oppure Krevlin non era attivo nel periodo scelto.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Impossibile caricare il giornale. Trascina verso il basso per riprovare.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Mese</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Storni</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Rimborsi</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Nessuna vendita</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Sconti</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Vendite dirette</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Verifica età</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Controllo contanti</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Controllo pagamenti</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Buoni pasto</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Nessun evento</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Filtro giornale</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Codice POS</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Importo vendita</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Dipendente</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>REIMPOSTA</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>APPLICA</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Prevenzione perdite</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Ogni vendita con il suo video: il giornale POS fa parte del prodotto Krevlin, che questo account non usa ancora.</translation>
+    </message>
 </context>
 </TS>

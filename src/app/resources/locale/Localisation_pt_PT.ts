@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>O acesso à câmara está desativado. Toque para fechar.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>Nenhum resultado encontrado.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Pode não haver eventos para os filtros aplicados, ou a solução Krevlin não estava ativa no período escolhido.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Não foi possível carregar o diário. Puxe para baixo para tentar de novo.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Mês</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Anulações</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Reembolsos</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Sem venda</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Descontos</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Vendas diretas</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Controlo de idade</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Controlo de numerário</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Controlo de pagamentos</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Senhas de alimentação</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Sem evento</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Filtro do diário</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Código POS</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Valor da venda</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Funcionário</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>REPOR</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Prevenção de perdas</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Cada venda com o seu vídeo: o diário POS faz parte do produto Krevlin, que esta conta ainda não usa.</translation>
+    </message>
 </context>
 </TS>

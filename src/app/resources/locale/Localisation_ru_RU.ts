@@ -331,5 +331,145 @@
         <source>Camera access is off. Tap to close.</source>
         <translation>Доступ к камере выключен. Нажмите, чтобы закрыть.</translation>
     </message>
+    <message id="journal_no_results">
+        <source>No Results Found.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+    <message id="journal_no_results_detail">
+        <source>This may indicate no events for the filters applied, or Krevlin solution was not enabled during selected period.</source>
+        <translation>Возможно, для этих фильтров нет событий или решение Krevlin не было включено в выбранный период.</translation>
+    </message>
+    <message id="journal_not_loaded">
+        <source>Could not load the journal. Pull down to try again.</source>
+        <translation>Не удалось загрузить журнал. Потяните вниз, чтобы повторить.</translation>
+    </message>
+    <message id="journal_today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="journal_yesterday">
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message id="journal_last_7_days">
+        <source>Last 7 Days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message id="journal_mtd">
+        <source>MTD</source>
+        <translation>Месяц</translation>
+    </message>
+    <message id="journal_filter">
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message id="journal_all_events">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="journal_voids_cancels">
+        <source>Voids / Cancels</source>
+        <translation>Отмены</translation>
+    </message>
+    <message id="journal_refunds">
+        <source>Refunds</source>
+        <translation>Возвраты</translation>
+    </message>
+    <message id="journal_no_sale">
+        <source>No Sale</source>
+        <translation>Без продажи</translation>
+    </message>
+    <message id="journal_discounts">
+        <source>Discounts</source>
+        <translation>Скидки</translation>
+    </message>
+    <message id="journal_direct_dep_sales">
+        <source>Direct Dept. Sales</source>
+        <translation>Прямые продажи</translation>
+    </message>
+    <message id="journal_age_restrictions">
+        <source>Age Restrictions</source>
+        <translation>Проверка возраста</translation>
+    </message>
+    <message id="journal_cash_control">
+        <source>Cash Control</source>
+        <translation>Контроль наличных</translation>
+    </message>
+    <message id="journal_payments_control">
+        <source>Payments Control</source>
+        <translation>Контроль платежей</translation>
+    </message>
+    <message id="journal_fda">
+        <source>Food Stamps</source>
+        <translation>Продуктовые талоны</translation>
+    </message>
+    <message id="journal_no_event">
+        <source>No Event</source>
+        <translation>Без события</translation>
+    </message>
+    <message id="journal_filter_title">
+        <source>Journal Filter</source>
+        <translation>Фильтр журнала</translation>
+    </message>
+    <message id="journal_period">
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message id="journal_from">
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message id="journal_to">
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message id="journal_events">
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message id="journal_pos_code">
+        <source>POS Code</source>
+        <translation>Код POS</translation>
+    </message>
+    <message id="journal_amount">
+        <source>Sale Amount</source>
+        <translation>Сумма продажи</translation>
+    </message>
+    <message id="journal_min">
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message id="journal_max">
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message id="journal_department">
+        <source>Department</source>
+        <translation>Отдел</translation>
+    </message>
+    <message id="journal_employee">
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message id="journal_reset">
+        <source>RESET</source>
+        <translation>СБРОСИТЬ</translation>
+    </message>
+    <message id="journal_apply">
+        <source>APPLY</source>
+        <translation>ПРИМЕНИТЬ</translation>
+    </message>
+    <message id="journal_search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="krv_promo_title">
+        <source>Loss prevention</source>
+        <translation>Предотвращение потерь</translation>
+    </message>
+    <message id="krv_promo_text">
+        <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
+        <translation>Каждая продажа с видео: журнал POS входит в продукт Krevlin, который этот аккаунт пока не использует.</translation>
+    </message>
 </context>
 </TS>
