@@ -9,6 +9,7 @@
 #include "app/controller/profile/UserProfileController.h"
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
+#include "app/navigation/CardRegistry.h"
 #include "app/utils/Localization.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/services/IService.h"
@@ -21,6 +22,8 @@
 #include <QTouchEvent>
 
 #include <cmath>
+
+LW_REGISTER_VIEW(POSJournalView)
 
 namespace ledgerwick {
 
@@ -395,6 +398,11 @@ void POSJournalView::filterChanged()
 void POSJournalView::deactivated()
 {
     clear(false);
+}
+
+void POSJournalView::openFilter()
+{
+    sendCard(QStringLiteral("krv_pos_journal_filters_request"), QVariant::fromValue<QObject *>(m_filterModel));
 }
 
 void POSJournalView::rowSelected(int index)

@@ -110,6 +110,8 @@ public:
     Q_INVOKABLE void loadNextPage(int page = 1);
     /** The navigator covered or popped the view. */
     Q_INVOKABLE void deactivated();
+    /** The summary or the filter button: asks the shell for the filter card on the view's filter. */
+    Q_INVOKABLE void openFilter();
     /** The list's selection changed to `index`: opens the event card for a journal row. */
     Q_INVOKABLE void rowSelected(int index);
     /** A row of the reply as the list holds it: the map with `bWarning`, or null without an `id`. */
