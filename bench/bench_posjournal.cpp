@@ -98,13 +98,13 @@ int main(int argc, char *argv[])
     location->setId(QStringLiteral("101"));
     ctx.model()->setSelectedLocation(location);
 
+    QElapsedTimer paging;
+    paging.start();
+    // Made in the window, the view wires itself and asks for page 1.
     auto *view = w.create<ledgerwick::POSJournalView>("LU.POSJournalView { width: 540; height: 960 }");
     if (!view)
         return 1;
     ledgerwick::InfiniteListProvider *provider = view->infiniteListProvider();
-    QElapsedTimer paging;
-    paging.start();
-    ctx.wire(view);
     int asked = 1;
     const bool done = QTest::qWaitFor([&] {
         if (!view->refreshing() && !provider->loading() && !provider->fullyLoaded()) {

@@ -16,6 +16,8 @@
 #include "platform/context/MessageBus.h"
 #include "platform/dialogs/IDialogs.h"
 
+#include <QQmlEngine>
+
 #include <cmath>
 
 LW_REGISTER_CARD(krvJournalFilterCard, KRVJournalFilterCard)
@@ -56,6 +58,14 @@ void KRVJournalFilterCard::setNativeDialogs(platform::IDialogs *dialogs)
 {
     m_dialogs = dialogs;
     emit servicesChanged();
+}
+
+void KRVJournalFilterCard::componentComplete()
+{
+    Card::componentComplete();
+    // Made by the shell (or shown on its own), the card wires itself to its engine's context.
+    if (auto *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
+        ctx->wire(this);
 }
 
 void KRVJournalFilterCard::wired(platform::Context &context)

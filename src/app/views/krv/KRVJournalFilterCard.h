@@ -114,6 +114,9 @@ signals:
     /** The look opens its in-app picker: mode "date" or "time", preset `date`, for `tag`. */
     void pickerRequested(int tag, const QString &mode, const QDateTime &date);
 
+protected:
+    void componentComplete() override;
+
 private:
     static QString recordText(const QVariant &row);
 

@@ -7,6 +7,7 @@
 #include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/controller/permissions/vesk/components/krevlin/VideoJournalreport.h"
 #include "app/controller/profile/UserProfileController.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardRegistry.h"
@@ -18,6 +19,7 @@
 #include <QCborArray>
 #include <QJSValue>
 #include <QMouseEvent>
+#include <QQmlEngine>
 #include <QSet>
 #include <QTouchEvent>
 
@@ -226,6 +228,16 @@ void POSJournalView::requestPermission()
 void POSJournalView::sendCard(const QString &type, const QVariant &data)
 {
     emit cardNavigation(type, data);
+    if (m_bus)
+        m_bus->dispatch(CardNavigationEvent(type, data));
+}
+
+void POSJournalView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Pushed by the shell (or shown on its own), the view wires itself to its engine's context.
+    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
+        ctx->wire(this);
 }
 
 void POSJournalView::loadData()

@@ -143,6 +143,7 @@ signals:
     void cardNavigation(const QString &type, const QVariant &data);
 
 protected:
+    void componentComplete() override;
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void touchEvent(QTouchEvent *event) override;

@@ -110,8 +110,8 @@ struct Screen
         view->setSize(w.window().size());
         QObject::connect(view, &POSJournalView::cardNavigation, view,
                          [this](const QString &type, const QVariant &data) { cards.append({type, data}); });
-        w.context().wire(view);
-        return settle();
+        // Made in the window, the view has wired itself and asked for page 1.
+        return w.context().isWired(view) && settle();
     }
     bool settle()
     {

@@ -8,6 +8,7 @@
 #include "app/components/LoadingVO.h"
 #include "app/controller/UMController.h"
 #include "app/controller/profile/UserProfileController.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
 #include "app/views/krv/KRVJournalFilterModel.h"
@@ -44,6 +45,7 @@ struct Rig
     Model *model;
     UserProfileController *profile;
     QList<POSJournalView::CardRequest> cards;
+    QStringList onBus;
 
     explicit Rig(lwtest::SimFixture &sim) : sim(sim)
     {
@@ -68,6 +70,7 @@ struct Rig
         view->setParent(&ctx);
         QObject::connect(view, &POSJournalView::cardNavigation, &ctx,
                          [this](const QString &type, const QVariant &data) { cards.append({type, data}); });
+        ctx.bus().subscribe<CardNavigationEvent>(view, [this](const CardNavigationEvent &e) { onBus.append(e.type); });
         return view;
     }
     POSJournalView *show()
@@ -388,6 +391,7 @@ private slots:
         QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 400)); // on the view
         QCOMPARE(rig.cards.size(), 3);
         QCOMPARE(rig.cards.at(2).type, QStringLiteral("permission_request"));
+        QCOMPARE(rig.onBus, QStringList(3, QStringLiteral("permission_request")));
         // A filter change reloads without asking again.
         view->filterModel()->setNoSale(true);
         QVERIFY(Rig::settle(view));
@@ -455,8 +459,9 @@ private slots:
         rig.ctx.wire(view);
         QVERIFY(Rig::settle(view));
         QVERIFY(view->infiniteListProvider()->length() > 0);
-        QCOMPARE(rig.pages().size(), 1);
-        QCOMPARE(param(rig.pages().at(0), "filter"), view->filterModel()->toRequestString());
+        // (The cancelled page 2 may still reach the back office after the count was cleared.)
+        QCOMPARE(param(rig.pages().last(), "page"), QStringLiteral("1"));
+        QCOMPARE(param(rig.pages().last(), "filter"), view->filterModel()->toRequestString());
     }
 
     void orderLinesAndBadges()
