@@ -24,6 +24,7 @@
 #include <QTouchEvent>
 
 #include <cmath>
+#include <utility>
 
 LW_REGISTER_VIEW(POSJournalView)
 
@@ -410,6 +411,20 @@ void POSJournalView::filterChanged()
 void POSJournalView::deactivated()
 {
     clear(false);
+}
+
+void POSJournalView::viewDeactivated()
+{
+    m_covered = true;
+    deactivated();
+}
+
+void POSJournalView::viewActivated()
+{
+    // The first activation follows the wiring's load; only a view shown again loads here.
+    if (!std::exchange(m_covered, false) || !m_wired)
+        return;
+    init();
 }
 
 void POSJournalView::openFilter()

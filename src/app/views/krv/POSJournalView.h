@@ -2,6 +2,7 @@
 
 #include "app/components/IInfiniteListService.h"
 #include "app/model/IExtendedView.h"
+#include "app/navigation/CardOperations.h"
 #include "platform/context/Context.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -33,7 +34,11 @@ class VideoJournalreport;
  * request). Rows stay the reply's maps with the display flag `bWarning`; a row whose `id` the
  * list already holds is dropped, and a page that brings nothing new ends the paging.
  */
-class POSJournalView : public QQuickItem, public IExtendedView, public IInfiniteListService, public platform::IWireable
+class POSJournalView : public QQuickItem,
+                       public IExtendedView,
+                       public IInfiniteListService,
+                       public INavigatorView,
+                       public platform::IWireable
 {
     Q_OBJECT
     QML_ELEMENT
@@ -110,6 +115,9 @@ public:
     Q_INVOKABLE void loadNextPage(int page = 1);
     /** The navigator covered or popped the view. */
     Q_INVOKABLE void deactivated();
+    /** The navigator's moments: covered, the rows go; shown again, the list loads anew. */
+    void viewDeactivated() override;
+    void viewActivated() override;
     /** The summary or the filter button: asks the shell for the filter card on the view's filter. */
     Q_INVOKABLE void openFilter();
     /** The list's selection changed to `index`: opens the event card for a journal row. */
@@ -179,6 +187,7 @@ private:
     bool m_notLoaded = false;
     bool m_firstAnswered = false;
     bool m_wired = false;
+    bool m_covered = false;
 };
 
 } // namespace ledgerwick

@@ -14,7 +14,6 @@ L.POSJournalView {
     readonly property real gap: (view.isTablet ? 24 : 16) * dp
     state: isTablet ? "tablet" : "phone"
     dataList: list
-    StackView.onDeactivating: deactivated()
 
     Rectangle { anchors.fill: parent; color: L.Palette.light }
 

@@ -462,6 +462,18 @@ private slots:
         // (The cancelled page 2 may still reach the back office after the count was cleared.)
         QCOMPARE(param(rig.pages().last(), "page"), QStringLiteral("1"));
         QCOMPARE(param(rig.pages().last(), "filter"), view->filterModel()->toRequestString());
+
+        // The navigator covers the view and shows it again.
+        const qsizetype asked = rig.pages().size();
+        view->viewActivated(); // the first showing: the wiring has loaded already
+        QVERIFY(Rig::settle(view));
+        QCOMPARE(rig.pages().size(), asked);
+        view->viewDeactivated();
+        QCOMPARE(view->infiniteListProvider()->length(), 0);
+        view->viewActivated();
+        QVERIFY(Rig::settle(view));
+        QVERIFY(view->infiniteListProvider()->length() > 0);
+        QCOMPARE(rig.pages().size(), asked + 1);
     }
 
     void orderLinesAndBadges()
