@@ -221,6 +221,24 @@ private slots:
         platform::FrameTicker::instance().step(30);
     }
 
+    void tappingRowsOpensTheEventCard()
+    {
+        Screen s(*sim, false);
+        QVERIFY(s.show());
+        s.w.window().grabWindow();
+        QQuickItem *list = find(s.view, QStringLiteral("dataList"));
+        QQuickItem *row = find(list, QStringLiteral("evtLabel"));
+        QVERIFY(row);
+        tap(s.w, row);
+        QCOMPARE(s.cards.size(), 1);
+        QCOMPARE(s.cards.at(0).type, QStringLiteral("krv_pos_journal_event"));
+        QCOMPARE(POSJournalView::field(s.cards.at(0).data, QStringLiteral("id")),
+                 POSJournalView::field(s.view->infiniteListProvider()->getItemAt(0), QStringLiteral("id")));
+        QCOMPARE(list->property("selectedIndex").toInt(), -1);
+        tap(s.w, row); // the same row again, as after the event card closed
+        QCOMPARE(s.cards.size(), 2);
+    }
+
     void aNewUsersWalk()
     {
         Screen s(*sim, false);
