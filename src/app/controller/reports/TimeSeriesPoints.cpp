@@ -18,6 +18,43 @@ int monthKey(const QDateTime &d)
     return day.year() * 12 + day.month() - 1;
 }
 
+// The chart places points by their position, so every product gets a point on each day of the
+// report, in the order the days are first met: a day a product lacks gets a point of 0 (not drawn).
+void alignDays(QList<FuelProduct> &products, const QList<QDateTime> &dates, QObject *parent)
+{
+    QList<QDate> days;
+    QHash<QDate, bool> seen;
+    for (const QDateTime &d : dates) {
+        const QDate day = d.date();
+        if (!seen.contains(day)) {
+            seen.insert(day, true);
+            days.append(day);
+        }
+    }
+    for (FuelProduct &p : products) {
+        QHash<QDate, QList<FuelSalesVO *>> byDay;
+        for (FuelSalesVO *r : std::as_const(p.days))
+            byDay[r->dateTime().date()].append(r);
+        if (byDay.size() == days.size())
+            continue; // already on every day
+        QList<FuelSalesVO *> aligned;
+        for (const QDate &day : std::as_const(days)) {
+            const auto it = byDay.constFind(day);
+            if (it != byDay.cend()) {
+                aligned.append(*it);
+                continue;
+            }
+            auto *gap = new FuelSalesVO(parent);
+            gap->setFuelproductid(p.id);
+            gap->setName(p.name);
+            gap->setDateTime(QDateTime(day, QTime(0, 0), Qt::LocalTime));
+            gap->setValue(0);
+            aligned.append(gap);
+        }
+        p.days = aligned;
+    }
+}
+
 } // namespace
 
 double drawnValue(double value)
@@ -89,6 +126,7 @@ QList<FuelProduct> fuelProducts(const QList<FuelSalesVO *> &records, bool byMont
     const QList<QDateTime> starts = monthStarts(dates);
     if (months)
         *months = starts;
+    alignDays(products, dates, monthParent);
     if (!byMonth)
         return products;
     for (FuelProduct &p : products) {

@@ -44,7 +44,9 @@ struct FuelProduct
 
 /**
  * The products of a fuel sales report in the order first met, each with its records as day
- * points (a 0 is set to 0.0001 on the record). With `byMonth`, each product also gets one new
+ * points (a 0 is set to 0.0001 on the record). Every product gets a point on each day of the
+ * report, days in the order first met: a day it lacks gets a new point of 0 (parented to
+ * `monthParent`), which the chart leaves out. With `byMonth`, each product also gets one new
  * record per month start of the report (parented to `monthParent`) holding its month's sum.
  * `months` receives the report's month starts in the order first met.
  */

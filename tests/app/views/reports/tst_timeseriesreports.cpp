@@ -228,6 +228,13 @@ private slots:
                                      return p.first == QDate(2026, 10, 15);
                                  }) - regular.begin();
         QCOMPARE(regular[closed].second, 0.0001);
+        // Premium 93 sold nothing in November: it still has a point on every day, drawn nowhere there.
+        const auto premium = points(days[2]);
+        QCOMPARE(premium.size(), regular.size());
+        QCOMPARE(dates(days[2]), dates(days[0]));
+        for (const auto &p : premium)
+            if (p.first.month() == 11)
+                QCOMPARE(p.second, 0.0);
         auto *stored = qobject_cast<platform::ListCollection *>(
             rig.entry(QStringLiteral("fuelSalesCollection"), QStringLiteral("102")).value(QStringLiteral("data")).value<QObject *>());
         QVERIFY(stored);
