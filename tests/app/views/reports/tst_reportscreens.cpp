@@ -147,6 +147,19 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return chart->isVisible() && chart->property("count").toInt() == 4; }, 3000));
             QTest::qWait(300);
             save(win.window(), view + '-' + formFactor + QStringLiteral("-chart"));
+            // A tap on a line shows its tip; leaving the screen takes it away.
+            const QVariantList points = history->chartSeries().last().toMap().value(QStringLiteral("points")).toList();
+            const QPointF at(points.at(1).toMap().value(QStringLiteral("x")).toDouble(),
+                             points.at(1).toMap().value(QStringLiteral("y")).toDouble());
+            QVERIFY(QMetaObject::invokeMethod(chart, "showTip", Q_ARG(QVariant, QStringLiteral("Diesel")),
+                                              Q_ARG(QVariant, at)));
+            auto *tip = chart->findChild<QQuickItem *>(QStringLiteral("dataTip"));
+            QVERIFY(tip && tip->isVisible());
+            QVERIFY(tip->property("_displayText").toString().contains(QLatin1String("$4.249")));
+            QTest::qWait(100);
+            save(win.window(), view + '-' + formFactor + QStringLiteral("-tip"));
+            item->deactivated();
+            QVERIFY(!tip->isVisible());
         }
         item->deactivated();
         item->removing();
