@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace brenlo {
@@ -107,9 +108,11 @@ void writeValue(QByteArray &out, const QCborValue &v, int indent, int level)
     case QCborValue::Integer:
         out += QByteArray::number(v.toInteger());
         return;
-    case QCborValue::Double:
-        out += Json::numberLiteral(v.toDouble());
+    case QCborValue::Double: {
+        char buf[Json::NumberLiteralRoom];
+        out.append(buf, Json::writeNumberLiteral(v.toDouble(), buf));
         return;
+    }
     case QCborValue::String:
         writeString(out, v.toString());
         return;
@@ -246,46 +249,69 @@ QByteArray Json::indented(const QCborValue &value, int indent)
 
 QByteArray Json::numberLiteral(double n)
 {
-    if (!std::isfinite(n))
-        return QByteArrayLiteral("null");
-    if (n == 0)
-        return QByteArrayLiteral("0"); // also -0
+    char buf[NumberLiteralRoom];
+    return QByteArray(buf, writeNumberLiteral(n, buf));
+}
+
+qsizetype Json::writeNumberLiteral(double n, char *buf)
+{
+    if (!std::isfinite(n)) {
+        std::memcpy(buf, "null", 4);
+        return 4;
+    }
+    if (n == 0) {
+        buf[0] = '0'; // also -0
+        return 1;
+    }
     // The shortest digits that read back as n, then placed as the number's own literal.
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::scientific).ptr;
-    const std::string_view sci(buf, size_t(end - buf));
-    const size_t e = sci.find('e');
-    QByteArray digits;
-    bool negative = false;
-    for (const char c : sci.substr(0, e)) {
-        if (c == '-')
-            negative = true;
-        else if (c != '.')
-            digits += c;
+    char sci[32];
+    const char *const sciEnd = std::to_chars(sci, sci + sizeof sci, n, std::chars_format::scientific).ptr;
+    const char *p = sci;
+    char *out = buf;
+    if (*p == '-') {
+        *out++ = '-';
+        ++p;
     }
+    char digits[24];
+    int k = 0;
+    for (; p < sciEnd && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[k++] = *p;
     int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    const int k = int(digits.size());
+    ++p; // past 'e'
+    if (p < sciEnd && *p == '+')
+        ++p;
+    std::from_chars(p, sciEnd, exponent);
     const int point = exponent + 1; // digits before the decimal point
-    QByteArray out = negative ? QByteArrayLiteral("-") : QByteArray();
+    const auto put = [&out](const char *from, int count) {
+        std::memcpy(out, from, size_t(count));
+        out += count;
+    };
     if (k <= point && point <= 21) {
-        out += digits;
-        out.append(point - k, '0');
+        put(digits, k);
+        std::memset(out, '0', size_t(point - k));
+        out += point - k;
     } else if (0 < point && point <= 21) {
-        out += digits.left(point) + '.' + digits.mid(point);
+        put(digits, point);
+        *out++ = '.';
+        put(digits + point, k - point);
     } else if (-6 < point && point <= 0) {
-        out += "0.";
-        out.append(-point, '0');
-        out += digits;
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', size_t(-point));
+        out += -point;
+        put(digits, k);
     } else {
-        out += digits.left(1);
-        if (k > 1)
-            out += '.' + digits.mid(1);
-        out += 'e';
-        out += point - 1 < 0 ? '-' : '+';
-        out += QByteArray::number(std::abs(point - 1));
+        *out++ = digits[0];
+        if (k > 1) {
+            *out++ = '.';
+            put(digits + 1, k - 1);
+        }
+        *out++ = 'e';
+        *out++ = point - 1 < 0 ? '-' : '+';
+        out = std::to_chars(out, buf + NumberLiteralRoom, std::abs(point - 1)).ptr;
     }
-    return out;
+    return out - buf;
 }
 
 QByteArray Json::stringify(const QVariant &value, bool pretty)

@@ -40,6 +40,10 @@ public:
      * outside that ("1e+21", "1e-7"). NaN and infinities have no literal: "null".
      */
     static QByteArray numberLiteral(double n);
+    /** Room enough for any number literal. */
+    static constexpr int NumberLiteralRoom = 32;
+    /** numberLiteral written into `buf` (NumberLiteralRoom bytes), with no allocation; returns its length. */
+    static qsizetype writeNumberLiteral(double n, char *buf);
     /** A loosely typed value (maps, lists, records) as JSON. */
     static QByteArray stringify(const QVariant &value, bool pretty = false);
     /** A loosely typed value as an ordered CBOR value (QVariantMap keys in their sorted order). */

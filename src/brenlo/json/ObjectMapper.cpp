@@ -12,6 +12,7 @@
 
 #include <simdjson.h>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -171,6 +172,7 @@ struct CborNode
     qint64 integer() const { return v.toInteger(); }
     double real() const { return v.toDouble(); }
     QString text() const { return v.toString(); }
+    double number() const { return ObjectMapper::toNumber(v.toString()); }
     QCborValue cbor() const { return v; }
     template<class F>
     void elements(F &&f) const
@@ -233,6 +235,11 @@ struct DomNode
         const std::string_view s = e.get_string().value_unsafe();
         return QString::fromUtf8(s.data(), qsizetype(s.size()));
     }
+    double number() const
+    {
+        const std::string_view s = e.get_string().value_unsafe();
+        return ObjectMapper::toNumber(QByteArrayView(s.data(), qsizetype(s.size())));
+    }
     QCborValue cbor() const
     {
         // Only any-value fields holding objects or arrays come here: small and rare.
@@ -269,7 +276,7 @@ double realOf(const N &n, bool *ok)
     case J::Real:
         return n.real();
     case J::Text:
-        return ObjectMapper::toNumber(n.text());
+        return n.number();
     case J::Bool:
         return n.boolean() ? 1 : 0;
     case J::Null:
@@ -629,7 +636,8 @@ bool ObjectMapper::updateFrom(QObject *target, QByteArrayView json, QString *err
 
 namespace {
 
-bool isDecimal(QStringView t)
+template<class View>
+bool isDecimal(View t)
 {
     qsizetype i = 0;
     const qsizetype n = t.size();
@@ -680,6 +688,29 @@ double ObjectMapper::toNumber(QStringView text)
         return ok ? double(u) : std::nan("");
     }
     return std::nan("");
+}
+
+double ObjectMapper::toNumber(QByteArrayView utf8)
+{
+    // Plain ASCII decimals are read from the bytes; anything else (other blanks, hexadecimal,
+    // a number out of range) takes the text path, so both give the same number.
+    for (const char c : utf8)
+        if (uchar(c) >= 0x80)
+            return toNumber(QString::fromUtf8(utf8));
+    const QByteArrayView t = utf8.trimmed();
+    if (t.isEmpty())
+        return 0;
+    if (!isDecimal(t))
+        return toNumber(QString::fromLatin1(t));
+    const char *begin = t.data();
+    const char *const end = t.data() + t.size();
+    if (*begin == '+')
+        ++begin;
+    double d = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, d);
+    if (ec != std::errc() || ptr != end)
+        return toNumber(QString::fromLatin1(t));
+    return d;
 }
 
 qint32 ObjectMapper::toInt32(double d)

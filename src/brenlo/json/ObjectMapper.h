@@ -100,6 +100,8 @@ public:
 
     /** A text read as a number: decimal (with exponent), "0x" hexadecimal, Infinity; "" is 0; else NaN. */
     static double toNumber(QStringView text);
+    /** The same for UTF-8 text, read where it lies (no QString is made for plain ASCII). */
+    static double toNumber(QByteArrayView utf8);
     /** A real cut toward zero and wrapped to 32 bits; NaN and infinities give 0. */
     static qint32 toInt32(double value);
 };

@@ -224,7 +224,8 @@ QString numberToText(double n)
         return QStringLiteral("NaN");
     if (std::isinf(n))
         return n > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    return QString::fromLatin1(Json::numberLiteral(n));
+    char buf[Json::NumberLiteralRoom];
+    return QString::fromLatin1(buf, Json::writeNumberLiteral(n, buf));
 }
 
 QString leadingZero(double n)

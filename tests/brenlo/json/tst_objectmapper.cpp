@@ -355,16 +355,24 @@ private slots:
         QTest::newRow("lone point") << "." << qQNaN();
         QTest::newRow("letters") << "12abc" << qQNaN();
         QTest::newRow("nan text") << "nan" << qQNaN();
+        QTest::newRow("plus sign, blanks around") << " +7.5\n" << 7.5;
+        QTest::newRow("hexadecimal") << "0x1F" << 31.0;
+        QTest::newRow("beyond a double") << "1e400" << qInf();
+        QTest::newRow("no-break space") << QStringLiteral("\u00a012") << 12.0;
+        QTest::newRow("other digits") << QStringLiteral("\u0661") << qQNaN();
     }
     void numbersFromText()
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        const double got = ObjectMapper::toNumber(text);
-        if (std::isnan(expected))
-            QVERIFY(std::isnan(got));
-        else
-            QCOMPARE(got, expected);
+        // The text and its UTF-8 bytes read the same.
+        const QByteArray utf8 = text.toUtf8();
+        for (const double got : {ObjectMapper::toNumber(text), ObjectMapper::toNumber(QByteArrayView(utf8))}) {
+            if (std::isnan(expected))
+                QVERIFY(std::isnan(got));
+            else
+                QCOMPARE(got, expected);
+        }
     }
 };
 
