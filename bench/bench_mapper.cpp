@@ -4,6 +4,8 @@
 // back office's full price-book item (66 members, every one a text), at 1k, 10k and 100k items.
 // Then the same reply through ServiceRequest over TLS beside a bare GET + QJsonDocument parse.
 // Each figure is the best of a few runs; the machine is shared, so read the ratios, not the times.
+// The ratio is QJsonDocument's parse over the project's parse + map, each up to the result its
+// caller gets (a document, the records); freeing either result is printed apart.
 
 #include "TestSupport.h"
 #include "app/context/ApplicationContext.h"
@@ -23,6 +25,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 using namespace ledgerwick;
 
@@ -109,12 +112,32 @@ double best(int runs, const std::function<void()> &fn)
     return bestSeconds;
 }
 
+/** Best of `runs` for making a result and, apart, for freeing it: {make, free} in seconds. */
+template<class Make, class Free>
+std::pair<double, double> bestMakeAndFree(int runs, Make make, Free release)
+{
+    double makeBest = 1e9, freeBest = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto result = make();
+        makeBest = std::min(makeBest, t.nsecsElapsed() / 1e9);
+        t.restart();
+        release(result);
+        freeBest = std::min(freeBest, t.nsecsElapsed() / 1e9);
+    }
+    return {makeBest, freeBest};
+}
+
 template<class T>
 void runShape(const char *shape, QByteArray (*make)(int), int items)
 {
     const QByteArray json = make(items);
-    const int runs = items >= 100000 ? 2 : 5;
-    const double qt = best(runs, [&] { (void)QJsonDocument::fromJson(json); });
+    const int runs = items >= 100000 ? 3 : 5;
+    // What each side hands its caller is made in the timed part; freeing it is timed apart.
+    const auto [qt, qtFree] = bestMakeAndFree(
+        runs, [&] { return new QJsonDocument(QJsonDocument::fromJson(json)); },
+        [](QJsonDocument *doc) { delete doc; });
     simdjson::dom::parser parser;
     const double simd = best(runs, [&] {
         simdjson::dom::element root;
@@ -122,15 +145,20 @@ void runShape(const char *shape, QByteArray (*make)(int), int items)
             std::printf("  simdjson refused the reply\n");
     });
     int count = 0;
-    const double project = best(runs, [&] {
-        QObject owner;
-        count = int(brenlo::ObjectMapper::mapArray<T>(json, nullptr, &owner, "/data").size());
-    });
+    const auto [project, projectFree] = bestMakeAndFree(
+        runs,
+        [&] {
+            auto *owner = new QObject;
+            count = int(brenlo::ObjectMapper::mapArray<T>(json, nullptr, owner, "/data").size());
+            return owner;
+        },
+        [](QObject *owner) { delete owner; });
     if (count != items)
         std::printf("  (mapped %d records, expected %d)\n", count, items);
-    std::printf("%-12s %7d items %8.2f MB | QJsonDocument %8.2f ms | simdjson %7.2f ms | parse + map %8.2f ms"
-                " | ratio %.2f (QJsonDocument / parse + map, target >= 1.0)\n",
-                shape, items, json.size() / 1e6, qt * 1000, simd * 1000, project * 1000, qt / project);
+    std::printf("%-10s %6d items %6.2f MB | QJsonDocument %7.2f ms | simdjson %6.2f ms | parse + map %7.2f ms"
+                " | ratio %.2f (target >= 1.0) | freeing: document %6.2f ms, records %6.2f ms\n",
+                shape, items, json.size() / 1e6, qt * 1000, simd * 1000, project * 1000, qt / project,
+                qtFree * 1000, projectFree * 1000);
 }
 
 /** The event loop until `done`, without sleeps. */

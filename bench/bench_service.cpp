@@ -1,6 +1,7 @@
 // Queues 1,000 requests through the request service against the simulated back office over TLS and
-// prints requests per second, then the latency one request adds over a bare QNetworkAccessManager
-// call (one call at a time, so the frame wait and the request's own work show).
+// prints requests per second beside a bare QNetworkAccessManager's and the ratio of their times,
+// then the latency one request adds over a bare call (one call at a time, so the frame wait and
+// the request's own work show).
 #include "TestSupport.h"
 #include "brenlo/services/impl/Service.h"
 #include "brenlo/services/impl/ServiceRequest.h"
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
         waitFor([&] { return done == 6 && ok == 6; });
     }
 
-    // Throughput: everything queued at once; two rounds each, taking turns, the better one counts.
+    // Throughput: everything queued at once; three rounds each, taking turns, the best one counts.
     auto bareRound = [&] {
         int done = 0;
         QElapsedTimer t;
@@ -107,7 +108,7 @@ int main(int argc, char *argv[])
         return Count * 1000.0 / std::max<qint64>(1, t.elapsed());
     };
     double bareRate = 0, serviceRate = 0;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         bareRate = std::max(bareRate, bareRound());
         serviceRate = std::max(serviceRate, serviceRound());
     }
@@ -159,6 +160,7 @@ int main(int argc, char *argv[])
     std::printf("request service, %d requests queued at once over TLS to the simulator on 127.0.0.1\n", Count);
     std::printf("  bare QNetworkAccessManager: %8.0f requests/s\n", bareRate);
     std::printf("  request service:            %8.0f requests/s\n", serviceRate);
+    std::printf("  ratio service / bare time:  %8.2f (target <= 1.2)\n", serviceRate > 0 ? bareRate / serviceRate : 0.0);
     std::printf("one request at a time (%d each), median\n", Sequential);
     std::printf("  bare call:                  %8.3f ms\n", bareMedian);
     std::printf("  ServiceRequest on its own:  %8.3f ms (added %.3f ms: building, parsing, envelope, log)\n",
