@@ -17,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,7 +28,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ledgerwick"));
     QApplication::setOrganizationName(QStringLiteral("ledgerwick"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    ledgerwick::Fonts::install();
 
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Ledgerwick mobile"));
@@ -42,6 +42,11 @@ int main(int argc, char *argv[])
                                      QStringLiteral("Quit when the window has shown its first frame (start-up timing)."));
     args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt, firstFrameOpt});
     args.process(app);
+
+    // The font database fills on a thread of its own while the context and the engine are built;
+    // whatever way main returns, that thread has finished before the application object goes.
+    ledgerwick::Fonts::installInBackground();
+    const auto fontsDone = qScopeGuard([] { ledgerwick::Fonts::install(); });
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -71,6 +76,8 @@ int main(int argc, char *argv[])
     // LW_FORM_FACTOR=tablet: the shell takes it instead of the screen's answer.
     if (const QString ff = qEnvironmentVariable("LW_FORM_FACTOR"); !ff.isEmpty() && context.model()->formFactor())
         context.model()->formFactor()->setValue(ff);
+
+    ledgerwick::Fonts::install(); // every face is there before the first text is laid out
 
     if (args.isSet(selfTestOpt)) {
         QStringList loaded;

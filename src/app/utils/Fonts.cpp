@@ -5,6 +5,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <future>
+#include <mutex>
+
 namespace ledgerwick {
 
 QStringList Fonts::files()
@@ -17,22 +20,45 @@ QStringList Fonts::files()
     return out;
 }
 
-bool Fonts::install()
+namespace {
+
+bool registerFaces()
 {
-    static bool installed = false;
-    static bool ok = true;
-    if (installed)
-        return ok;
-    installed = true;
-    const QStringList all = files();
-    ok = !all.isEmpty();
+    const QStringList all = Fonts::files();
+    bool ok = !all.isEmpty();
     for (const QString &file : all) {
         if (QFontDatabase::addApplicationFont(file) < 0) {
             qWarning("the font %s could not be registered", qPrintable(file));
             ok = false;
         }
     }
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    return ok;
+}
+
+/** The one registration; a background one runs on its own thread (the font database is thread-safe). */
+std::shared_future<bool> faces(bool background)
+{
+    static std::shared_future<bool> registered;
+    static std::once_flag once;
+    std::call_once(once, [background] {
+        registered = std::async(background ? std::launch::async : std::launch::deferred, registerFaces).share();
+    });
+    return registered;
+}
+
+} // namespace
+
+void Fonts::installInBackground()
+{
+    faces(true);
+}
+
+bool Fonts::install()
+{
+    const bool ok = faces(false).get();
+    static bool fontSet = false;
+    if (!fontSet && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        fontSet = true;
         QFont f = QGuiApplication::font();
         f.setFamily(QString::fromLatin1(TEXT));
         QGuiApplication::setFont(f);

@@ -29,6 +29,11 @@ public:
     static QStringList files();
     /** Registers every embedded face (once) and makes the text family the app's default font. */
     static bool install();
+    /**
+     * Starts registering the faces on a thread of its own, so that the font database fills while
+     * the app builds its context and engine; install() then waits for it. Call it on the GUI thread.
+     */
+    static void installInBackground();
 
     QString text() const { return QString::fromLatin1(TEXT); }
     QString condensed() const { return QString::fromLatin1(CONDENSED); }
