@@ -56,6 +56,7 @@ L.PriceHistoryReportView {
         objectName: "itemsCallout"
         maxRows: 6
         dataProvider: view.items
+        selectedItem: view.currentProduct
         onMouseDownOutside: close()
         onClosed: (commit, data) => {
             if (commit && data)

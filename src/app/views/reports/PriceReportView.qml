@@ -45,6 +45,7 @@ L.PriceReportView {
         maxRows: 6
         dataProvider: view.items
         labelFunction: function (row) { return row ? row.name : "" }
+        onOpened: list.selectedIndex = view.items.findIndex(row => row.name === view.currentProduct)
         onMouseDownOutside: close()
         onClosed: (commit, data) => {
             if (commit && data)
