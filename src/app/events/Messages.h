@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/LocationModel.h"
 #include "platform/context/MessageBus.h"
 
 #include <QPointer>
@@ -7,8 +8,6 @@
 #include <QString>
 
 namespace ledgerwick {
-
-class LocationModel;
 
 /** The loads after sign-in have answered. */
 class SignInMessage final : public platform::Message

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TagModel.h"
+#include "platform/collections/ListCollection.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -13,12 +14,7 @@
 
 #include <optional>
 
-namespace platform {
-class ListCollection;
-}
-
 namespace ledgerwick {
-
 
 /**
  * The rows of the locations card: the source's locations that have a record, filtered by the

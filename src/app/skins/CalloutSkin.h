@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/components/PopUpContainer.h"
 #include "brenlo/components/core/Skin.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -9,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace ledgerwick {
-
-class PopUpContainer;
 
 /**
  * The app's callout skin: content on a plain background with a drop shadow sized by the screen's

@@ -3,6 +3,7 @@
 // The app's named colours, 0xRRGGBB without alpha.
 #include <QColor>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>

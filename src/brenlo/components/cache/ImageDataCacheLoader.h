@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageDataToken.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -12,8 +14,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace brenlo {
-
-class ImageDataToken;
 
 /**
  * The load of one picture, used once: the disk copy first, else a plain GET whose picture is
