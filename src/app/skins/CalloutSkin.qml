@@ -32,7 +32,7 @@ L.CalloutSkin {
         x: visible ? skin.popUp.placeIn(parent, Qt.size(width, height)).x : 0
         y: visible ? skin.popUp.placeIn(parent, Qt.size(width, height)).y : 0
         opacity: skin.alpha
-        layer.enabled: skin.layered
+        layer.enabled: skin.layered && B.Density.bitmapCaching
 
         // A soft shadow straight down: layers spread over the blur, offset by the distance.
         Repeater {

@@ -10,7 +10,7 @@ Item {
     height: 88 * dp
     implicitWidth: 600 * dp
     implicitHeight: 88 * dp
-    layer.enabled: true
+    layer.enabled: B.Density.bitmapCaching
 
     Rectangle {
         objectName: "fill"

@@ -9,7 +9,7 @@ B.Skin {
     implicitWidth: contentGroup.childrenRect.width
     implicitHeight: contentGroup.childrenRect.height
     state: hostComponent && hostComponent.skinState ? hostComponent.skinState : "disabled"
-    layer.enabled: true
+    layer.enabled: B.Density.bitmapCaching
 
     Rectangle {
         objectName: "background"

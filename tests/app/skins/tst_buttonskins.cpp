@@ -6,6 +6,7 @@
 #include "app/support/QmlPlugins.h"
 #include "app/utils/Fonts.h"
 #include "brenlo/components/button/Button.h"
+#include "brenlo/components/cache/NeighborsCacheManager.h"
 #include "brenlo/components/core/Density.h"
 #include "brenlo/components/material/Fade.h"
 #include "platform/ticker/FrameTicker.h"
@@ -13,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <memory>
 
@@ -49,6 +51,7 @@ private slots:
     void cleanup()
     {
         m_w.reset();
+        brenlo::Density::instance()->setOverride(320, 1.0);
     }
 
     void sizesAndDisabledLook_data()
@@ -159,12 +162,43 @@ private slots:
         QCOMPARE(label->property("style").toInt(), 0); // Text.Normal: no shadow
         QQuickItem *border = part(b->skinItem(), "border");
         QCOMPARE(border->property("status").toInt(), 1); // the picture is there
+        // Drawn at the button's size, not cut at fixed picture pixels.
+        QCOMPARE(border->property("sourceSize").toSize(), QSize(140, 62));
+        b->setWidth(200);
+        QCOMPARE(border->property("sourceSize").toSize(), QSize(200, 62));
+        b->setWidth(140);
         const QUrl up = border->property("source").toUrl();
         QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QVERIFY(border->property("source").toUrl() != up);
         QTRY_COMPARE(border->property("status").toInt(), 1);
         QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(border->property("source").toUrl(), up);
+    }
+
+    void layersOnlyWhereTheyDraw_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("pixel ratio 1") << 1.0;
+        QTest::newRow("pixel ratio 3") << 3.0;
+    }
+    void layersOnlyWhereTheyDraw()
+    {
+        // The software scene graph fills layers black at a pixel ratio other than 1.
+        QFETCH(double, ratio);
+        const bool software = m_w->window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        const bool cached = ratio == 1.0 || !software;
+        brenlo::Density::instance()->setOverride(ratio == 1.0 ? 320 : 480, ratio);
+        auto layerOn = [](QQuickItem *item) {
+            return item->property("layer").value<QObject *>()->property("enabled").toBool();
+        };
+        QQuickItem *holder = create("Item { width: 333; LU.GroupHeaderBackground { objectName: 'header' } }");
+        QCOMPARE(layerOn(part(holder, "header")), cached);
+        QCOMPARE(layerOn(create("LU.InfoGroupContainerSkin { width: 200; height: 100 }")), cached);
+        QQuickItem *plain = create("Rectangle { width: 50; height: 50 }");
+        brenlo::NeighborsCacheManager::setCached(plain, true);
+        QCOMPARE(brenlo::NeighborsCacheManager::isCached(plain), cached);
+        brenlo::Density::instance()->setOverride(320, 1.0);
+        QVERIFY(layerOn(part(holder, "header")));
     }
 
     void columnHeaderShowsBothLabels()

@@ -3,7 +3,9 @@ import Brenlo as B
 import Ledgerwick as L
 
 // The beveled back button, 140 x 62 unless the host is sized: the app's up and down pictures behind
-// a plain label of size 28 without a shadow.
+// a plain label of size 28 without a shadow. The picture is drawn at the button's own size: a
+// border image cuts its vector picture at fixed picture pixels, which breaks the arrow on screens
+// whose pixel ratio is not 1.
 B.Skin {
     id: skin
     readonly property real dp: B.Density.scale
@@ -11,14 +13,14 @@ B.Skin {
     implicitHeight: 62 * dp
     state: hostComponent ? hostComponent.skinState : "up"
 
-    BorderImage {
+    Image {
         id: border
         objectName: "border"
         anchors.fill: parent
         source: "qrc:/qt/qml/Ledgerwick/Ui/skins/assets/BeveledBackButton_up.svg"
-        border { left: 32; right: 8; top: 8; bottom: 8 }
-        horizontalTileMode: BorderImage.Stretch
-        verticalTileMode: BorderImage.Stretch
+        sourceSize: Qt.size(Math.max(1, Math.ceil(width)), Math.max(1, Math.ceil(height)))
+        fillMode: Image.Stretch
+        smooth: true
     }
     Text {
         id: labelDisplay

@@ -1,5 +1,7 @@
 #include "NeighborsCacheManager.h"
 
+#include "brenlo/components/core/Density.h"
+
 namespace brenlo {
 
 NeighborsCacheManager::NeighborsCacheManager(QQuickItem *node, QObject *parent) : QObject(parent), m_node(node) {}
@@ -74,7 +76,7 @@ void NeighborsCacheManager::setCached(QQuickItem *item, bool on)
     if (!item)
         return;
     if (QObject *layer = item->property("layer").value<QObject *>())
-        layer->setProperty("enabled", on);
+        layer->setProperty("enabled", on && Density::instance()->bitmapCachingIn(item->window()));
 }
 
 bool NeighborsCacheManager::isCached(const QQuickItem *item)

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QScreen>
 
 namespace brenlo {
@@ -42,6 +44,19 @@ double Density::devicePixelRatio() const
         return m_overrideRatio;
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool Density::bitmapCachingIn(const QQuickWindow *window) const
+{
+    if (devicePixelRatio() == 1.0)
+        return true;
+    if (!window)
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if ((window = qobject_cast<QQuickWindow *>(w)))
+                break;
+    // The software scene graph is picked when a window is made (no OpenGL), so ask a window first.
+    const auto api = window ? window->rendererInterface()->graphicsApi() : QQuickWindow::graphicsApi();
+    return api != QSGRendererInterface::Software;
 }
 
 int Density::runtimeDPI() const

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
+class QQuickWindow;
 class QQmlEngine;
 
 namespace brenlo {
@@ -24,6 +25,8 @@ class Density : public QObject
     Q_PROPERTY(double scale READ scale NOTIFY densityChanged)
     /** Device pixels per item pixel. */
     Q_PROPERTY(double devicePixelRatio READ devicePixelRatio NOTIFY densityChanged)
+    /** Whether an item's layer may keep its drawing here (`layer.enabled: … && B.Density.bitmapCaching`). */
+    Q_PROPERTY(bool bitmapCaching READ bitmapCaching NOTIFY densityChanged)
 public:
     static constexpr int APPLICATION_DPI = 320;
 
@@ -36,6 +39,13 @@ public:
     /** An authored size in item pixels. */
     Q_INVOKABLE double px(double authored) const { return authored * scale(); }
 
+    /**
+     * False under the software scene graph at a pixel ratio other than 1, where Qt 6.4 fills every
+     * layer black; items are then drawn each frame instead.
+     */
+    bool bitmapCaching() const { return bitmapCachingIn(nullptr); }
+    /** The same for the scene graph of `window` (null: the app's first Qt Quick window). */
+    bool bitmapCachingIn(const QQuickWindow *window) const;
     /** The density class of a raw dots-per-inch figure. */
     static int densityClass(double dpi);
     /** Pins the screen's density class and pixel ratio (tests, screenshots); 0 follows the screen. */
