@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace lwtest {
@@ -36,6 +37,14 @@ public:
     ledgerwick::ApplicationContext &context() { return m_context; }
     QQuickWindow &window() { return m_window; }
     QQuickItem *root() { return m_window.contentItem(); }
+
+    /** Waits until the window has drawn what it holds (items polished and laid out). */
+    bool waitForFrame()
+    {
+        QSignalSpy drawn(&m_window, &QQuickWindow::frameSwapped);
+        m_window.update();
+        return drawn.wait(5000);
+    }
 
     /** Creates `body` (with the app's modules imported as B, BU, L and LU) inside the window. */
     template<class T = QObject>

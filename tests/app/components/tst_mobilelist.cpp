@@ -1,11 +1,12 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/components/MobileList.h"
 #include "platform/collections/ListCollection.h"
 
 #include <QMimeData>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
+
+#include <memory>
 
 using namespace ledgerwick;
 
@@ -13,21 +14,12 @@ class TestMobileList : public QObject
 {
     Q_OBJECT
 
-    QQmlEngine *m_engine = nullptr;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
     MobileList *m_list = nullptr;
     QQuickItem *m_rows = nullptr;
     QQuickItem *m_pullDown = nullptr;
 
-    QQuickItem *make(const QByteArray &qml)
-    {
-        QQmlComponent c(m_engine);
-        c.setData("import QtQuick\n" + qml, QUrl());
-        auto *item = qobject_cast<QQuickItem *>(c.create());
-        if (!item)
-            qWarning() << c.errors();
-        return item;
-    }
+    QQuickItem *make(const QByteArray &qml) { return m_w->create<QQuickItem>(qml); }
     void scrollTo(qreal y) { m_rows->setProperty("contentY", y); }
 
     // Five rows "a".."e", 40 pixels each, drawn by a list view at the list's top left corner.
@@ -48,10 +40,8 @@ class TestMobileList : public QObject
 private slots:
     void init()
     {
-        m_engine = new QQmlEngine(this);
-        m_window = new QQuickWindow;
-        m_window->resize(300, 300);
-        m_list = new MobileList(m_window->contentItem());
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(300, 300));
+        m_list = new MobileList(m_w->root());
         m_list->setSize({300, 300});
         m_rows = make("Flickable { width: 300; height: 200; contentWidth: 300; contentHeight: 1000 }");
         QVERIFY(m_rows);
@@ -60,13 +50,10 @@ private slots:
         m_pullDown = make("Item { width: 300; height: 40 }");
         m_pullDown->setParentItem(m_list);
         m_list->setPullDownGroup(m_pullDown);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
-        delete m_window;
-        delete m_engine;
+        m_w.reset();
     }
 
     void pullStates_data()
@@ -124,14 +111,14 @@ private slots:
     void pullAndRelease()
     {
         QSignalSpy refresh(m_list, &MobileList::refresh);
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(m_list->fingerDown());
         scrollTo(-80);
         QCOMPARE(m_list->skinState(), QStringLiteral("pullToRefresh"));
         scrollTo(-81);
         QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
         // The release is heard by the rows and by the window: one "refresh".
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(refresh.count(), 1);
         QVERIFY(!m_list->fingerDown());
         QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
@@ -142,18 +129,18 @@ private slots:
     void releaseBeforeThresholdDoesNotRefresh()
     {
         QSignalSpy refresh(m_list, &MobileList::refresh);
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         scrollTo(-50);
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(refresh.count(), 0);
     }
 
     void releaseOutsideTheRowsCounts()
     {
         QSignalSpy refresh(m_list, &MobileList::refresh);
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         scrollTo(-120);
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 280));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 280));
         QCOMPARE(refresh.count(), 1);
     }
 
@@ -161,7 +148,7 @@ private slots:
     {
         QSignalSpy changes(m_list, &MobileList::propertyChange);
         QSignalSpy overscroll(m_list, &MobileList::overscroll);
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
         scrollTo(-100);
         QCOMPARE(m_list->skinState(), QStringLiteral("releaseToRefresh"));
         // Writing the value it holds changes nothing.
@@ -178,7 +165,7 @@ private slots:
         scrollTo(900);
         QCOMPARE(m_list->skinState(), QStringLiteral("refreshing"));
         QCOMPARE(overscroll.count(), 0);
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 100));
 
         m_list->setIsRefreshing(false);
         QCOMPARE(m_list->skinState(), QStringLiteral("normal"));
@@ -211,7 +198,7 @@ private slots:
         QCOMPARE(reorder.count(), 1);
         // A click outside the list ends the reordering mode.
         m_list->setHeight(200);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(100, 260));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 260));
         QVERIFY(!m_list->reorderingMode());
         QVERIFY(m_list->editMode());
     }
@@ -279,20 +266,20 @@ private slots:
         platform::ListCollection *rows = rowsAtoE();
         QSignalSpy start(m_list, &MobileList::dragStart);
         // Out of the reordering mode a pull on a row is a scroll.
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 20));
-        QTest::mouseMove(m_window, QPoint(100, 60));
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 60));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(&m_w->window(), QPoint(100, 60));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 60));
         QCOMPARE(start.count(), 0);
 
         m_list->setReorderingMode(true);
-        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(100, 20));
-        QTest::mouseMove(m_window, QPoint(100, 40));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(&m_w->window(), QPoint(100, 40));
         QCOMPARE(start.count(), 1);
         QVERIFY(m_list->dragging());
         QCOMPARE(m_list->selectedIndex(), 0);
-        QTest::mouseMove(m_window, QPoint(100, 150));
+        QTest::mouseMove(&m_w->window(), QPoint(100, 150));
         QCOMPARE(m_list->dropIndex(), 4);
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(100, 150));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 150));
         QVERIFY(!m_list->dragging());
         QCOMPARE(rows->toArray(), (QVariantList{"b", "c", "d", "a", "e"}));
         QCOMPARE(m_list->selectedIndex(), 3);

@@ -1,3 +1,4 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/components/InfiniteListProvider.h"
 #include "app/components/MobileList.h"
@@ -5,9 +6,9 @@
 #include "app/support/QmlPlugins.h"
 #include "platform/ticker/FrameTicker.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
+
+#include <memory>
 
 using namespace ledgerwick;
 
@@ -15,21 +16,15 @@ class TestMobileListSkin : public QObject
 {
     Q_OBJECT
 
-    QQmlEngine *m_engine = nullptr;
-    std::unique_ptr<QObject> m_root;
-    QStringList m_warnings;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
+    QQuickItem *m_root = nullptr;
 
     QQuickWindow *load(const QByteArray &body)
     {
-        m_root.reset();
-        QQmlComponent c(m_engine);
-        c.setData("import QtQuick\nimport QtQuick.Window\nimport Ledgerwick as L\nimport Ledgerwick.Ui as LU\n"
-                  "Window { width: 400; height: 720; visible: true\n" + body + "\n}",
-                  QUrl());
-        m_root.reset(c.create());
-        if (!m_root)
-            qWarning() << c.errorString();
-        return qobject_cast<QQuickWindow *>(m_root.get());
+        m_root = m_w->create<QQuickItem>("Item { width: 400; height: 720\n" + body + "\n}");
+        if (!m_root || !m_w->waitForFrame())
+            return nullptr;
+        return &m_w->window();
     }
 
 private slots:
@@ -37,19 +32,12 @@ private slots:
     {
         platform::FrameTicker::instance().setManual(true);
         platform::FrameTicker::instance().reset();
-        m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_warnings.clear();
-        connect(m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &ws) {
-            for (const QQmlError &w : ws)
-                m_warnings.append(w.toString());
-        });
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 720));
     }
     void cleanup()
     {
-        m_root.reset();
-        delete m_engine;
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+        m_root = nullptr;
+        m_w.reset();
     }
 
     void pressedRowShowsItsDownColour()

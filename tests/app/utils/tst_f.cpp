@@ -1,6 +1,5 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
-#include "app/context/ApplicationContext.h"
-
 #include "app/support/QmlPlugins.h"
 #include "app/utils/F.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
@@ -9,9 +8,6 @@
 #include "brenlo/json/ObjectMapper.h"
 
 #include <unicode/locid.h>
-
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 #include <memory>
 
@@ -213,21 +209,14 @@ private slots:
 
     void reachableFromQml()
     {
-        ledgerwick::ApplicationContext context(nullptr);
-        QQmlEngine engine;
-        context.attach(&engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQml
-            import Ledgerwick as L
+        lwtest::QmlTestWindow w;
+        std::unique_ptr<QObject> o(w.create(R"(
             QtObject {
                 property string money: L.F.currency2.format("-1,234.5")
                 property string percent: L.F.percent1.format(12.5)
                 property string day: L.F.monthDay.format("2024/03/05")
-            })",
-                          QUrl());
-        std::unique_ptr<QObject> o(component.create());
-        QVERIFY2(o, qPrintable(component.errorString()));
+            })"));
+        QVERIFY(o);
         QCOMPARE(o->property("money").toString(), QStringLiteral("($1,234.5)"));
         QCOMPARE(o->property("percent").toString(), QStringLiteral("12.5%"));
         QCOMPARE(o->property("day").toString(), QStringLiteral("Mar 5"));

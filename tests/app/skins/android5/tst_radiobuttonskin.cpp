@@ -1,5 +1,6 @@
 // The radio button drawn in code: its sizes per density, the ring per state, the selected dot and
 // the single ripple.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/skins/android5/RadioButtonSkin.h"
 #include "app/support/QmlPlugins.h"
@@ -8,8 +9,6 @@
 #include "brenlo/components/core/Density.h"
 #include "platform/ticker/FrameTicker.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <memory>
@@ -22,23 +21,13 @@ class TestRadioButtonSkin : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
     platform::FrameTicker &ticker() { return platform::FrameTicker::instance(); }
 
     RadioButton *radio(const QByteArray &props = {})
     {
-        QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\nimport Brenlo as B\nimport Ledgerwick.Ui as LU\n"
-                  "B.RadioButton { x: 10; y: 10; label: 'Month to date'; skin: LU.RadioButtonSkin {} " + props + " }",
-                  QUrl(QStringLiteral("file:///radio.qml")));
-        auto *r = qobject_cast<RadioButton *>(c.create());
-        if (!r) {
-            qWarning() << c.errors();
-            return nullptr;
-        }
-        r->setParentItem(m_window->contentItem());
-        return r;
+        return m_w->create<RadioButton>("B.RadioButton { x: 10; y: 10; label: 'Month to date'; skin: LU.RadioButtonSkin {} "
+                                        + props + " }");
     }
     static RadioButtonSkin *skinOf(RadioButton *r) { return qobject_cast<RadioButtonSkin *>(r->skinItem()); }
     QPoint centre(RadioButton *r) { return r->mapToScene(QPointF(20, r->height() / 2)).toPoint(); }
@@ -53,16 +42,11 @@ private slots:
     {
         ticker().reset();
         ticker().setManual(true);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 200);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 200));
     }
     void cleanup()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_w.reset();
     }
 
     void sizesPerDensity_data()
@@ -164,8 +148,8 @@ private slots:
         QCOMPARE(s->dot()->opacity(), 1.0);
 
         // A click on the selected button goes through downAndSelected back to upAndSelected: no new growth.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre(r));
-        QTest::mouseMove(m_window.get(), QPoint(390, 190));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, centre(r));
+        QTest::mouseMove(&m_w->window(), QPoint(390, 190));
         QCOMPARE(s->state(), QStringLiteral("upAndSelected"));
         QCOMPARE(s->dot()->size(), QSizeF(17, 17));
 
@@ -181,7 +165,7 @@ private slots:
     {
         RadioButton *r = radio();
         RadioButtonSkin *s = skinOf(r);
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, centre(r));
         QCOMPARE(s->state(), QStringLiteral("down"));
         QCOMPARE(s->inkHolder()->childItems().size(), 1);
         InkRipple *ripple = s->currentRipple();
@@ -192,36 +176,36 @@ private slots:
         QCOMPARE(ripple->x() + 48, s->icon()->x() + 18);
 
         // Released over it: selected, and the ripple fades at once.
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, centre(r));
         QVERIFY(r->selected());
-        QTest::mouseMove(m_window.get(), QPoint(390, 190));
+        QTest::mouseMove(&m_w->window(), QPoint(390, 190));
         QCOMPARE(s->state(), QStringLiteral("upAndSelected"));
         QVERIFY(ripple->isFading());
 
         // Pressed again while the old ripple is still in the holder: no second ripple.
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, centre(r));
         QCOMPARE(s->state(), QStringLiteral("downAndSelected"));
         QCOMPARE(s->inkHolder()->childItems().size(), 1);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, centre(r));
 
         // Once it has gone, a press makes a new one.
         ticker().advance(500);
         QVERIFY(s->inkHolder()->childItems().isEmpty());
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, centre(r));
         QCOMPARE(s->inkHolder()->childItems().size(), 1);
         QVERIFY(s->currentRipple() != ripple);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, centre(r));
     }
 
     void aPressThatEndsOffTheButtonLeavesNoRipple()
     {
         RadioButton *r = radio();
         RadioButtonSkin *s = skinOf(r);
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(r));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, centre(r));
         ticker().advance(100);
-        QTest::mouseMove(m_window.get(), QPoint(390, 190));
+        QTest::mouseMove(&m_w->window(), QPoint(390, 190));
         QCOMPARE(s->state(), QStringLiteral("up"));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(390, 190));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(390, 190));
         QVERIFY(!r->selected());
         ticker().advance(520);
         QVERIFY(s->inkHolder()->childItems().isEmpty());

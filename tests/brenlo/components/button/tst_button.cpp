@@ -1,11 +1,10 @@
 // The button hosts: their skin states from the pointer, clicks, toggles and radio groups.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/support/QmlPlugins.h"
 #include "brenlo/components/button/CheckBox.h"
 #include "brenlo/components/button/RadioButton.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <memory>
@@ -18,52 +17,35 @@ class TestButton : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
 
-    QQuickItem *create(const QByteArray &body)
-    {
-        QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\nimport Brenlo as B\n" + body, QUrl(QStringLiteral("file:///buttons.qml")));
-        auto *item = qobject_cast<QQuickItem *>(c.create());
-        if (!item) {
-            qWarning() << c.errors();
-            return nullptr;
-        }
-        item->setParentItem(m_window->contentItem());
-        return item;
-    }
+    QQuickItem *create(const QByteArray &body) { return m_w->create<QQuickItem>(body); }
     QPoint middle(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
 private slots:
     void init()
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 300);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 300));
     }
     void cleanup()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_w.reset();
     }
 
     void statesFollowThePointer()
     {
         auto *b = qobject_cast<Button *>(create("B.Button { x: 10; y: 10; width: 100; height: 50 }"));
         QSignalSpy clicked(b, &Button::clicked);
-        QTest::mouseMove(m_window.get(), QPoint(300, 250));
+        QTest::mouseMove(&m_w->window(), QPoint(300, 250));
         QCOMPARE(b->skinState(), QStringLiteral("up"));
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(b->skinState(), QStringLiteral("down"));
         // Dragged off while pressed: up again, and no click at the release.
-        QTest::mouseMove(m_window.get(), QPoint(300, 250));
+        QTest::mouseMove(&m_w->window(), QPoint(300, 250));
         QCOMPARE(b->skinState(), QStringLiteral("up"));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(300, 250));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(300, 250));
         QCOMPARE(clicked.count(), 0);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QCOMPARE(clicked.count(), 1);
         b->setEnabled(false);
         QCOMPARE(b->skinState(), QStringLiteral("disabled"));
@@ -73,13 +55,13 @@ private slots:
     {
         auto *c = qobject_cast<CheckBox *>(create("B.CheckBox { x: 10; y: 10; width: 100; height: 50 }"));
         QSignalSpy change(c, &CheckBox::change);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, middle(c));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, middle(c));
         QVERIFY(c->selected());
-        QTest::mouseMove(m_window.get(), QPoint(300, 250));
+        QTest::mouseMove(&m_w->window(), QPoint(300, 250));
         QCOMPARE(c->skinState(), QStringLiteral("upAndSelected"));
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, middle(c));
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, middle(c));
         QCOMPARE(c->skinState(), QStringLiteral("downAndSelected"));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, middle(c));
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, middle(c));
         QVERIFY(!c->selected());
         QCOMPARE(change.count(), 2);
         c->setSelected(true);
@@ -99,12 +81,12 @@ private slots:
         auto *b = column->findChild<RadioButton *>(QStringLiteral("b"));
         auto *c = column->findChild<RadioButton *>(QStringLiteral("c"));
         QTRY_VERIFY(b->y() > 0);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QVERIFY(b->selected());
         QVERIFY(!a->selected());
         QVERIFY(c->selected()); // another group
         // A click on the selected one keeps it selected.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, middle(b));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, middle(b));
         QVERIFY(b->selected());
     }
 };
