@@ -86,13 +86,21 @@ L.MultiFieldsItemRenderer {
         }
     }
     BU.Label {
+        id: decorator
         objectName: "decoratorDisplay"
         visible: row.decoratorVisible
-        x: row.decoratorX(implicitWidth)
+        // Placed by the glyph's own box: the space every glyph text ends with would push the
+        // chevron out of the right inset onto the last value.
+        x: row.decoratorX(glyphBox.advanceWidth)
         y: row.decoratorY(implicitHeight)
         font.family: L.Fonts.materialIcons
         font.pixelSize: 36 * row.dp
         color: L.Palette.gray
         text: L.MaterialIcon.CHEVRON_RIGHT
+    }
+    TextMetrics {
+        id: glyphBox
+        font: decorator.font
+        text: decorator.text.trim()
     }
 }

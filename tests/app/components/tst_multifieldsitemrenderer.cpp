@@ -71,6 +71,12 @@ private slots:
         QVERIFY(value);
         QVERIFY2(value->y() + value->height() <= row->height() - 1,
                  qPrintable(QStringLiteral("value ends at %1 in a row %2 high").arg(value->y() + value->height()).arg(row->height())));
+        // The chevron stands in the right inset, clear of the last value.
+        auto *chevron = row->findChild<QQuickItem *>(QStringLiteral("decoratorDisplay"));
+        QVERIFY(chevron && chevron->isVisible());
+        QVERIFY2(chevron->x() >= value->x() + value->width(),
+                 qPrintable(QStringLiteral("chevron at %1, value ends at %2").arg(chevron->x()).arg(value->x() + value->width())));
+        QVERIFY(chevron->x() < row->width());
     }
 
     void columnArithmetic_data()
