@@ -27,10 +27,14 @@
 #include "app/skins/AppStyles.h"
 #include "app/model/ServiceConfig.h"
 #include "brenlo/services/impl/Service.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/net/NetworkAccessFactory.h"
 #include "platform/scanner/CameraBarcodeScanner.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/EncryptedStore.h"
 #include "platform/storage/RecordTypes.h"
+
+#include <QStandardPaths>
 
 namespace ledgerwick {
 
@@ -40,6 +44,14 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     registerRecordTypes();
     AppStyles::install();
     add(settings);
+    // The device's encrypted store, unless one is in place already (a test's, a tool's).
+    if (!platform::EncryptedStore::hasApp()) {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        platform::DesktopKeychain keychain;
+        platform::EncryptedStore::setApp(platform::EncryptedStore::open(base + "/secure", base + "/device.key", keychain));
+    }
+    // The device facts and requests of this context (tests override them on it).
+    platform::DeviceServices::setInstance(add(new platform::DeviceServices(this)));
     // The one source of HTTP clients, made before every client; requests made with `new` use it too.
     m_network = add(new platform::NetworkAccessFactory(this));
     platform::NetworkAccessFactory::setInstance(m_network);
@@ -115,9 +127,11 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     add(new EmployeesController(m_model, m_service, m_authController, this));
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
-    add(DeviceUtil::instance());
-    add(F::getInstance());
-    add(ExtendedDescriptionProvider::getInstance());
+    add(new DeviceUtil(this));
+    auto *formatters = add(new F(this));
+    F::setInstance(formatters);
+    profile->setFormatters(formatters);
+    add(new ExtendedDescriptionProvider(this));
     add(new brenlo::ImageDataCache(brenlo::ImageDataCache::storageLocation(), this));
 
     // Every context sets the namespace, so none keeps the one of a context before it.

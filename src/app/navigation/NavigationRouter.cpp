@@ -188,7 +188,7 @@ void NavigationRouter::menuDrawer_itemSelectedHandler(const QString &option)
         if (allowed(right)) {
             m_navigator->pushView(RECEIVE_PURCHASES_VIEW, Localization::text("receive_purchases"));
         } else if (m_bus) {
-            const QString breadcrumb = ExtendedDescriptionProvider::getInstance()->getExtendedDescription(&right);
+            const QString breadcrumb = ExtendedDescriptionProvider::describe(&right);
             m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, QStringList{breadcrumb}));
         }
     } else {

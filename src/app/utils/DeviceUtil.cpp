@@ -8,34 +8,17 @@
 
 namespace ledgerwick {
 
-namespace {
-
-double g_statusBarHeight = 0;
-
-} // namespace
-
-DeviceUtil *DeviceUtil::instance()
-{
-    static auto *util = new DeviceUtil; // lives for the whole run
-    return util;
-}
-
 DeviceUtil *DeviceUtil::create(QQmlEngine *engine, QJSEngine *)
 {
     return platform::Context::qmlSingleton<DeviceUtil>(engine);
 }
 
-double DeviceUtil::statusBarHeight()
-{
-    return g_statusBarHeight;
-}
-
 void DeviceUtil::setStatusBarHeight(double height)
 {
-    if (g_statusBarHeight == height)
+    if (m_statusBarHeight == height)
         return;
-    g_statusBarHeight = height;
-    emit instance()->statusBarHeightChanged();
+    m_statusBarHeight = height;
+    emit statusBarHeightChanged();
 }
 
 QString DeviceUtil::formFactor(const platform::DeviceServices &stage)

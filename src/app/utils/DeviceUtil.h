@@ -24,11 +24,12 @@ public:
     static constexpr auto TABLET = "tablet";
     static constexpr auto ANDROID = "android";
     static constexpr auto IOS = "ios";
-    static DeviceUtil *instance();
+    /** No default constructor: QML takes the context's one through create(). */
+    explicit DeviceUtil(QObject *parent) : QObject(parent) {}
     static DeviceUtil *create(QQmlEngine *, QJSEngine *);
 
-    static double statusBarHeight();
-    static void setStatusBarHeight(double height);
+    double statusBarHeight() const { return m_statusBarHeight; }
+    void setStatusBarHeight(double height);
 
     static QString formFactor(const platform::DeviceServices &stage = platform::DeviceServices::instance());
     static QString getOS(const platform::DeviceServices &device = platform::DeviceServices::instance());
@@ -49,7 +50,7 @@ signals:
     void statusBarHeightChanged();
 
 private:
-    explicit DeviceUtil(QObject *parent = nullptr) : QObject(parent) {}
+    double m_statusBarHeight = 0;
 };
 
 } // namespace ledgerwick

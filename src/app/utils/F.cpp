@@ -5,6 +5,7 @@
 #include "app/valueObjects/AccountPreferencesVO.h"
 
 #include <QJSEngine>
+#include <QPointer>
 
 namespace ledgerwick {
 
@@ -31,8 +32,9 @@ UnitRawNumberFormatter *number(QObject *parent, int fractionDigits, bool trailin
 
 } // namespace
 
-F::F()
-    : m_currency0(money(this, 0)),
+F::F(QObject *parent)
+    : QObject(parent),
+      m_currency0(money(this, 0)),
       m_currency2(money(this, 2)),
       m_currency2TrZeros(money(this, 2, true)),
       m_currency3(money(this, 3)),
@@ -52,11 +54,28 @@ F::F()
     bindSettings();
 }
 
+namespace {
+
+QPointer<F> &installed()
+{
+    static QPointer<F> f;
+    return f;
+}
+
+} // namespace
+
 F *F::getInstance()
 {
-    // Lives until the app ends; never deleted, so no screen outlives it.
-    static F *const instance = new F;
-    return instance;
+    if (F *f = installed())
+        return f;
+    // Never deleted, so nothing that kept one of its formatters outlives it.
+    static F *const builtIn = new F(nullptr);
+    return builtIn;
+}
+
+void F::setInstance(F *f)
+{
+    installed() = f;
 }
 
 F *F::create(QQmlEngine *engine, QJSEngine *)

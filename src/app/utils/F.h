@@ -52,8 +52,16 @@ class F : public QObject
     Q_PROPERTY(int positiveCurrencyFormat READ positiveCurrencyFormat WRITE setPositiveCurrencyFormat NOTIFY positiveCurrencyFormatChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol WRITE setCurrencySymbol NOTIFY currencySymbolChanged)
 public:
-    /** The one set, made at the first call. */
+    /** No default constructor: QML takes the context's set through create(). */
+    explicit F(QObject *parent);
+
+    /**
+     * The set of the running app: the one its context installed, else a built-in one with the
+     * default settings (code without a context: records mapped in tools and tests).
+     */
     static F *getInstance();
+    /** Makes `f` the set getInstance() gives while it lives; null goes back to the built-in one. */
+    static void setInstance(F *f);
     /** QML gets the one set, owned by C++. */
     static F *create(QQmlEngine *, QJSEngine *);
 
@@ -100,7 +108,6 @@ signals:
     void currencySymbolChanged();
 
 private:
-    F();
     void bindSettings();
 
     CurrencyRawNumberFormatter *m_currency0;

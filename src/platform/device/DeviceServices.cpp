@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QNetworkInformation>
+#include <QPointer>
 #include <QScreen>
 #include <QSysInfo>
 
@@ -35,10 +36,27 @@ QNetworkInformation *networkInformation()
 
 DeviceServices::DeviceServices(QObject *parent) : QObject(parent) {}
 
+namespace {
+
+QPointer<DeviceServices> &installed()
+{
+    static QPointer<DeviceServices> services;
+    return services;
+}
+
+} // namespace
+
 DeviceServices &DeviceServices::instance()
 {
-    static auto *services = new DeviceServices; // lives for the whole run
-    return *services;
+    if (DeviceServices *services = installed())
+        return *services;
+    static auto *builtIn = new DeviceServices; // lives for the whole run
+    return *builtIn;
+}
+
+void DeviceServices::setInstance(DeviceServices *services)
+{
+    installed() = services;
 }
 
 QString DeviceServices::systemText() const

@@ -32,8 +32,10 @@ public:
 
     explicit DeviceServices(QObject *parent = nullptr);
 
-    /** The app-wide one. */
+    /** The app's: the one its context installed, else a built-in one (code without a context). */
     static DeviceServices &instance();
+    /** Makes `services` the app's while it lives; null goes back to the built-in one. */
+    static void setInstance(DeviceServices *services);
 
     /** The operating-system description (on iOS with the device model, such as "iPhone10,3"). */
     QString systemText() const;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <utility>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -468,13 +470,18 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
 
 EncryptedStore &EncryptedStore::app()
 {
-    auto &store = appStore();
-    if (!store) {
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        DesktopKeychain keychain;
-        store = open(base + "/secure", base + "/device.key", keychain);
-    }
-    return *store;
+    if (auto &store = appStore())
+        return *store;
+    static EncryptedStore closed(QString(), Closed{});
+    static bool told = false;
+    if (!std::exchange(told, true))
+        qCWarning(lcEncryptedStore) << "no store is open yet; nothing is read or kept";
+    return closed;
+}
+
+bool EncryptedStore::hasApp()
+{
+    return appStore() != nullptr;
 }
 
 void EncryptedStore::setApp(QString folder, QByteArray key)

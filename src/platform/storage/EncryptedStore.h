@@ -91,8 +91,12 @@ public:
      */
     static std::unique_ptr<EncryptedStore> open(const QString &folder, const QString &keyFile, Keychain &keychain);
 
-    /** The app's store: its folder and the device key (keychain, else an owner-only key file). */
+    /**
+     * The app's store, the one the application context opened (or a test put in place); until
+     * there is one, a closed store: reads give nothing and writes fail.
+     */
     static EncryptedStore &app();
+    static bool hasApp();
     /** Replaces the app's store, e.g. with an injected key in tests. */
     static void setApp(QString folder, QByteArray key);
     static void setApp(std::unique_ptr<EncryptedStore> store);

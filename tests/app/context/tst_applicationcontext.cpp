@@ -2,11 +2,15 @@
 // process (as two test cases make them) starts from nothing the first one left.
 #include "TestSupport.h"
 #include "app/components/toast/AppDialogs.h"
+#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/context/ApplicationContext.h"
 #include "app/model/Model.h"
 #include "app/model/ServiceConfig.h"
 #include "app/soap/SoapDocTemplates.h"
+#include "app/utils/DeviceUtil.h"
+#include "app/utils/F.h"
 #include "brenlo/components/cache/ImageDataCache.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/settings/Settings.h"
 
 #include <QQmlComponent>
@@ -63,6 +67,13 @@ private slots:
             first.model()->setAccountUrl(QStringLiteral("https://first-account"));
             first.serviceConfig()->setPim_api_url(QStringLiteral("https://first-pim"));
             QCOMPARE(SoapDocTemplates::serviceNamespace(), QStringLiteral("https://first-edi/InventoryService/"));
+            // The formatters' settings, the status bar and the device facts are the context's own.
+            QCOMPARE(F::getInstance(), first.get<F>());
+            F::getInstance()->setCurrencySymbol(QStringLiteral("€"));
+            first.get<DeviceUtil>()->setStatusBarHeight(44);
+            QCOMPARE(&platform::DeviceServices::instance(), first.get<platform::DeviceServices>());
+            platform::DeviceServices::instance().setScreenDpi(480);
+            QVERIFY(first.get<ExtendedDescriptionProvider>());
         }
         // The first context is gone, and so is what it attached.
         QCOMPARE(platform::Context::of(&firstEngine), nullptr);
@@ -81,6 +92,15 @@ private slots:
         QVERIFY(second.serviceConfig()->pim_api_url().isEmpty());
         QCOMPARE(SoapDocTemplates::serviceNamespace(), builtIn);
         QCOMPARE(fromQml(engine, "L.Model"), second.model());
+        QCOMPARE(fromQml(engine, "L.F"), second.get<F>());
+        QCOMPARE(F::getInstance(), second.get<F>());
+        QCOMPARE(F::getInstance()->currencySymbol(), QStringLiteral("$"));
+        QCOMPARE(F::getInstance()->currency0()->format(5), QStringLiteral("$5"));
+        QCOMPARE(fromQml(engine, "L.DeviceUtil"), second.get<DeviceUtil>());
+        QCOMPARE(second.get<DeviceUtil>()->statusBarHeight(), 0.0);
+        QCOMPARE(&platform::DeviceServices::instance(), second.get<platform::DeviceServices>());
+        QVERIFY(platform::DeviceServices::instance().screenDpi() != 480);
+        QCOMPARE(fromQml(engine, "L.ExtendedDescriptionProvider"), second.get<ExtendedDescriptionProvider>());
         QVERIFY(second.get<Model>() != nullptr);
         QCOMPARE(platform::Context::of(&firstEngine), nullptr);
     }

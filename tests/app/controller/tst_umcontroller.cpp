@@ -286,9 +286,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, breadcrumb);
         auto p = make(name);
-        QCOMPARE(ExtendedDescriptionProvider::getInstance()->getExtendedDescription(p.get()), breadcrumb);
-        QCOMPARE(ExtendedDescriptionProvider::getInstance()->getExtendedDescription(this), QString());
-        QCOMPARE(ExtendedDescriptionProvider::getInstance()->getExtendedDescription(nullptr), QString());
+        QCOMPARE(ExtendedDescriptionProvider::describe(p.get()), breadcrumb);
+        QCOMPARE(ExtendedDescriptionProvider::describe(this), QString());
+        QCOMPARE(ExtendedDescriptionProvider::describe(nullptr), QString());
     }
 
     // 35 classes named after their right, components with a path key, permissions without.

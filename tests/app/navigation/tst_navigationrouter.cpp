@@ -581,7 +581,7 @@ private:
 QString TestNavigationRouter::ExtendedDescriptionProviderText()
 {
     const StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport right;
-    return ExtendedDescriptionProvider::getInstance()->getExtendedDescription(&right);
+    return ExtendedDescriptionProvider::describe(&right);
 }
 
 LW_TEST_MAIN(TestNavigationRouter)

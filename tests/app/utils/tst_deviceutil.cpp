@@ -106,12 +106,13 @@ private slots:
 
     void statusBarHeightIsBindable()
     {
-        QCOMPARE(DeviceUtil::statusBarHeight(), 0.0);
-        QSignalSpy changed(DeviceUtil::instance(), &DeviceUtil::statusBarHeightChanged);
-        DeviceUtil::setStatusBarHeight(44);
-        DeviceUtil::setStatusBarHeight(44);
+        DeviceUtil util(nullptr);
+        QCOMPARE(util.statusBarHeight(), 0.0);
+        QSignalSpy changed(&util, &DeviceUtil::statusBarHeightChanged);
+        util.setStatusBarHeight(44);
+        util.setStatusBarHeight(44);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(DeviceUtil::instance()->property("statusBarHeight").toDouble(), 44.0);
+        QCOMPARE(util.property("statusBarHeight").toDouble(), 44.0);
         platform::DeviceServices device;
         device.setStatusBarHeight(20);
         QCOMPARE(device.statusBarHeight(), 20.0);

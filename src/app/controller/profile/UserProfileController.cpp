@@ -60,6 +60,11 @@ void UserProfileController::setControllers(UMController *rights, LocationsContro
         connect(tags, &TagsController::loaded, this, handler);
 }
 
+void UserProfileController::setFormatters(F *formatters)
+{
+    m_formatters = formatters;
+}
+
 void UserProfileController::setAuthController(AuthController *auth)
 {
     if (m_auth)
@@ -143,7 +148,7 @@ void UserProfileController::loadPreferences()
                     if (old && old->parent() == self)
                         old->deleteLater();
                 }
-                F::getInstance()->applyAccountPreferences(prefs);
+                (self->m_formatters ? self->m_formatters.data() : F::getInstance())->applyAccountPreferences(prefs);
             }
             self->answer(Preferences, 1);
         })

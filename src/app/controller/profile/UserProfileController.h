@@ -23,6 +23,7 @@ class MessageBus;
 namespace ledgerwick {
 
 class AuthController;
+class F;
 class LocationsController;
 class Model;
 class TagsController;
@@ -57,6 +58,8 @@ public:
     void setModel(Model *model) { m_model = model; }
     void setBus(platform::MessageBus *bus) { m_bus = bus; }
     void setDialogs(platform::IDialogs *dialogs) { m_dialogs = dialogs; }
+    /** The formatter set the account's preferences go to (without one, F::getInstance()). */
+    void setFormatters(F *formatters);
     void setControllers(UMController *rights, LocationsController *locations, TagsController *tags);
     /** Follows the sign-in status: each change to "ok" starts the loads. */
     void setAuthController(AuthController *auth);
@@ -94,6 +97,7 @@ private:
     QPointer<LocationsController> m_locations;
     QPointer<TagsController> m_tags;
     QPointer<AuthController> m_auth;
+    QPointer<F> m_formatters;
 };
 
 } // namespace ledgerwick

@@ -222,7 +222,7 @@ bool POSJournalView::allowed() const
 
 void POSJournalView::requestPermission()
 {
-    const QString crumb = ExtendedDescriptionProvider::getInstance()->getExtendedDescription(m_permission);
+    const QString crumb = ExtendedDescriptionProvider::describe(m_permission);
     sendCard(QStringLiteral("permission_request"), QVariantList{crumb});
 }
 

@@ -7,9 +7,17 @@
 
 namespace ledgerwick {
 
-ExtendedDescriptionProvider::ExtendedDescriptionProvider()
+namespace {
+
+struct Breadcrumbs
 {
-    m_permissions = {
+    QHash<QString, QString> permissions, components;
+    Breadcrumbs();
+};
+
+Breadcrumbs::Breadcrumbs()
+{
+    permissions = {
         {QStringLiteral("1"), QStringLiteral("Price Book > Allow users to change the item's Department")},
         {QStringLiteral("2"), QStringLiteral("Price Book > Allow users to change the item's Category")},
         {QStringLiteral("7"), QStringLiteral("Price Book > Allow users to change Retail price")},
@@ -20,7 +28,7 @@ ExtendedDescriptionProvider::ExtendedDescriptionProvider()
         {QStringLiteral("94"), QStringLiteral("Price Book > Allow users to set up Max Retail for price book items")},
         {QStringLiteral("104"), QStringLiteral("Price Book > Allow users to edit Items")},
     };
-    m_components = {
+    components = {
         {QStringLiteral("%2Fhtdocs%2Freports%2FStore%2FInvoiceForm%2Findex%2Ephp"),
          QStringLiteral("Data Entry > Related Components > Inventory.Receiving")},
         {QStringLiteral("%2Fhtdocs%2Freports%2FStore%2FInvoice%2FInvoiceEDIReport%2Ephp"),
@@ -30,11 +38,9 @@ ExtendedDescriptionProvider::ExtendedDescriptionProvider()
     };
 }
 
-ExtendedDescriptionProvider *ExtendedDescriptionProvider::getInstance()
-{
-    static ExtendedDescriptionProvider *instance = new ExtendedDescriptionProvider;
-    return instance;
-}
+} // namespace
+
+ExtendedDescriptionProvider::ExtendedDescriptionProvider(QObject *parent) : QObject(parent) {}
 
 ExtendedDescriptionProvider *ExtendedDescriptionProvider::create(QQmlEngine *engine, QJSEngine *)
 {
@@ -43,13 +49,19 @@ ExtendedDescriptionProvider *ExtendedDescriptionProvider::create(QQmlEngine *eng
 
 QString ExtendedDescriptionProvider::getExtendedDescription(const QObject *permission) const
 {
+    return describe(permission);
+}
+
+QString ExtendedDescriptionProvider::describe(const QObject *permission)
+{
+    static const Breadcrumbs table; // fixed texts, the same for every context
     const auto *p = qobject_cast<const IPermissionModel *>(permission);
     if (!p)
         return QString();
     if (p->type() == IPermissionModel::PERMISSION)
-        return m_permissions.value(p->id());
+        return table.permissions.value(p->id());
     if (p->type() == IPermissionModel::COMPONENT)
-        return m_components.value(p->path());
+        return table.components.value(p->path());
     return QString();
 }
 

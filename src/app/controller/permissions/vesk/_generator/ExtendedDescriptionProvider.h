@@ -17,16 +17,14 @@ class ExtendedDescriptionProvider : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    /** The one provider, made at the first call. */
-    static ExtendedDescriptionProvider *getInstance();
+    /** No default constructor: QML takes the context's one through create(). */
+    explicit ExtendedDescriptionProvider(QObject *parent);
     static ExtendedDescriptionProvider *create(QQmlEngine *, QJSEngine *);
 
     /** The breadcrumb of a permission object (by id) or a component (by path key); "" for anything else. */
     Q_INVOKABLE QString getExtendedDescription(const QObject *permission) const;
-
-private:
-    ExtendedDescriptionProvider();
-    QHash<QString, QString> m_permissions, m_components;
+    /** The same, for C++ callers without the context's provider. */
+    static QString describe(const QObject *permission);
 };
 
 } // namespace ledgerwick
