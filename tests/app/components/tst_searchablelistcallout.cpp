@@ -1,3 +1,4 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/components/CalloutFilterModel.h"
 #include "app/components/SearchableListCallout.h"
@@ -5,8 +6,6 @@
 #include "platform/collections/ListCollection.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 using namespace ledgerwick;
 
@@ -126,14 +125,11 @@ private slots:
 
     void qmlLabelFunction()
     {
-        QQmlEngine engine;
-        QQmlComponent c(&engine);
-        c.setData("import Ledgerwick\nSearchableListCallout {\n labelField: 'name'\n"
-                  " labelFunction: function(r) { return r.code }\n}",
-                  QUrl());
-        std::unique_ptr<QObject> o(c.create());
+        lwtest::QmlTestWindow w;
+        std::unique_ptr<QObject> o(w.create("L.SearchableListCallout {\n labelField: 'name'\n"
+                                            " labelFunction: function(r) { return r.code }\n}"));
         auto *callout = qobject_cast<SearchableListCallout *>(o.get());
-        QVERIFY2(callout, qPrintable(c.errorString()));
+        QVERIFY(callout);
         callout->setDataProvider(QVariantList{QVariantMap{{"name", "Alpha"}, {"code", "K9"}},
                                               QVariantMap{{"name", "K-line"}}});
         callout->setSearchText("k");

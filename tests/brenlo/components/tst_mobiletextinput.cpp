@@ -1,5 +1,6 @@
 // The text field's host logic against its real skins: formatter and caret rule, events, focus,
 // the password toggle and its restore, select-all before the skin; and the label.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "app/skins/AppStyles.h"
 #include "app/support/QmlPlugins.h"
@@ -8,7 +9,6 @@
 #include "platform/ticker/FrameTicker.h"
 
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -42,21 +42,10 @@ class TestMobileTextInput : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<lwtest::QmlTestWindow> m_w;
     QObject *m_formatters = nullptr;
 
-    QObject *create(const QByteArray &body, const QByteArray &imports = "import Brenlo as B\nimport Ledgerwick.Ui as LU\n")
-    {
-        QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\n" + imports + body, QUrl(QStringLiteral("file:///test.qml")));
-        QObject *o = c.create();
-        if (!o)
-            qWarning() << c.errors();
-        if (auto *item = qobject_cast<QQuickItem *>(o))
-            item->setParentItem(m_window->contentItem());
-        return o;
-    }
+    QObject *create(const QByteArray &body) { return m_w->create(body); }
     MobileTextInput *field(const QByteArray &props = {})
     {
         return qobject_cast<MobileTextInput *>(create("B.MobileTextInput { width: 300; " + props + " }"));
@@ -73,7 +62,7 @@ class TestMobileTextInput : public QObject
     void type(const QString &chars)
     {
         for (QChar c : chars)
-            QTest::keyClick(m_window.get(), c.toLatin1());
+            QTest::keyClick(&m_w->window(), c.toLatin1());
     }
 
 private slots:
@@ -87,23 +76,15 @@ private slots:
     void init()
     {
         platform::FrameTicker::instance().reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 400);
-        m_window->show();
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QQmlComponent c(m_engine.get());
-        c.setData(QByteArray("import QtQuick\n") + Formatters, QUrl(QStringLiteral("file:///formatters.qml")));
-        m_formatters = c.create();
+        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 400));
+        m_formatters = m_w->create(Formatters);
         QVERIFY(m_formatters);
     }
 
     void cleanup()
     {
         delete m_formatters;
-        m_window.reset();
-        m_engine.reset();
+        m_w.reset();
     }
 
     void defaultSkinAndParts()
@@ -179,7 +160,7 @@ private slots:
         f->setText(QStringLiteral("from code"));
         focusNow(f);
         QCOMPARE(f->skinState(), QStringLiteral("focused"));
-        QTest::keyClick(m_window.get(), Qt::Key_Return); // Enter ends editing
+        QTest::keyClick(&m_w->window(), Qt::Key_Return); // Enter ends editing
         QVERIFY(!inner(f)->hasActiveFocus());
         QCOMPARE(f->skinState(), QStringLiteral("normal"));
         QCOMPARE(commit.count(), 0);
@@ -188,10 +169,10 @@ private slots:
         change.clear();
         type(QStringLiteral("x"));
         QCOMPARE(change.count(), 1);
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTest::keyClick(&m_w->window(), Qt::Key_Return);
         QCOMPARE(commit.count(), 1);
         focusNow(f);
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTest::keyClick(&m_w->window(), Qt::Key_Return);
         QCOMPARE(commit.count(), 1);
         QCOMPARE(change.count(), 1);
     }
@@ -203,9 +184,9 @@ private slots:
         focusNow(f);
         type(QStringLiteral("ab"));
         // a tap on the field keeps editing
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, f->mapToScene(QPointF(20, 10)).toPoint());
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, f->mapToScene(QPointF(20, 10)).toPoint());
         QVERIFY(f->isFocused());
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(350, 390));
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, QPoint(350, 390));
         QVERIFY(!f->isFocused());
         QVERIFY(!inner(f)->hasActiveFocus());
         QCOMPARE(commit.count(), 1);
@@ -225,13 +206,13 @@ private slots:
         QFETCH(QPoint, to);
         MobileTextInput *f = field("y: 10");
         focusNow(f);
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        QTest::mousePress(&m_w->window(), Qt::LeftButton, {}, from);
         for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(m_window.get(), from + (to - from) * i / 4);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, to);
+            QTest::mouseMove(&m_w->window(), from + (to - from) * i / 4);
+        QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, to);
         QVERIFY(f->isFocused());
         // a tap where the drag ended still ends editing
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, to);
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {}, to);
         QVERIFY(!f->isFocused());
     }
 
@@ -269,7 +250,7 @@ private slots:
         QCOMPARE(inner(f)->property("echoMode").toInt(), 2);
 
         QSignalSpy change(f, &MobileTextInput::change);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+        QTest::mouseClick(&m_w->window(), Qt::LeftButton, {},
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(!button->property("checked").toBool());
         QVERIFY(!f->masked());
@@ -290,7 +271,7 @@ private slots:
 
     void selectAllWaitsForTheInnerField()
     {
-        QQmlComponent skin(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/MobileTextInputSkin3.qml")));
+        QQmlComponent skin(&m_w->engine(), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/MobileTextInputSkin3.qml")));
         MobileTextInput a, b;
         a.setText(QStringLiteral("whole"));
         a.selectAll();
@@ -333,8 +314,7 @@ private slots:
 
     void labelTruncation()
     {
-        QObject *label = create("BU.Label { width: 60; leftPadding: 10; rightPadding: 10; text: 'abc'; font.pixelSize: 10 }",
-                                "import Brenlo.Ui as BU\n");
+        QObject *label = create("BU.Label { width: 60; leftPadding: 10; rightPadding: 10; text: 'abc'; font.pixelSize: 10 }");
         QVERIFY(label);
         QVERIFY(!label->property("isTruncated").toBool());
         label->setProperty("text", QStringLiteral("a text far too long for sixty pixels"));

@@ -1,4 +1,5 @@
 // The picture cache against the simulated back office: network, memory, disk, queue and failures.
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
 #include "brenlo/components/cache/ImageDataCache.h"
 #include "brenlo/components/cache/ImageDataCacheLoader.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QHstsPolicy>
 #include <QNetworkAccessManager>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
 #include <QtEndian>
@@ -470,12 +469,10 @@ private slots:
         QSignalSpy complete(cache.get(), &ImageDataCache::complete);
         QVERIFY(pump([&] { return complete.count() == 1; }));
 
-        QQmlEngine engine;
-        brenlo::ImageDataProvider::install(&engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nImage { }", QUrl());
-        std::unique_ptr<QObject> image(component.create());
-        QVERIFY2(image, qPrintable(component.errorString()));
+        lwtest::QmlTestWindow w;
+        brenlo::ImageDataProvider::install(&w.engine());
+        std::unique_ptr<QObject> image(w.create("Image { }"));
+        QVERIFY(image);
         image->setProperty("source", token->url());
         QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
         QCOMPARE(image->property("sourceSize").toSize(), token->image().size());
