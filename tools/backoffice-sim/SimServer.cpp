@@ -383,6 +383,13 @@ SimReply SimServer::answer(const SimRequest &request)
             --m_401Next;
         return SimReply::error(401, QStringLiteral("Unauthorized"));
     }
+    if (m_401Once && !request.bearer().isEmpty() && request.path != QLatin1String("/app.php/api/account/url")) {
+        const QByteArray key = request.method + ' ' + request.path.toUtf8() + '?' + request.rawQuery + '\n' + request.body;
+        if (!m_401Seen.contains(key)) {
+            m_401Seen.insert(key);
+            return SimReply::error(401, QStringLiteral("Unauthorized"));
+        }
+    }
     if (auto it = m_scripts.find(request.path); it != m_scripts.end() && !it->isEmpty()) {
         Script &s = it->first();
         const SimReply reply = s.reply;

@@ -106,6 +106,16 @@ public:
     /** The next `count` calls (other than the token request) are answered with 401. */
     void answer401Next(int count = 1) { m_401Next += count; }
     void setAnswer401All(bool on) { m_401All = on; }
+    /**
+     * The 401 storm: each call on the account URL (one with a bearer token, other than the
+     * account-URL lookup) is answered with 401 the first time it comes, and as usual when it is
+     * made again. Off clears what was seen.
+     */
+    void setAnswer401OncePerCall(bool on)
+    {
+        m_401Once = on;
+        m_401Seen.clear();
+    }
     /** The next `times` calls to `path` get `reply` instead of their usual answer (-1: always). */
     void script(const QString &path, const SimReply &reply, int times = 1);
     void clearScripts()
@@ -190,6 +200,8 @@ private:
     mutable QHash<QString, QCborValue> m_data;
     QList<QPointer<QTcpSocket>> m_sockets;
     int m_401Next = 0;
+    bool m_401Once = false;
+    QSet<QByteArray> m_401Seen;
     bool m_401All = false;
     int m_delayMs = 0;
 };

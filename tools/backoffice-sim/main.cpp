@@ -15,10 +15,13 @@ int main(int argc, char *argv[])
     QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port (0 picks a free one)."), QStringLiteral("N"), QStringLiteral("0"));
     QCommandLineOption stateOpt(QStringLiteral("state"), QStringLiteral("Folder for the certificate and secrets."), QStringLiteral("DIR"));
     QCommandLineOption settingsOpt(QStringLiteral("write-settings"), QStringLiteral("Write the app's settings file here."), QStringLiteral("FILE"));
-    args.addOptions({portOpt, stateOpt, settingsOpt});
+    QCommandLineOption stormOpt(QStringLiteral("storm-401"),
+                                QStringLiteral("Answer each call on the account URL once with 401, then as usual."));
+    args.addOptions({portOpt, stateOpt, settingsOpt, stormOpt});
     args.process(app);
 
     sim::SimServer server(args.value(stateOpt));
+    server.setAnswer401OncePerCall(args.isSet(stormOpt));
     const quint16 port = server.start(quint16(args.value(portOpt).toUInt()));
     if (!port) {
         std::fprintf(stderr, "could not listen on 127.0.0.1:%s\n", qPrintable(args.value(portOpt)));

@@ -6,6 +6,8 @@
 
 #include "app/context/ApplicationContext.h"
 #include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/auth/AuthToken.h"
 #include "app/events/Messages.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
@@ -19,6 +21,7 @@
 #include "platform/ticker/FrameTicker.h"
 
 #include <QJsonObject>
+#include <QKeyEvent>
 
 using namespace ledgerwick;
 
@@ -57,6 +60,17 @@ struct Rig
         platform::DeviceServices::instance().resetOverrides();
     }
     QString active() const { return main->navigator()->activeViewName(); }
+    /** Steps frames until `done` holds (or 15 s pass). */
+    template<class F>
+    bool until(F done)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return done();
+            },
+            15000);
+    }
     bool signIn()
     {
         auto *login = qobject_cast<LoginView *>(main->navigator()->activeView());
@@ -84,6 +98,29 @@ class TestMain : public QObject
 private slots:
     void initTestCase() { platform::FrameTicker::instance().setManual(true); }
     void cleanup() { platform::FrameTicker::instance().reset(); }
+
+    // First, on a fresh home folder: what the loads ask for does not depend on earlier caches.
+    void a401StormGivesOneSignIn()
+    {
+        Rig rig;
+        rig.sim->setAnswer401OncePerCall(true);
+        // Each load the back office refuses is held once, then made again.
+        for (const char *path : {"/app.php/api/account/preferences", "/app.php/api/users/context",
+                                 "/app.php/api/users/rightslist.json", "/app.php/pricebook/import/categories/",
+                                 "/app.php/pricebook/import/departments/"})
+            lwtest::expectSuspensions(1, QString::fromLatin1(path));
+        lwtest::expectSuspensions(4, QStringLiteral("/rest/i49.php"));
+        QVERIFY(rig.signIn());
+        // Every load was refused once and made again: the loads settle with one message.
+        QVERIFY(rig.until([&] { return rig.context->service()->queue().isEmpty(); }));
+        QVERIFY(rig.until([&] { return rig.context->service()->queue().isEmpty(); }));
+        QCOMPARE(rig.signIns, 1);
+        QCOMPARE(rig.active(), QStringLiteral("LocationMenuView"));
+        int tokens = 0;
+        for (const auto &r : rig.sim->requests())
+            tokens += r.path.endsWith(QLatin1String("/openid-connect/token")) ? 1 : 0;
+        QVERIFY2(tokens > 1, "the refused loads signed in again");
+    }
 
     void coldStartSignsInToTheSummary_data()
     {
@@ -144,6 +181,60 @@ private slots:
             },
             15000));
         QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+    }
+
+    void signOutDropsTheQueueAndKeepsTheRecord()
+    {
+        Rig rig;
+        QVERIFY(rig.signIn());
+        rig.sim->setDelay(2000);
+        rig.context->service()->createRequest()->url(QStringLiteral("/app.php/api/account/url"))->method(QStringLiteral("GET"))->send();
+        QVERIFY(!rig.context->service()->queue().isEmpty());
+        rig.context->bus().dispatch(SignOutMessage());
+        QVERIFY(rig.context->service()->queue().isEmpty());
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        AuthData *record = rig.context->authController()->authData();
+        QVERIFY(record->token());
+        QVERIFY(!record->email().isEmpty());
+        QCOMPARE(rig.context->authController()->authStatus(), QStringLiteral("ok"));
+        QVERIFY(EncryptedLocalStorageHelper::getValue(QString::fromLatin1(LoginView::AutosigninKey)).toBool());
+        rig.sim->setDelay(0);
+    }
+
+    void backKeyNeverReachesTheWedge()
+    {
+        Rig rig(false, false);
+        struct Spy : QObject
+        {
+            QList<int> keys;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress)
+                    keys.append(static_cast<QKeyEvent *>(e)->key());
+                return false;
+            }
+        } wedgeSide;
+        // Installed before the shell re-installs itself: where the capture listens.
+        qApp->installEventFilter(&wedgeSide);
+        qApp->removeEventFilter(rig.main);
+        qApp->installEventFilter(rig.main);
+        QTest::keyClick(&rig.window.window(), Qt::Key_Back);
+        QTest::keyClick(&rig.window.window(), Qt::Key_7);
+        qApp->removeEventFilter(&wedgeSide);
+        QVERIFY(!wedgeSide.keys.contains(Qt::Key_Back));
+        QVERIFY(wedgeSide.keys.contains(Qt::Key_7));
+        QCOMPARE(rig.active(), QStringLiteral("LoginView")); // the back key on the login view does nothing
+    }
+
+    void uncaughtErrorClosesTheOverlay()
+    {
+        Rig rig(false, false);
+        rig.context->bus().dispatch(ShowBusyIndicatorMessage(rig.main, QStringLiteral("x"), true));
+        QVERIFY(rig.main->busyOverlayOpen());
+        Main::reportUncaught(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))));
+        QVERIFY(!rig.main->busyOverlayOpen());
+        QCOMPARE(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))), QStringLiteral("std::runtime_error:boom"));
+        QCOMPARE(Main::describe(std::make_exception_ptr(42)), QStringLiteral("unknown error occured"));
     }
 
     void busyIndicatorsAreSingleFlags()
