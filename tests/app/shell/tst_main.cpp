@@ -8,7 +8,10 @@
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/auth/AuthToken.h"
+#include "app/components/Card.h"
 #include "app/events/Messages.h"
+#include "app/navigation/MainLayer.h"
+#include "app/utils/Localization.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
 #include "app/navigation/ViewNavigator.h"
@@ -246,6 +249,43 @@ private slots:
         QVERIFY(!rig.main->busyOverlayOpen());
         QCOMPARE(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))), QStringLiteral("std::runtime_error:boom"));
         QCOMPARE(Main::describe(std::make_exception_ptr(42)), QStringLiteral("unknown error occured"));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet") << true;
+    }
+    // The shell's screens drawn offscreen; LW_SHOT_DIR keeps them as PNG files.
+    void screens()
+    {
+        QFETCH(bool, tablet);
+        Rig rig(tablet);
+        Localization::apply(QStringLiteral("en_US"), &rig.window.engine()); // as the app does before its first page
+        const QSize size = tablet ? QSize(1024, 768) : QSize(400, 720);
+        rig.window.window().resize(size);
+        rig.main->setSize(size);
+        const QString dir = qEnvironmentVariable("LW_SHOT_DIR");
+        const QString form = tablet ? QStringLiteral("tablet") : QStringLiteral("phone");
+        auto shot = [&](const QString &name) {
+            platform::FrameTicker::instance().advance(1000);
+            const QImage image = rig.window.window().grabWindow();
+            QVERIFY(!image.isNull());
+            if (!dir.isEmpty())
+                QVERIFY(image.save(dir + '/' + name + '-' + form + ".png"));
+        };
+        rig.context->bus().dispatch(ShowBusyIndicatorMessage(rig.main, Localization::text("signing_in"), true));
+        shot(QStringLiteral("login-busy"));
+        rig.context->bus().dispatch(HideBusyIndicatorMessage());
+        QVERIFY(rig.signIn());
+        shot(QStringLiteral("summary"));
+        auto *card = rig.window.create<Card>("LU.Card { titleText: \"Fixture card\"; subTitleText: \"in front\"; visible: false }");
+        QVERIFY(card);
+        rig.main->mainLayer()->setCard(QStringLiteral("shiftReportCard"), card);
+        card->setVisible(true);
+        shot(QStringLiteral("card"));
+        QCOMPARE(rig.main->mainLayer()->foregroundElement(), card);
     }
 
     void busyIndicatorsAreSingleFlags()
