@@ -562,9 +562,19 @@ void installMethods()
     };
     get("customTags", tags);
     get("tagsTree", tags);
-    get("StoreKpi", perLocation("gateway_kpis", "StoreKpi"));
-    get("FuelKpi", perLocation("gateway_kpis", "FuelKpi"));
-    get("profitProjection", perLocation("gateway_kpis", "profitProjection", QCborMap()));
+    // The key figures of a location answer after its "replyDelayMs".
+    auto kpis = [](const char *member, QCborValue fallback) {
+        return [member, fallback](SimServer &s, const SimRequest &r, const QString &) {
+            const QCborMap location = locationData(s, "gateway_kpis", arg(r, "locationId")).toMap();
+            const QCborValue v = location.value(QString::fromLatin1(member));
+            SimReply reply = SimReply::json(v.isUndefined() ? fallback : v);
+            reply.delayMs = int(location.value(QStringLiteral("replyDelayMs")).toInteger());
+            return reply;
+        };
+    };
+    get("StoreKpi", kpis("StoreKpi", QCborArray()));
+    get("FuelKpi", kpis("FuelKpi", QCborArray()));
+    get("profitProjection", kpis("profitProjection", QCborMap()));
     get("shifts", shiftList);
     get("shiftReport", shiftReport);
     get("shiftAccept", shiftAccept);

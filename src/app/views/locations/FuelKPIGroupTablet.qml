@@ -1,0 +1,18 @@
+import QtQuick
+import Brenlo as B
+import Ledgerwick as L
+import Ledgerwick.Ui as LU
+
+// The card's look: header cells over the value columns, then the rows.
+L.FuelKPIGroupTablet {
+    id: card
+    readonly property real dp: B.Density.scale
+    objectName: "fuelKPIGroupTablet"
+    height: 110 * dp + rows.implicitHeight + 12 * dp
+    topActionAreaContent: [ LU.KPIHeader { id: header; card: card } ]
+    LU.KPIRows {
+        id: rows
+        card: card
+        width: parent.width
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/services/ledgerwickservice/ResultEvent.h"
+#include "brenlo/json/Json.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QVariant>
+
+#include <optional>
+
+namespace ledgerwick {
+
+/**
+ * The first record of a list reply when it is a T; `needsList`: only when the reply is a JSON
+ * array. The record is handed over as it is; its taker reparents it.
+ */
+template<class T> std::optional<QVariant> kpiRecordReply(const ResultEvent &event, bool needsList)
+{
+    const QCborValue v = brenlo::Json::parse(event.text.trimmed().toUtf8());
+    if (v.isDouble() || v.isInteger() || (needsList && !v.isArray()))
+        return std::nullopt;
+    // The mapper makes a record of anything; only an object is one.
+    const QCborValue first = v.isArray()    ? v.toArray().at(0)
+        : v.isMap() && !v.toMap().isEmpty() ? v.toMap().begin().value()
+                                            : QCborValue();
+    if (!first.isMap())
+        return std::nullopt;
+    T *record = event.first<T>();
+    if (!record)
+        return std::nullopt;
+    return QVariant::fromValue<QObject *>(record);
+}
+
+} // namespace ledgerwick
