@@ -229,6 +229,27 @@ TEXTS = {
                        "Ogni vendita con il suo video: il giornale POS fa parte del prodotto Krevlin, che questo account non usa ancora.",
                        "Cada venda com o seu vídeo: o diário POS faz parte do produto Krevlin, que esta conta ainda não usa.",
                        "Каждая продажа с видео: журнал POS входит в продукт Krevlin, который этот аккаунт пока не использует."],
+    # Document flow and fuel documents.
+    "week_n": ["Week", "Semana", "Semaine", "Woche", "Settimana", "Semana", "Неделя"],
+    "fuel_invoices_list": ["Fuel Invoices", "Facturas de combustible", "Factures de carburant", "Kraftstoffrechnungen",
+                           "Fatture carburante", "Faturas de combustível", "Счета за топливо"],
+    "bols_list": ["Bills of Lading", "Conocimientos de embarque", "Connaissements", "Frachtbriefe",
+                  "Documenti di trasporto", "Guias de remessa", "Накладные"],
+    "credit_card_statements": ["Credit Card Statements", "Extractos de tarjetas", "Relevés de cartes",
+                               "Kartenabrechnungen", "Estratti carte di credito", "Extratos de cartões",
+                               "Выписки по картам"],
+    "bol_n": ["BOL #", "Conoc. n.º ", "Conn. n° ", "Frachtbrief Nr. ", "DDT n. ", "Guia n.º ", "Накладная № "],
+    "inv_n": ["Inv #", "Fact. n.º ", "Fact. n° ", "Rechn. Nr. ", "Fatt. n. ", "Fat. n.º ", "Счёт № "],
+    "batch_n": ["Batch #", "Lote n.º ", "Lot n° ", "Stapel Nr. ", "Lotto n. ", "Lote n.º ", "Пакет № "],
+    "due": ["Due", "Vence", "Échéance", "Fällig", "Scadenza", "Vence", "Срок"],
+    "loading_data": ["Loading data…", "Cargando datos…", "Chargement des données…", "Daten werden geladen…",
+                     "Caricamento dati…", "A carregar dados…", "Загрузка данных…"],
+    "image_deleted": ["Page deleted", "Página eliminada", "Page supprimée", "Seite gelöscht", "Pagina eliminata",
+                      "Página eliminada", "Страница удалена"],
+    "image_delete_fault": ["The page could not be deleted", "No se pudo eliminar la página",
+                           "Impossible de supprimer la page", "Die Seite konnte nicht gelöscht werden",
+                           "Impossibile eliminare la pagina", "Não foi possível eliminar a página",
+                           "Не удалось удалить страницу"],
 }
 
 

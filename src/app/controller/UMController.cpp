@@ -263,6 +263,17 @@ bool UMController::getViewAction(const QString &path) const
 
 bool UMController::getEditAction(const QString &path) const
 {
+    return editSwitch(path);
+}
+
+bool UMController::viewSwitch(const QString &path)
+{
+    const SwitchNode *n = findSwitch(path);
+    return n && n->view.value_or(false);
+}
+
+bool UMController::editSwitch(const QString &path)
+{
     const SwitchNode *n = findSwitch(path);
     return n && n->edit.value_or(false);
 }

@@ -53,6 +53,9 @@ public:
     /** The `view` / `edit` flag of a dotted path of the switch table; false when a step or the flag is missing. */
     Q_INVOKABLE bool getViewAction(const QString &path) const;
     Q_INVOKABLE bool getEditAction(const QString &path) const;
+    /** The switch table's flags without an instance (the table is built in). */
+    static bool viewSwitch(const QString &path);
+    static bool editSwitch(const QString &path);
 
     int revision() const;
     /** Forgets every list, back to the state before the first load (tests start from it). */

@@ -26,6 +26,20 @@ public:
     virtual void options(const QString &title, const QStringList &options, std::function<void(int)> done) = 0;
     /** A date picker; `done` gets the chosen date (invalid when dismissed). */
     virtual void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done) = 0;
+
+    /** The title and button texts of a native date dialog. */
+    struct DatePickerTexts
+    {
+        QString title, accept, cancel, today;
+    };
+    /** Whether date dialogs are the platform's own (else screens use their in-app picker). */
+    virtual bool hasNativeDatePicker() const { return false; }
+    /** A native date dialog with its texts; without one the texts are dropped. */
+    virtual void pickNativeDate(const QDateTime &initial, const DatePickerTexts &texts, std::function<void(const QDateTime &)> done)
+    {
+        Q_UNUSED(texts)
+        pickDate(initial, std::move(done));
+    }
 };
 
 } // namespace platform

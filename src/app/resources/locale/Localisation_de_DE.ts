@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Jeder Verkauf mit seinem Video: Das Kassenjournal gehört zum Produkt Krevlin, das dieses Konto noch nicht nutzt.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Bruttomarge</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Woche</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Bestand</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Kraftstoffrechnungen</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Bestandsdifferenz</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Frachtbriefe</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Shop</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Kartenabrechnungen</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Kraftstoff</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>Frachtbrief Nr. </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Rechn. Nr. </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Vergütung</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Stapel Nr. </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Gesamtgewinn</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Fällig</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Gallonen</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Daten werden geladen…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Shop</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Seite gelöscht</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Kraftstoff</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Gewinnprognose</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>Die Seite konnte nicht gelöscht werden</translation>
     </message>
 </context>
 </TS>

@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>GPM</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Week</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Inventory</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Fuel Invoices</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Inventory over/short</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Bills of Lading</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Store</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Credit Card Statements</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Fuel</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>BOL #</translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Inv #</translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Allowance</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Batch #</translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Total profit</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Due</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Gallons</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Loading data…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Store</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Page deleted</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Fuel</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Profit projection</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>The page could not be deleted</translation>
     </message>
 </context>
 </TS>

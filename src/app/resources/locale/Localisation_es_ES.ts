@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Vea cada venta con su vídeo: el diario TPV forma parte del producto Krevlin, que esta cuenta aún no usa.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Margen bruto</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Semana</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Inventario</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Facturas de combustible</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Sobrante/faltante</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Conocimientos de embarque</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Tienda</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Extractos de tarjetas</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Combustible</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>Conoc. n.º </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Fact. n.º </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Bonificación</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Lote n.º </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Beneficio total</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Vence</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Galones</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Cargando datos…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Tienda</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Página eliminada</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Combustible</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Proyección de beneficio</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>No se pudo eliminar la página</translation>
     </message>
 </context>
 </TS>

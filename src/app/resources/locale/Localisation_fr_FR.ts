@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Chaque vente avec sa vidéo : le journal de caisse fait partie du produit Krevlin, que ce compte n'utilise pas encore.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Marge brute</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Semaine</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Stock</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Factures de carburant</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Écart de stock</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Connaissements</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Boutique</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Relevés de cartes</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Carburant</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>Conn. n° </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Fact. n° </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Remise</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Lot n° </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Bénéfice total</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Échéance</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Gallons</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Chargement des données…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Boutique</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Page supprimée</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Carburant</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Projection du bénéfice</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>Impossible de supprimer la page</translation>
     </message>
 </context>
 </TS>

@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Ogni vendita con il suo video: il giornale POS fa parte del prodotto Krevlin, che questo account non usa ancora.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Margine lordo</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Settimana</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Inventario</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Fatture carburante</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Differenze inventario</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Documenti di trasporto</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Negozio</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Estratti carte di credito</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Carburante</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>DDT n. </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Fatt. n. </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Abbuono</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Lotto n. </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Profitto totale</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Scadenza</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Galloni</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Caricamento dati…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Negozio</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Pagina eliminata</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Carburante</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Proiezione del profitto</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>Impossibile eliminare la pagina</translation>
     </message>
 </context>
 </TS>

@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Cada venda com o seu vídeo: o diário POS faz parte do produto Krevlin, que esta conta ainda não usa.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Margem bruta</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Semana</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Inventário</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Faturas de combustível</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Sobras/faltas</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Guias de remessa</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Loja</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Extratos de cartões</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Combustível</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>Guia n.º </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Fat. n.º </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Bonificação</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Lote n.º </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Lucro total</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Vence</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Galões</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>A carregar dados…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Loja</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Página eliminada</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Combustível</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Projeção de lucro</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>Não foi possível eliminar a página</translation>
     </message>
 </context>
 </TS>

@@ -471,53 +471,49 @@
         <source>Watch every sale with its video: the POS journal is part of the Krevlin product, which this account does not use yet.</source>
         <translation>Каждая продажа с видео: журнал POS входит в продукт Krevlin, который этот аккаунт пока не использует.</translation>
     </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Валовая маржа</translation>
+    <message id="week_n">
+        <source>Week</source>
+        <translation>Неделя</translation>
     </message>
-    <message id="inventory">
-        <source>Inventory</source>
-        <translation>Запасы</translation>
+    <message id="fuel_invoices_list">
+        <source>Fuel Invoices</source>
+        <translation>Счета за топливо</translation>
     </message>
-    <message id="inventory_over_short">
-        <source>Inventory over/short</source>
-        <translation>Излишки/недостачи</translation>
+    <message id="bols_list">
+        <source>Bills of Lading</source>
+        <translation>Накладные</translation>
     </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Магазин</translation>
+    <message id="credit_card_statements">
+        <source>Credit Card Statements</source>
+        <translation>Выписки по картам</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Топливо</translation>
+    <message id="bol_n">
+        <source>BOL #</source>
+        <translation>Накладная № </translation>
     </message>
-    <message id="vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
+    <message id="inv_n">
+        <source>Inv #</source>
+        <translation>Счёт № </translation>
     </message>
-    <message id="allowance">
-        <source>Allowance</source>
-        <translation>Скидка</translation>
+    <message id="batch_n">
+        <source>Batch #</source>
+        <translation>Пакет № </translation>
     </message>
-    <message id="total_profit">
-        <source>Total profit</source>
-        <translation>Общая прибыль</translation>
+    <message id="due">
+        <source>Due</source>
+        <translation>Срок</translation>
     </message>
-    <message id="fuel_volume">
-        <source>Gallons</source>
-        <translation>Галлоны</translation>
+    <message id="loading_data">
+        <source>Loading data…</source>
+        <translation>Загрузка данных…</translation>
     </message>
-    <message id="store_kpi_title">
-        <source>Store</source>
-        <translation>Магазин</translation>
+    <message id="image_deleted">
+        <source>Page deleted</source>
+        <translation>Страница удалена</translation>
     </message>
-    <message id="fuel_kpi_title">
-        <source>Fuel</source>
-        <translation>Топливо</translation>
-    </message>
-    <message id="profit_projection_title">
-        <source>Profit projection</source>
-        <translation>Прогноз прибыли</translation>
+    <message id="image_delete_fault">
+        <source>The page could not be deleted</source>
+        <translation>Не удалось удалить страницу</translation>
     </message>
 </context>
 </TS>
