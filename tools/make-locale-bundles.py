@@ -250,6 +250,25 @@ TEXTS = {
                            "Impossible de supprimer la page", "Die Seite konnte nicht gelöscht werden",
                            "Impossibile eliminare la pagina", "Não foi possível eliminar a página",
                            "Не удалось удалить страницу"],
+    # Captions of the fuel documents rows.
+    "fd_bol": ["BOL", "Conocimiento", "Connaissement", "Frachtbrief", "DDT", "Guia", "Накладная"],
+    "fd_order": ["Order", "Pedido", "Commande", "Bestellung", "Ordine", "Encomenda", "Заказ"],
+    "fd_invoice": ["Invoice", "Factura", "Facture", "Rechnung", "Fattura", "Fatura", "Счёт"],
+    "fd_city": ["City", "Ciudad", "Ville", "Ort", "Città", "Cidade", "Город"],
+    "fd_terminal": ["Terminal", "Terminal", "Terminal", "Terminal", "Terminal", "Terminal", "Терминал"],
+    "fd_vendor": ["Vendor", "Proveedor", "Fournisseur", "Lieferant", "Fornitore", "Fornecedor", "Поставщик"],
+    "fd_bill_to": ["Bill to", "Facturar a", "Facturer à", "Rechnung an", "Fatturare a", "Faturar a", "Плательщик"],
+    "fd_volume": ["Volume", "Volumen", "Volume", "Menge", "Volume", "Volume", "Объём"],
+    "fd_total": ["Total", "Total", "Total", "Gesamt", "Totale", "Total", "Итого"],
+    "fd_balance_due": ["Balance due", "Saldo pendiente", "Solde dû", "Offener Betrag", "Saldo dovuto", "Saldo em dívida",
+                       "К оплате"],
+    "fd_ar_date": ["A/R date", "Fecha de cobro", "Date d'encaissement", "Gutschriftsdatum", "Data di accredito",
+                   "Data de crédito", "Дата зачисления"],
+    "fd_batch": ["Batch", "Lote", "Lot", "Stapel", "Lotto", "Lote", "Пакет"],
+    "fd_state": ["State", "Estado", "État", "Bundesstaat", "Stato", "Estado", "Штат"],
+    "fd_gross": ["Gross", "Bruto", "Brut", "Brutto", "Lordo", "Bruto", "Брутто"],
+    "fd_fee": ["Fee", "Comisión", "Frais", "Gebühr", "Commissione", "Comissão", "Комиссия"],
+    "fd_net": ["Net", "Neto", "Net", "Netto", "Netto", "Líquido", "Нетто"],
 }
 
 

@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>Die Seite konnte nicht gelöscht werden</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>Frachtbrief</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Rechnung an</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Gutschriftsdatum</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Stapel</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
 </context>
 </TS>

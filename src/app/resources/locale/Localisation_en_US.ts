@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>The page could not be deleted</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>BOL</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Invoice</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Vendor</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Bill to</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Balance due</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>A/R date</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Fee</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
 </context>
 </TS>

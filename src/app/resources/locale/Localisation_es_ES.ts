@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>No se pudo eliminar la página</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>Conocimiento</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Pedido</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Facturar a</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Saldo pendiente</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Fecha de cobro</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Lote</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
 </context>
 </TS>

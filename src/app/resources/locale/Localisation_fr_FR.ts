@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>Impossible de supprimer la page</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>Connaissement</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Facture</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Facturer à</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Solde dû</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Date d'encaissement</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Lot</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Brut</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
 </context>
 </TS>

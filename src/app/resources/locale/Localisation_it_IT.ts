@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>Impossibile eliminare la pagina</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>DDT</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Fattura</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Fornitore</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Fatturare a</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Saldo dovuto</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Data di accredito</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Lotto</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Lordo</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Commissione</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
 </context>
 </TS>

@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>Não foi possível eliminar a página</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Encomenda</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Faturar a</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>Saldo em dívida</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Data de crédito</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Lote</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Comissão</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
 </context>
 </TS>

@@ -515,5 +515,69 @@
         <source>The page could not be deleted</source>
         <translation>Не удалось удалить страницу</translation>
     </message>
+    <message id="fd_bol">
+        <source>BOL</source>
+        <translation>Накладная</translation>
+    </message>
+    <message id="fd_order">
+        <source>Order</source>
+        <translation>Заказ</translation>
+    </message>
+    <message id="fd_invoice">
+        <source>Invoice</source>
+        <translation>Счёт</translation>
+    </message>
+    <message id="fd_city">
+        <source>City</source>
+        <translation>Город</translation>
+    </message>
+    <message id="fd_terminal">
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message id="fd_vendor">
+        <source>Vendor</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message id="fd_bill_to">
+        <source>Bill to</source>
+        <translation>Плательщик</translation>
+    </message>
+    <message id="fd_volume">
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message id="fd_total">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="fd_balance_due">
+        <source>Balance due</source>
+        <translation>К оплате</translation>
+    </message>
+    <message id="fd_ar_date">
+        <source>A/R date</source>
+        <translation>Дата зачисления</translation>
+    </message>
+    <message id="fd_batch">
+        <source>Batch</source>
+        <translation>Пакет</translation>
+    </message>
+    <message id="fd_state">
+        <source>State</source>
+        <translation>Штат</translation>
+    </message>
+    <message id="fd_gross">
+        <source>Gross</source>
+        <translation>Брутто</translation>
+    </message>
+    <message id="fd_fee">
+        <source>Fee</source>
+        <translation>Комиссия</translation>
+    </message>
+    <message id="fd_net">
+        <source>Net</source>
+        <translation>Нетто</translation>
+    </message>
 </context>
 </TS>

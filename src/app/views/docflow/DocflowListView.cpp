@@ -148,6 +148,22 @@ QString DocflowListView::text(const QString &key)
         {QStringLiteral("loading_data"), QStringLiteral("Loading data…")},
         {QStringLiteral("image_deleted"), QStringLiteral("Page deleted")},
         {QStringLiteral("image_delete_fault"), QStringLiteral("The page could not be deleted")},
+        {QStringLiteral("fd_bol"), QStringLiteral("BOL")},
+        {QStringLiteral("fd_order"), QStringLiteral("Order")},
+        {QStringLiteral("fd_invoice"), QStringLiteral("Invoice")},
+        {QStringLiteral("fd_city"), QStringLiteral("City")},
+        {QStringLiteral("fd_terminal"), QStringLiteral("Terminal")},
+        {QStringLiteral("fd_vendor"), QStringLiteral("Vendor")},
+        {QStringLiteral("fd_bill_to"), QStringLiteral("Bill to")},
+        {QStringLiteral("fd_volume"), QStringLiteral("Volume")},
+        {QStringLiteral("fd_total"), QStringLiteral("Total")},
+        {QStringLiteral("fd_balance_due"), QStringLiteral("Balance due")},
+        {QStringLiteral("fd_ar_date"), QStringLiteral("A/R date")},
+        {QStringLiteral("fd_batch"), QStringLiteral("Batch")},
+        {QStringLiteral("fd_state"), QStringLiteral("State")},
+        {QStringLiteral("fd_gross"), QStringLiteral("Gross")},
+        {QStringLiteral("fd_fee"), QStringLiteral("Fee")},
+        {QStringLiteral("fd_net"), QStringLiteral("Net")},
     };
     return english.value(key, key);
 }
@@ -269,7 +285,7 @@ void DocflowListView::openDocument(int row)
 {
     auto *doc = qobject_cast<DocflowDocumentVO *>(m_documents->getItemAt(row).value<QObject *>());
     if (doc && m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
+        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
 }
 
 void DocflowListView::addDocument()
@@ -280,7 +296,7 @@ void DocflowListView::addDocument()
     doc->setPayment_type(QStringLiteral("0"));
     doc->setPayment_type_name(QStringLiteral("Cash"));
     if (m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
+        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
 }
 
 void DocflowListView::pickDate()

@@ -8,8 +8,6 @@ L.DocflowListView {
     id: view
     readonly property real dp: B.Density.scale
     readonly property bool sideBySide: isTablet
-    StackView.onActivated: activated()
-    StackView.onDeactivating: deactivated()
 
     onDatePopUpRequested: function(preset) {
         picker.selectedDate = preset

@@ -42,6 +42,8 @@ struct Rig
     Ledgerwickservice legacy{&model, &bus, &dialogs};
     std::unique_ptr<AuthController> auth;
     std::unique_ptr<VendorsController> vendors;
+    QList<QPointer<brenlo::AsyncCollection>> seen;
+    QStringList order;
 
     Rig()
     {
@@ -57,6 +59,16 @@ struct Rig
         auth->setBus(&bus);
         vendors = std::make_unique<VendorsController>(&model, auth.get());
         vendors->setNetwork(service.network());
+        // The order in which the lists are asked for (the server may receive them in any order).
+        QObject::connect(vendors.get(), &VendorsController::change, vendors.get(), [this] {
+            for (const char *t : {"1", "2", "3", "4"}) {
+                brenlo::AsyncCollection *c = vendors->getCurrentLocationVendors(QString::fromLatin1(t));
+                if (c && !seen.contains(c)) {
+                    seen.append(c);
+                    order.append(QString::fromLatin1(t));
+                }
+            }
+        });
         // No sign-in record of an earlier test.
         auth->authData()->setToken(new AuthToken(auth->authData()));
     }
@@ -88,12 +100,13 @@ struct Rig
             return vendors->requestsInFlight() == 0;
         }, 10000);
     }
-    /** The vendor requests received, as "station/type". */
+    /** The vendor requests received, as "station/type", sorted (they arrive in any order). */
     QStringList asked()
     {
         QStringList out;
         for (const sim::SimRequest &r : sim.server().requestsTo(VendorsPath))
             out << r.query.queryItemValue(QStringLiteral("station_id")) + u'/' + r.query.queryItemValue(QStringLiteral("document_type"));
+        out.sort();
         return out;
     }
     QStringList names(const QString &type) const
@@ -128,7 +141,8 @@ private slots:
             return rig.auth->authStatus() == QLatin1String("ok") && rig.asked().size() == 4;
         }, 15000));
         QVERIFY(rig.settle());
-        QCOMPARE(rig.asked(), QStringList({"101/2", "101/3", "101/4", "101/1"}));
+        QCOMPARE(rig.asked(), QStringList({"101/1", "101/2", "101/3", "101/4"}));
+        QCOMPARE(rig.order, QStringList({"2", "3", "4", "1"}));
         const sim::SimRequest first = rig.sim->requestsTo(VendorsPath).first();
         QCOMPARE(first.query.queryItemValue(QStringLiteral("scanner")), QStringLiteral("true"));
         QCOMPARE(first.bearer(), rig.auth->authData()->token()->access_token());
@@ -149,7 +163,8 @@ private slots:
         rig.select(QStringLiteral("101"));
         QVERIFY(!rig.vendors->getCurrentLocationVendors(QStringLiteral("1")));
         QVERIFY(rig.settle());
-        QCOMPARE(rig.asked(), QStringList({"101/2", "101/3", "101/4", "101/1"}));
+        QCOMPARE(rig.asked(), QStringList({"101/1", "101/2", "101/3", "101/4"}));
+        QCOMPARE(rig.order, QStringList({"2", "3", "4", "1"}));
     }
 
     // The lists of a location left mid-load are cancelled; its vendors never reach the index.
@@ -211,7 +226,7 @@ private slots:
         rig.sim->clearRequests();
         rig.vendors->loadVendors(true);
         QVERIFY(rig.settle());
-        QCOMPARE(rig.asked(), QStringList({"101/2", "101/3", "101/4", "101/1"}));
+        QCOMPARE(rig.asked(), QStringList({"101/1", "101/2", "101/3", "101/4"}));
         QCOMPARE(rig.vendors->getMerchandiseVendorName(QStringLiteral("501")), QStringLiteral("Keystone Beverage"));
     }
 
