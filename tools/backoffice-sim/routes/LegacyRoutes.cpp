@@ -584,12 +584,7 @@ void installMethods()
     for (const char *m : {"itemSalesByTags", "competitorsGasPrices", "gasolinePricesHistory", "vipReport"})
         get(m, perLocation("gateway_reports", m, QCborMap()));
     get("fuelInventory", perLocation("gateway_fuel", "fuelInventory"));
-    get("dailyFuelInventory", [](SimServer &s, const SimRequest &r, const QString &) {
-        QCborMap reply;
-        reply.insert(QStringLiteral("products"),
-                     locationData(s, "gateway_fuel", arg(r, "locationId")).toMap().value(QStringLiteral("products")));
-        return SimReply::json(reply);
-    });
+    // dailyFuelInventory: FuelLoadRoutes.cpp
     get("nextLoad", nextLoad);
     get("gasolineOrders", gasolineOrders);
     get("fuelOrder", fuelOrder);
