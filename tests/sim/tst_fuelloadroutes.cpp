@@ -55,20 +55,23 @@ private slots:
     void saveChecks_data()
     {
         const QByteArray five = R"("1":10,"2":20.5,"3":null,"4":0,"5":7)";
-        const QByteArray sticks = R"("1":{"integer":1,"numerator":0,"denumerator":2},"2":)" + NoStick + R"(,"3":)" + NoStick
-                                  + R"(,"4":)" + NoStick + R"(,"5":)" + NoStick;
+        const QByteArray sticks = R"("1":{"integer":1,"numerator":0,"denumerator":2},"2":)" + NoStick + R"(,"3":)"
+            + NoStick + R"(,"4":)" + NoStick + R"(,"5":)" + NoStick;
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<int>("status");
         QTest::newRow("every tank") << body(five, sticks) << 200;
         QTest::newRow("members out of order")
-            << QByteArray(R"({"field_inches":{)" + sticks + R"(},"field_tank_sr":{)" + five + "}," + Water + "}") << 400;
+            << QByteArray(R"({"field_inches":{)" + sticks + R"(},"field_tank_sr":{)" + five + "}," + Water + "}")
+            << 400;
         QTest::newRow("a tank missing") << body(R"("1":10,"2":20,"3":null,"4":0)", sticks) << 400;
         QTest::newRow("another tank") << body(five + R"(,"6":1)", sticks) << 400;
         QTest::newRow("volume as text") << body(R"("1":"10","2":20.5,"3":null,"4":0,"5":7)", sticks) << 400;
-        QTest::newRow("two nulls") << body(five, R"("1":{"integer":1,"numerator":null,"denumerator":null},"2":)" + NoStick
-                                                     + R"(,"3":)" + NoStick + R"(,"4":)" + NoStick + R"(,"5":)" + NoStick)
+        QTest::newRow("two nulls") << body(five,
+            R"("1":{"integer":1,"numerator":null,"denumerator":null},"2":)" + NoStick + R"(,"3":)" + NoStick
+                + R"(,"4":)" + NoStick + R"(,"5":)" + NoStick)
                                    << 400;
-        QTest::newRow("water changed") << body(five, sticks, R"("field_water":{"1":{"integer":1,"numerator":null,"denumerator":null}})")
+        QTest::newRow("water changed") << body(
+            five, sticks, R"("field_water":{"1":{"integer":1,"numerator":null,"denumerator":null}})")
                                        << 400;
         QTest::newRow("no JSON") << QByteArray("{field_tank_sr") << 400;
     }
@@ -85,20 +88,25 @@ private slots:
 
     void theReadingShowsTheSavedVolumes()
     {
-        const QByteArray sticks = R"("1":)" + NoStick + R"(,"2":)" + NoStick + R"(,"3":)" + NoStick + R"(,"4":)" + NoStick
-                                  + R"(,"5":)" + NoStick;
-        QCOMPARE(call("POST", query("dailyFuelInventory", "101"), body(R"("1":4321,"2":12.5,"3":null,"4":0,"5":3736)", sticks),
-                      nullptr),
-                 200);
+        const QByteArray sticks = R"("1":)" + NoStick + R"(,"2":)" + NoStick + R"(,"3":)" + NoStick + R"(,"4":)"
+            + NoStick + R"(,"5":)" + NoStick;
+        QCOMPARE(call("POST", query("dailyFuelInventory", "101"),
+                     body(R"("1":4321,"2":12.5,"3":null,"4":0,"5":3736)", sticks), nullptr),
+            200);
         QCborValue reply;
         QCOMPARE(call("GET", query("dailyFuelInventory", "101"), {}, &reply), 200);
         QStringList volumes;
         for (const QCborValue &p : reply.toMap().value(QStringLiteral("products")).toArray()) {
             const QCborMap tanks = p.toMap().value(QStringLiteral("tanks")).toMap();
             for (auto it = tanks.cbegin(); it != tanks.cend(); ++it)
-                volumes.append(it.value().toMap().value(QStringLiteral("chart_data")).toMap().value(QStringLiteral("volume")).toString());
+                volumes.append(it.value()
+                                   .toMap()
+                                   .value(QStringLiteral("chart_data"))
+                                   .toMap()
+                                   .value(QStringLiteral("volume"))
+                                   .toString());
         }
-        QCOMPARE(volumes, (QStringList{"4321", "12.5", "", "0", "3736"}));
+        QCOMPARE(volumes, (QStringList {"4321", "12.5", "", "0", "3736"}));
     }
 
     void loadCounts_data()
@@ -108,10 +116,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("orderRows");
         QTest::addColumn<int>("invoiceRows");
-        QTest::newRow("ten each") << "10" << "10" << 200 << 4 << 2;
-        QTest::newRow("fewer asked") << "1" << "0" << 200 << 1 << 0;
-        QTest::newRow("not whole") << "2.5" << "10" << 400 << 0 << 0;
-        QTest::newRow("no number") << "10" << "many" << 400 << 0 << 0;
+        QTest::newRow("ten each") << "10"
+                                  << "10" << 200 << 4 << 2;
+        QTest::newRow("fewer asked") << "1"
+                                     << "0" << 200 << 1 << 0;
+        QTest::newRow("not whole") << "2.5"
+                                   << "10" << 400 << 0 << 0;
+        QTest::newRow("no number") << "10"
+                                   << "many" << 400 << 0 << 0;
     }
     void loadCounts()
     {

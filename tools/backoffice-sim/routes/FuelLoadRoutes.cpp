@@ -79,7 +79,7 @@ SimReply dailyInventory(SimServer &s, const SimRequest &r, const QString &)
                 QCborMap chart = tank.value(QStringLiteral("chart_data")).toMap();
                 const QCborValue v = saved.value(key);
                 chart.insert(QStringLiteral("volume"),
-                             v.isNull() ? QString() : QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble())));
+                    v.isNull() ? QString() : QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble())));
                 tank.insert(QStringLiteral("chart_data"), chart);
                 it.value() = tank;
             }
@@ -112,10 +112,12 @@ SimReply saveInventory(SimServer &s, const SimRequest &r, const QString &)
     QStringList keys;
     for (auto it = m.cbegin(); it != m.cend(); ++it)
         keys.append(it.key().toString());
-    if (keys != QStringList{QStringLiteral("field_tank_sr"), QStringLiteral("field_inches"), QStringLiteral("field_water")})
+    if (keys
+        != QStringList {QStringLiteral("field_tank_sr"), QStringLiteral("field_inches"), QStringLiteral("field_water")})
         return failure(QStringLiteral("Members must be field_tank_sr, field_inches, field_water"));
     const QString location = arg(r, "locationId");
-    QStringList tanks = tankNumbers(locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("products")).toArray());
+    QStringList tanks
+        = tankNumbers(locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("products")).toArray());
     tanks.sort();
     const auto sortedKeys = [](const QCborMap &o) {
         QStringList k;
@@ -136,8 +138,8 @@ SimReply saveInventory(SimServer &s, const SimRequest &r, const QString &)
     for (auto it = readings.cbegin(); it != readings.cend(); ++it) {
         const QCborValue reading = it.value();
         const QCborMap f = reading.toMap();
-        const QStringList names{QStringLiteral("integer"), QStringLiteral("numerator"), QStringLiteral("denumerator")};
-        if (!reading.isMap() || sortedKeys(f) != QStringList{names[2], names[0], names[1]})
+        const QStringList names {QStringLiteral("integer"), QStringLiteral("numerator"), QStringLiteral("denumerator")};
+        if (!reading.isMap() || sortedKeys(f) != QStringList {names[2], names[0], names[1]})
             return failure(QStringLiteral("Stick readings must be integer, numerator, denumerator"));
         int nulls = 0;
         for (const QString &n : names) {
@@ -194,8 +196,8 @@ SimReply recentLoads(SimServer &s, const SimRequest &r, const QString &)
 }
 
 const bool registered = LegacyMethods::add("GET", QStringLiteral("dailyFuelInventory"), dailyInventory)
-                        && LegacyMethods::add("POST", QStringLiteral("dailyFuelInventory"), saveInventory)
-                        && LegacyMethods::add("GET", QStringLiteral("GasolineOrdersRecent"), recentLoads);
+    && LegacyMethods::add("POST", QStringLiteral("dailyFuelInventory"), saveInventory)
+    && LegacyMethods::add("GET", QStringLiteral("GasolineOrdersRecent"), recentLoads);
 
 } // namespace
 

@@ -50,7 +50,8 @@ QVariantList readProducts(const QCborValue &products, const QCborMap &names, QOb
 
 } // namespace
 
-OrdersContainer::OrdersContainer(QQuickItem *parent) : QQuickItem(parent) {}
+OrdersContainer::OrdersContainer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 OrdersContainer::~OrdersContainer()
 {
@@ -131,8 +132,8 @@ void OrdersContainer::init()
         });
 }
 
-QVariantList OrdersContainer::readLoads(const QCborValue &reply, const QCborMap &names, QObject *parent,
-                                        QString *badDate)
+QVariantList OrdersContainer::readLoads(
+    const QCborValue &reply, const QCborMap &names, QObject *parent, QString *badDate)
 {
     QList<FuelOrderVO *> loads;
     const auto fail = [&](const QString &date) {
@@ -171,7 +172,7 @@ QVariantList OrdersContainer::readLoads(const QCborValue &reply, const QCborMap 
         order->setFuelproducts(readProducts(o.value(QStringLiteral("fuelproducts")), names, order));
     }
     std::stable_sort(loads.begin(), loads.end(),
-                     [](const FuelOrderVO *a, const FuelOrderVO *b) { return a->datetime() < b->datetime(); });
+        [](const FuelOrderVO *a, const FuelOrderVO *b) { return a->datetime() < b->datetime(); });
     QVariantList out;
     for (FuelOrderVO *o : loads)
         out.append(QVariant::fromValue(o));
@@ -206,11 +207,14 @@ void OrdersContainer::apply(const QCborValue &reply, int serial)
     m_turn = 0;
     for (int i = 0; i < m_orders.size(); ++i) {
         if (m_orders.at(i).value<FuelOrderVO *>()->status() == QLatin1String("projected")) {
-            m_turn = ticker.callAfterSeconds(TurnSeconds, [this, i] {
-                m_turn = 0;
-                setSelectedIndex(i);
-                emit turnRequested(i);
-            }, this);
+            m_turn = ticker.callAfterSeconds(
+                TurnSeconds,
+                [this, i] {
+                    m_turn = 0;
+                    setSelectedIndex(i);
+                    emit turnRequested(i);
+                },
+                this);
             break;
         }
     }

@@ -146,8 +146,9 @@ std::optional<QString> TankModel::stickLookup() const
         const QCborMap row = v.toMap();
         if (number(row.value(QStringLiteral("inches"))) != inches)
             continue;
-        if (numerator == 0 || (number(row.value(QStringLiteral("numerator"))) == numerator
-                               && number(row.value(QStringLiteral("denumerator"))) == denominator))
+        if (numerator == 0
+            || (number(row.value(QStringLiteral("numerator"))) == numerator
+                && number(row.value(QStringLiteral("denumerator"))) == denominator))
             return text(row.value(Gallons));
     }
     return std::nullopt;
@@ -202,8 +203,8 @@ QCborMap TankModel::saveBody(const QCborArray &products)
                     const QCborValue g = row.value(Gallons);
                     if (text(g).trimmed().isEmpty() || number(g) != v)
                         continue;
-                    reading = stick(saved(row.value(QStringLiteral("inches"))), saved(row.value(QStringLiteral("numerator"))),
-                                    saved(row.value(QStringLiteral("denumerator"))));
+                    reading = stick(saved(row.value(QStringLiteral("inches"))),
+                        saved(row.value(QStringLiteral("numerator"))), saved(row.value(QStringLiteral("denumerator"))));
                     break;
                 }
             }

@@ -21,7 +21,7 @@ public:
     static constexpr double Inset = 20;
 
     TankModel() = default;
-    explicit TankModel(const QCborMap &tank) : m_tank(tank) {}
+    explicit TankModel(const QCborMap &tank) : m_tank(tank) { }
 
     const QCborMap &tank() const { return m_tank; }
     QString tankNumber() const;

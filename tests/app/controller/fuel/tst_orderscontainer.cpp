@@ -29,22 +29,24 @@ namespace {
 
 bool settle(const std::function<bool()> &done, int ms = 30000)
 {
-    return QTest::qWaitFor([&] {
-        platform::FrameTicker::instance().step(1, 0);
-        return done();
-    }, ms);
+    return QTest::qWaitFor(
+        [&] {
+            platform::FrameTicker::instance().step(1, 0);
+            return done();
+        },
+        ms);
 }
 
 struct Rig
 {
     lwtest::SimFixture &sim;
     platform::Settings settings;
-    Model model{nullptr};
-    ServiceConfig config{nullptr};
+    Model model {nullptr};
+    ServiceConfig config {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     brenlo::Service service;
-    Ledgerwickservice legacy{&model, &bus, &dialogs};
+    Ledgerwickservice legacy {&model, &bus, &dialogs};
     std::unique_ptr<AuthController> auth;
     OrdersContainer panel;
 
@@ -55,7 +57,8 @@ struct Rig
             settings.setValue(it.key(), it.value().toVariant());
         config.setBasic_service_url(settings.text(platform::Settings::MainHost));
         auth = std::make_unique<AuthController>(&settings, &model, &config);
-        QObject::connect(&model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
+        QObject::connect(
+            &model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
         platform::DeviceServices::instance().setReachabilityOverride(true);
         auth->setNetwork(service.network());
         auth->setService(&service);
@@ -96,12 +99,14 @@ struct Rig
         QStringList out;
         for (const QVariant &v : panel.orders())
             for (const QVariant &p : v.value<FuelOrderVO *>()->fuelproducts())
-                out.append(QStringLiteral("%1:%2").arg(p.value<FuelProductVO *>()->fuelproductid()).arg(p.value<FuelProductVO *>()->name()));
+                out.append(QStringLiteral("%1:%2")
+                               .arg(p.value<FuelProductVO *>()->fuelproductid())
+                               .arg(p.value<FuelProductVO *>()->name()));
         return out;
     }
 };
 
-const QStringList Merged{"INV-7730", "101050", "INV-7731", "101052", "101051", "101053"};
+const QStringList Merged {"INV-7730", "101050", "INV-7731", "101052", "101051", "101053"};
 
 QVariantMap names()
 {
@@ -173,7 +178,7 @@ private slots:
         QVERIFY(rig.signIn());
         QSignalSpy turns(&rig.panel, &OrdersContainer::turnRequested);
         QVERIFY(rig.load());
-        QCOMPARE(rig.ids(), QStringList{"102020"});
+        QCOMPARE(rig.ids(), QStringList {"102020"});
         platform::FrameTicker::instance().advance(3000);
         QCOMPARE(turns.size(), 0);
         QCOMPARE(rig.panel.selectedIndex(), 0);
@@ -199,8 +204,9 @@ private slots:
             rig.panel.setProductsNames(names());
         QCOMPARE(published.size(), before ? 0 : 1);
         // Product 9 is not in the map: no name.
-        QCOMPARE(rig.products(), (QStringList{"2:Plus 89", "1:Regular 87", "3:Diesel", "1:Regular 87", "3:Diesel", "2:Plus 89",
-                                              "9:", "1:Regular 87", "1:Regular 87", "2:Plus 89"}));
+        QCOMPARE(rig.products(),
+            (QStringList {"2:Plus 89", "1:Regular 87", "3:Diesel", "1:Regular 87", "3:Diesel", "2:Plus 89",
+                "9:", "1:Regular 87", "1:Regular 87", "2:Plus 89"}));
         rig.panel.setProductsNames(QVariant());
         QCOMPARE(rig.products().at(0), QStringLiteral("2:"));
     }
@@ -209,9 +215,12 @@ private slots:
     {
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("label");
-        QTest::newRow("number") << "4000" << "4,000";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("no number") << "n/a" << "";
+        QTest::newRow("number") << "4000"
+                                << "4,000";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("no number") << "n/a"
+                                   << "";
     }
     void volumeLabels()
     {
@@ -252,7 +261,8 @@ private slots:
         QCOMPARE(rig.ids(), Merged);
         rig.select(location);
         if (status)
-            sim->server().scriptMethod(QStringLiteral("GasolineOrdersRecent"), sim::SimReply::raw(reply, "application/json", status));
+            sim->server().scriptMethod(
+                QStringLiteral("GasolineOrdersRecent"), sim::SimReply::raw(reply, "application/json", status));
         else
             QTest::ignoreMessage(QtWarningMsg, "Could not convert: 2026-12-19 not a date to Date.");
         QVERIFY(rig.load());
@@ -269,10 +279,10 @@ private slots:
         rig.panel.init();
         rig.select(QStringLiteral("102"));
         rig.panel.init();
-        QVERIFY(settle([&] { return rig.ids() == QStringList{"102020"}; }));
+        QVERIFY(settle([&] { return rig.ids() == QStringList {"102020"}; }));
         QVERIFY(settle([&] { return !rig.service.inProgress(OrdersContainer::Group); }));
         QCOMPARE(sim->server().requestsTo(OrdersContainer::Path).size(), 2);
-        QCOMPARE(rig.ids(), QStringList{"102020"});
+        QCOMPARE(rig.ids(), QStringList {"102020"});
     }
 };
 

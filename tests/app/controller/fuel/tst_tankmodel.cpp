@@ -39,14 +39,14 @@ private slots:
     {
         QTest::addColumn<QString>("gallons");
         QTest::addColumn<QStringList>("stick");
-        QTest::newRow("text row") << "33" << QStringList{"1", "1", "2"};
-        QTest::newRow("text row, other spelling") << "33.0" << QStringList{"0", "0", "0"};
-        QTest::newRow("number row, text entry") << "51" << QStringList{"2", "0", "2"};
-        QTest::newRow("number row, decimal entry") << "51.00" << QStringList{"2", "0", "2"};
-        QTest::newRow("empty denominator") << "71" << QStringList{"2", "1", "0"};
-        QTest::newRow("empty numerator") << "90" << QStringList{"3", "", "4"};
-        QTest::newRow("no match") << "40" << QStringList{"0", "0", "0"};
-        QTest::newRow("empty entry") << "" << QStringList{"0", "0", "0"};
+        QTest::newRow("text row") << "33" << QStringList {"1", "1", "2"};
+        QTest::newRow("text row, other spelling") << "33.0" << QStringList {"0", "0", "0"};
+        QTest::newRow("number row, text entry") << "51" << QStringList {"2", "0", "2"};
+        QTest::newRow("number row, decimal entry") << "51.00" << QStringList {"2", "0", "2"};
+        QTest::newRow("empty denominator") << "71" << QStringList {"2", "1", "0"};
+        QTest::newRow("empty numerator") << "90" << QStringList {"3", "", "4"};
+        QTest::newRow("no match") << "40" << QStringList {"0", "0", "0"};
+        QTest::newRow("empty entry") << "" << QStringList {"0", "0", "0"};
     }
     void gallonsLookup()
     {
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QStringList, stick);
         TankModel t(tank(Table));
         t.gallonsLookup(gallons);
-        QCOMPARE((QStringList{t.committedInches(), t.committedNumerator(), t.committedDenominator()}), stick);
+        QCOMPARE((QStringList {t.committedInches(), t.committedNumerator(), t.committedDenominator()}), stick);
     }
 
     void anEmptyTableLeavesTheReading()
@@ -70,15 +70,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("committed");
         QTest::addColumn<QString>("gallons"); // null: no match
-        QTest::newRow("full match") << QStringList{"1", "1", "2"} << "33";
-        QTest::newRow("as numbers") << QStringList{"01", "1.0", "2"} << "33";
-        QTest::newRow("numerator 0 takes the first row of the inches") << QStringList{"3", "0", "8"} << "90";
-        QTest::newRow("number gallons") << QStringList{"2", "0", "2"} << "51";
-        QTest::newRow("row with empty denominator") << QStringList{"2", "1", "0"} << "71";
-        QTest::newRow("no row") << QStringList{"9", "1", "2"} << QString();
-        QTest::newRow("fraction not in the table") << QStringList{"1", "3", "4"} << QString();
-        QTest::newRow("empty inches waits") << QStringList{"", "1", "2"} << QString();
-        QTest::newRow("empty numerator waits") << QStringList{"3", "", "4"} << QString();
+        QTest::newRow("full match") << QStringList {"1", "1", "2"} << "33";
+        QTest::newRow("as numbers") << QStringList {"01", "1.0", "2"} << "33";
+        QTest::newRow("numerator 0 takes the first row of the inches") << QStringList {"3", "0", "8"} << "90";
+        QTest::newRow("number gallons") << QStringList {"2", "0", "2"} << "51";
+        QTest::newRow("row with empty denominator") << QStringList {"2", "1", "0"} << "71";
+        QTest::newRow("no row") << QStringList {"9", "1", "2"} << QString();
+        QTest::newRow("fraction not in the table") << QStringList {"1", "3", "4"} << QString();
+        QTest::newRow("empty inches waits") << QStringList {"", "1", "2"} << QString();
+        QTest::newRow("empty numerator waits") << QStringList {"3", "", "4"} << QString();
     }
     void stickLookup()
     {
@@ -109,13 +109,20 @@ private slots:
     {
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("inside") << "500" << "500";
-        QTest::newRow("over the capacity") << "1001" << "1000";
-        QTest::newRow("fraction over the capacity") << "1000.7" << "1000.7";
-        QTest::newRow("negative") << "-5" << "0";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no leading number") << "abc" << "abc";
-        QTest::newRow("leading number then text") << "2000x" << "1000";
+        QTest::newRow("inside") << "500"
+                                << "500";
+        QTest::newRow("over the capacity") << "1001"
+                                           << "1000";
+        QTest::newRow("fraction over the capacity") << "1000.7"
+                                                    << "1000.7";
+        QTest::newRow("negative") << "-5"
+                                  << "0";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no leading number") << "abc"
+                                           << "abc";
+        QTest::newRow("leading number then text") << "2000x"
+                                                  << "1000";
     }
     void clampEntry()
     {
@@ -132,16 +139,18 @@ private slots:
         QTest::addColumn<double>("maxMarker");
         // Row 440 wide: bar room 400, marker room 390.
         QTest::newRow("half full, max over capacity")
-            << R"({"capacity": "1000", "minlevel": "100", "maxlevel": "1500", "chart_data": {"volume": "500"}})" << 200.0
-            << 59.0 << 410.0;
+            << R"({"capacity": "1000", "minlevel": "100", "maxlevel": "1500", "chart_data": {"volume": "500"}})"
+            << 200.0 << 59.0 << 410.0;
         QTest::newRow("over capacity draws past full")
-            << R"({"capacity": 1000, "minlevel": 0, "maxlevel": 1000, "chart_data": {"volume": "1250"}})" << 500.0 << 20.0
-            << 410.0;
-        QTest::newRow("capacity 0") << R"({"capacity": "0", "minlevel": "10", "maxlevel": "90", "chart_data": {"volume": "5"}})"
-                                    << 0.0 << 20.0 << 20.0;
+            << R"({"capacity": 1000, "minlevel": 0, "maxlevel": 1000, "chart_data": {"volume": "1250"}})" << 500.0
+            << 20.0 << 410.0;
+        QTest::newRow("capacity 0")
+            << R"({"capacity": "0", "minlevel": "10", "maxlevel": "90", "chart_data": {"volume": "5"}})" << 0.0 << 20.0
+            << 20.0;
         QTest::newRow("no capacity") << R"({"minlevel": "10", "chart_data": {"volume": "5"}})" << 0.0 << 20.0 << 20.0;
-        QTest::newRow("empty volume") << R"({"capacity": "1000", "minlevel": "", "maxlevel": "500", "chart_data": {"volume": ""}})"
-                                      << 0.0 << 20.0 << 215.0;
+        QTest::newRow("empty volume")
+            << R"({"capacity": "1000", "minlevel": "", "maxlevel": "500", "chart_data": {"volume": ""}})" << 0.0 << 20.0
+            << 215.0;
     }
     void gauge()
     {
