@@ -68,9 +68,11 @@ public:
         pendingOption = std::move(done);
         Q_UNUSED(title)
     }
-    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done) override
+    using platform::IDialogs::pickDate;
+    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override
     {
         pickedFrom.append(initial);
+        dateDialogs.append(dialog);
         pendingDate = std::move(done);
     }
 
@@ -78,6 +80,7 @@ public:
     QStringList alerts;
     QList<QStringList> optionLists;
     QList<QDateTime> pickedFrom;
+    QList<DateDialog> dateDialogs;
     std::function<void(int)> pendingAlert, pendingOption;
     std::function<void(const QDateTime &)> pendingDate;
 };

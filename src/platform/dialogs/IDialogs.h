@@ -15,6 +15,15 @@ class IDialogs
 public:
     enum class Duration { Short, Long };
 
+    /** The date picker's title and button captions; empty ones keep the platform's own. */
+    struct DateDialog
+    {
+        QString title;
+        QString accept;
+        QString cancel;
+        QString today;
+    };
+
     virtual ~IDialogs() = default;
 
     /** A toast; an invalid colour keeps the default look. */
@@ -25,20 +34,20 @@ public:
     /** A list to pick one option from; `done` gets the index (-1 when dismissed). */
     virtual void options(const QString &title, const QStringList &options, std::function<void(int)> done) = 0;
     /** A date picker; `done` gets the chosen date (invalid when dismissed). */
-    virtual void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done) = 0;
-
-    /** The title and button texts of a native date dialog. */
-    struct DatePickerTexts
+    virtual void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done,
+                          const DateDialog &dialog) = 0;
+    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done)
     {
-        QString title, accept, cancel, today;
-    };
+        pickDate(initial, std::move(done), DateDialog());
+    }
+
+    using DatePickerTexts = DateDialog;
     /** Whether date dialogs are the platform's own (else screens use their in-app picker). */
     virtual bool hasNativeDatePicker() const { return false; }
-    /** A native date dialog with its texts; without one the texts are dropped. */
+    /** A native date dialog with its texts. */
     virtual void pickNativeDate(const QDateTime &initial, const DatePickerTexts &texts, std::function<void(const QDateTime &)> done)
     {
-        Q_UNUSED(texts)
-        pickDate(initial, std::move(done));
+        pickDate(initial, std::move(done), texts);
     }
 };
 

@@ -1,6 +1,7 @@
 // The back office's legacy operation gateway "/rest/i49.php" and the document-flow lists, from
 // the gateway_*.json and docflow.json data files.
 #include "LegacyMethods.h"
+#include "ShiftBook.h"
 #include "SimServer.h"
 #include "UserData.h"
 
@@ -199,21 +200,15 @@ SimReply fuelOrder(SimServer &s, const SimRequest &r, const QString &)
     return SimReply::json(reply);
 }
 
-QSet<QString> acceptedShifts(SimServer &s)
-{
-    const QStringList l = s.property("lwAcceptedShifts").toStringList();
-    return QSet<QString>(l.begin(), l.end());
-}
-
 SimReply shiftList(SimServer &s, const SimRequest &r, const QString &)
 {
-    const QSet<QString> accepted = acceptedShifts(s);
     QCborArray out;
     for (const QCborValue &v : locationData(s, "gateway_shifts", arg(r, "locationId")).toMap().value(QStringLiteral("shifts")).toArray()) {
         QCborMap shift = v.toMap();
-        if (accepted.contains(shift.value(QStringLiteral("id")).toString()))
-            shift.insert(QStringLiteral("status"), QStringLiteral("1"));
-        out.append(shift);
+        if (v.isMap())
+            shift.insert(QStringLiteral("status"), ShiftBook::status(s, shift.value(QStringLiteral("id")).toString(),
+                                                                      shift.value(QStringLiteral("status")).toString()));
+        out.append(v.isMap() ? QCborValue(shift) : v);
     }
     return SimReply::json(out);
 }
@@ -234,10 +229,7 @@ SimReply shiftAccept(SimServer &s, const SimRequest &r, const QString &)
     reply.insert(QStringLiteral("success"), report.isMap());
     if (!report.isMap())
         return SimReply::json(reply, 404);
-    QStringList l = s.property("lwAcceptedShifts").toStringList();
-    if (!l.contains(id))
-        l.append(id);
-    s.setProperty("lwAcceptedShifts", l);
+    ShiftBook::setStatus(s, id, QStringLiteral("1"));
     reply.insert(QStringLiteral("status"), QStringLiteral("1"));
     return SimReply::json(reply);
 }

@@ -61,11 +61,11 @@ void AppDialogs::options(const QString &title, const QStringList &options, std::
     emit optionsRequested(id, title, options);
 }
 
-void AppDialogs::pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done)
+void AppDialogs::pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog)
 {
     const int id = m_nextId++;
     m_pendingDates.insert(id, std::move(done));
-    emit dateRequested(id, initial);
+    emit dateRequested(id, initial, dialog.title, {dialog.accept, dialog.cancel, dialog.today});
 }
 
 void AppDialogs::answer(int requestId, int index)

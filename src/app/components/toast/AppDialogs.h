@@ -39,7 +39,8 @@ public:
     void alert(const QString &title, const QString &message, const QStringList &buttons,
                std::function<void(int)> done = {}) override;
     void options(const QString &title, const QStringList &options, std::function<void(int)> done) override;
-    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done) override;
+    using platform::IDialogs::pickDate;
+    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override;
 
     QString toastText() const { return m_current.text; }
     bool toastVisible() const { return m_visible; }
@@ -57,7 +58,8 @@ signals:
     void toastChanged();
     void alertRequested(int requestId, const QString &title, const QString &message, const QStringList &buttons);
     void optionsRequested(int requestId, const QString &title, const QStringList &options);
-    void dateRequested(int requestId, const QDateTime &initial);
+    /** `buttons`: accept, cancel and today captions (empty: the look's own). */
+    void dateRequested(int requestId, const QDateTime &initial, const QString &title, const QStringList &buttons);
 
 private:
     struct Toast

@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Netto</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Offen</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Schichten</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>Die Schicht wurde nicht angenommen</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Kraftstoff gesamt</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Nettoumsatz Warengruppen</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Lotto-Nettoumsatz</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Gesamtumsatz</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Sonstige Einnahmen gesamt</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Autowäsche</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Kassenschichten</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Schicht Nr.</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>Keine Schichten</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Schichtbericht</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>BGM</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Umsatzübersicht</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Kartenumsätze</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Sonstige Umsätze</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Umsatz nach Warengruppe</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Schichtnummer</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Schichtdatum</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Net</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Shifts</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>Shift was not accepted</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Total Fuel</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Net Department Sales</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Lottery Net Sales</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Total Sales</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Total Other Revenue</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Car Wash</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Cash Register Shifts</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Shift #</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>No shifts</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Shift Report</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Sales Summary</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Credit Sales</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Other Sales</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Department Sales</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Shift Number</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Shift Date</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

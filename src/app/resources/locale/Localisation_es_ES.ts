@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Neto</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Aceptados</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>El turno no fue aceptado</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Total combustible</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Ventas netas por departamento</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Ventas netas de lotería</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Ventas totales</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Otros ingresos totales</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Lavado de autos</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Turnos de caja</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Turno n.º</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>No hay turnos</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Informe del turno</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>MBG</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Resumen de ventas</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Ventas con tarjeta</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Otras ventas</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Ventas por departamento</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Número de turno</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Fecha del turno</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Net</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Acceptés</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Équipes</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>L'équipe n'a pas été acceptée</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Total carburant</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Ventes nettes par rayon</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Ventes nettes de loterie</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Ventes totales</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Total autres recettes</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Lavage auto</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Équipes de caisse</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Équipe n°</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>Aucune équipe</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Rapport d'équipe</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>MBG</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Résumé des ventes</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Ventes par carte</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Autres ventes</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Ventes par rayon</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Annuler la décision</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Numéro d'équipe</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Date de l'équipe</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Netto</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>In sospeso</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Accettati</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Turni</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>Il turno non è stato accettato</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Totale carburante</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Vendite nette per reparto</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Vendite nette lotteria</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Vendite totali</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Totale altri ricavi</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Autolavaggio</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Turni di cassa</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Turno n.</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>Nessun turno</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Report del turno</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Carburante</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Vendite</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Numero</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>MLG</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Profitto</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Riepilogo vendite</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Vendite con carta</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Altre vendite</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Varie</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Vendite per reparto</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Annulla decisione</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Numero turno</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Data turno</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

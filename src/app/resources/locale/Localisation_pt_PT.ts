@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Líquido</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Pendentes</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Aceites</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>O turno não foi aceite</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Total combustível</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Vendas líquidas por departamento</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Vendas líquidas de lotaria</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Vendas totais</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Total de outras receitas</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Lavagem auto</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Turnos de caixa</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Turno n.º</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>Sem turnos</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Relatório do turno</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>MBL</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Resumo de vendas</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Vendas a crédito</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Outras vendas</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Diversos</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Vendas por departamento</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Anular decisão</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Número do turno</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Data do turno</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,149 @@
         <source>Net</source>
         <translation>Нетто</translation>
     </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Ожидают</translation>
+    </message>
+    <message id="accepted">
+        <source>Accepted</source>
+        <translation>Приняты</translation>
+    </message>
+    <message id="shifts_list">
+        <source>Shifts</source>
+        <translation>Смены</translation>
+    </message>
+    <message id="shift_was_not_accepted">
+        <source>Shift was not accepted</source>
+        <translation>Смена не принята</translation>
+    </message>
+    <message id="total_fuel">
+        <source>Total Fuel</source>
+        <translation>Всего топливо</translation>
+    </message>
+    <message id="net_dpt_sales">
+        <source>Net Department Sales</source>
+        <translation>Чистые продажи отделов</translation>
+    </message>
+    <message id="lottery_net_sales">
+        <source>Lottery Net Sales</source>
+        <translation>Чистые продажи лотереи</translation>
+    </message>
+    <message id="total_sales">
+        <source>Total Sales</source>
+        <translation>Всего продаж</translation>
+    </message>
+    <message id="total_other_revenue">
+        <source>Total Other Revenue</source>
+        <translation>Всего прочих доходов</translation>
+    </message>
+    <message id="car_wash">
+        <source>Car Wash</source>
+        <translation>Автомойка</translation>
+    </message>
+    <message id="cash_register_shifts">
+        <source>Cash Register Shifts</source>
+        <translation>Кассовые смены</translation>
+    </message>
+    <message id="shift_start">
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="shift_end">
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message id="shift_number">
+        <source>Shift #</source>
+        <translation>Смена №</translation>
+    </message>
+    <message id="no_shifts">
+        <source>No shifts</source>
+        <translation>Нет смен</translation>
+    </message>
+    <message id="shift_report">
+        <source>Shift Report</source>
+        <translation>Отчёт по смене</translation>
+    </message>
+    <message id="fuel_products">
+        <source>Fuel</source>
+        <translation>Топливо</translation>
+    </message>
+    <message id="column_price">
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="column_volume">
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message id="column_sales">
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message id="column_count">
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message id="column_amount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="column_gpm">
+        <source>GPM</source>
+        <translation>ВМ</translation>
+    </message>
+    <message id="column_profit">
+        <source>Profit</source>
+        <translation>Прибыль</translation>
+    </message>
+    <message id="sales_summary">
+        <source>Sales Summary</source>
+        <translation>Сводка продаж</translation>
+    </message>
+    <message id="credit_sales">
+        <source>Credit Sales</source>
+        <translation>Продажи по картам</translation>
+    </message>
+    <message id="other_sales">
+        <source>Other Sales</source>
+        <translation>Прочие продажи</translation>
+    </message>
+    <message id="miscellaneous_summary">
+        <source>Miscellaneous</source>
+        <translation>Разное</translation>
+    </message>
+    <message id="department_sales">
+        <source>Department Sales</source>
+        <translation>Продажи по отделам</translation>
+    </message>
+    <message id="shift_accept">
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message id="shift_reject">
+        <source>Reject</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message id="shift_undo">
+        <source>Undo</source>
+        <translation>Отменить решение</translation>
+    </message>
+    <message id="shift_number_caption">
+        <source>Shift Number</source>
+        <translation>Номер смены</translation>
+    </message>
+    <message id="shift_date_caption">
+        <source>Shift Date</source>
+        <translation>Дата смены</translation>
+    </message>
+    <message id="reject_comment_caption">
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

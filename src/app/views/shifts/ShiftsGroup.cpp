@@ -1,0 +1,131 @@
+#include "ShiftsGroup.h"
+
+#include "app/controller/shifts/ShiftList.h"
+#include "app/model/LocationModel.h"
+#include "app/model/Model.h"
+#include "brenlo/services/IService.h"
+
+namespace ledgerwick {
+
+ShiftsGroup::ShiftsGroup(QQuickItem *parent)
+    : Card(parent), m_toggleLabel(ShiftList::pendingLabel()), m_rows(new platform::ListCollection(this))
+{
+}
+
+QList<ShiftVO *> ShiftsGroup::allShifts() const
+{
+    QList<ShiftVO *> out;
+    for (const QPointer<ShiftVO> &s : m_all)
+        if (s)
+            out.append(s);
+    return out;
+}
+
+void ShiftsGroup::setServices(Model *model, brenlo::IService *service, platform::MessageBus *)
+{
+    m_model = model;
+    m_service = service;
+}
+
+void ShiftsGroup::wired(platform::Context &context)
+{
+    setServices(context.get<Model>(), context.get<brenlo::IService>(), &context.bus());
+}
+
+QString ShiftsGroup::selectedLocationId() const
+{
+    return m_model && m_model->selectedLocation() ? m_model->selectedLocation()->id() : QString();
+}
+
+void ShiftsGroup::viewActivateHandler(bool force)
+{
+    const QString location = selectedLocationId();
+    if (location.isEmpty())
+        return;
+    auto *owner = new QObject(this);
+    const ShiftList::Cached cached = ShiftList::read(location, owner);
+    if (!cached.shifts.isEmpty() && !force) {
+        show(cached.shifts, owner);
+        filter();
+        return;
+    }
+    delete owner;
+    // What is shown stays until the reply.
+    QPointer<ShiftsGroup> self(this);
+    ShiftList::request(m_service, location, [self, location](const QCborValue &data) {
+        if (!self)
+            return;
+        auto *owner = new QObject(self);
+        const QList<ShiftVO *> sorted = ShiftList::newestFirst(ShiftList::map(data, location, owner));
+        ShiftList::write(location, sorted);
+        if (location != self->selectedLocationId()) {
+            delete owner;
+            emit self->replied(location);
+            return;
+        }
+        self->show(sorted, owner);
+        self->filter();
+        if (self->m_rows->length() == 0) {
+            self->setToggleLabel(ShiftList::acceptedLabel());
+            self->filter();
+        }
+        emit self->replied(location);
+    });
+}
+
+void ShiftsGroup::show(const QList<ShiftVO *> &shifts, QObject *owner)
+{
+    m_all.clear();
+    for (ShiftVO *s : shifts)
+        m_all.append(s);
+    delete m_previousOwner;
+    m_previousOwner = m_owner;
+    m_owner = owner;
+}
+
+void ShiftsGroup::filter()
+{
+    QVariantList rows;
+    for (ShiftVO *s : ShiftList::summaryRows(allShifts(), m_toggleLabel))
+        rows.append(QVariant::fromValue<QObject *>(s));
+    m_rows->setSource(rows);
+}
+
+void ShiftsGroup::setToggleLabel(const QString &label)
+{
+    if (label == m_toggleLabel)
+        return;
+    m_toggleLabel = label;
+    emit toggleLabelChanged();
+}
+
+void ShiftsGroup::toggle()
+{
+    setToggleLabel(ShiftList::nextToggle(m_toggleLabel));
+    filter();
+}
+
+void ShiftsGroup::openList()
+{
+    emit listRequested(m_toggleLabel);
+}
+
+void ShiftsGroup::pressRow(int index)
+{
+    if (auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>()))
+        emit shiftRequested(s);
+}
+
+QString ShiftsGroup::startDateFunction(QObject *item)
+{
+    auto *s = qobject_cast<ShiftVO *>(item);
+    return s ? s->start() : QString();
+}
+
+QString ShiftsGroup::endDateFunction(QObject *item)
+{
+    auto *s = qobject_cast<ShiftVO *>(item);
+    return s ? s->end() : QString();
+}
+
+} // namespace ledgerwick
