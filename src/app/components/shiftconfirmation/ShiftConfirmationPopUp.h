@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShiftConfirmationPopUpEvent.h"
+#include "app/components/DateTimePickerPopUp.h"
 #include "app/components/PopUpContainer.h"
 #include "app/valueObjects/ShiftVO.h"
 #include "platform/collections/ListCollection.h"
@@ -13,7 +14,6 @@ class IDialogs;
 
 namespace ledgerwick {
 
-class DateTimePickerPopUp;
 
 /**
  * The modal dialog in which the shift report card has an accept, a reject or an undo confirmed.

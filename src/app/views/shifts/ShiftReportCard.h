@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ShiftReportRow.h"
 #include "app/components/Card.h"
+#include "app/navigation/CardOperations.h"
 #include "app/valueObjects/ShiftReportVO.h"
 #include "app/valueObjects/ShiftVO.h"
 #include "platform/collections/ListCollection.h"
@@ -28,7 +30,7 @@ class ShiftConfirmationPopUpEvent;
  * one its list was loaded for), never a later selection. An answer acts only while the card still
  * shows the shift it was asked for.
  */
-class ShiftReportCard : public Card, public platform::IWireable
+class ShiftReportCard : public Card, public platform::IWireable, public IDataCard
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +59,8 @@ public:
 
     ShiftVO *shift() const { return m_shift; }
     void setShift(ShiftVO *shift);
+    /** The shell hands the pressed list row's record here before it shows the card. */
+    void setCardData(const QVariant &data) override { setShift(qobject_cast<ShiftVO *>(data.value<QObject *>())); }
     QString shiftNumber() const { return m_shiftNumber; }
     QString startText() const { return m_startText; }
     QString endText() const { return m_endText; }
@@ -86,6 +90,8 @@ public:
     Q_INVOKABLE void pressReject();
     Q_INVOKABLE void pressUndo();
     Q_INVOKABLE void pressClose();
+    /** The report rows' value column width, for the headings over them. */
+    Q_INVOKABLE static double valueColumnWidth(double width, int columns);
     /** Takes the pop-up's choice and makes the call. */
     void confirmed(const ShiftConfirmationPopUpEvent &event);
     /** Fills the header and the blocks from a report reply (an empty one leaves the header alone). */

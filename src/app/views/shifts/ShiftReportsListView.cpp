@@ -1,11 +1,15 @@
 #include "ShiftReportsListView.h"
 
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
+#include "app/navigation/CardRegistry.h"
 #include "app/utils/Localization.h"
 #include "brenlo/services/IService.h"
+
+LW_REGISTER_VIEW(ShiftReportsListView)
 
 namespace ledgerwick {
 
@@ -28,6 +32,12 @@ void ShiftReportsListView::setViewData(const QVariant &data)
 {
     m_data = data;
     emit viewDataChanged();
+    // Data set after wiring still picks the toggle.
+    const QString caption = m_data.toString();
+    if (m_wired && (caption == ShiftList::pendingLabel() || caption == ShiftList::acceptedLabel())) {
+        setToggleLabel(caption);
+        filter();
+    }
 }
 
 QList<ShiftVO *> ShiftReportsListView::allShifts() const
@@ -53,6 +63,7 @@ void ShiftReportsListView::setServices(Model *model, brenlo::IService *service, 
 void ShiftReportsListView::wired(platform::Context &context)
 {
     setServices(context.get<Model>(), context.get<brenlo::IService>(), &context.bus());
+    m_wired = true;
     viewActivateHandler();
 }
 
@@ -169,6 +180,11 @@ void ShiftReportsListView::pressRow(int index)
 {
     if (auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>()))
         emit shiftRequested(s);
+}
+
+double ShiftReportsListView::valueColumnWidth(double width, int columns)
+{
+    return MultiFieldsItemRenderer::getFieldWidth(width, columns);
 }
 
 QString ShiftReportsListView::startDateFunction(QObject *item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/IExtendedView.h"
+#include "app/navigation/CardOperations.h"
 #include "app/valueObjects/ShiftVO.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/context/Context.h"
@@ -26,7 +27,7 @@ class Model;
  * them (no cap). Pushed with the summary card's toggle caption as its data; reloads on
  * `RefreshDataMessage`, shows the newly selected location on `LocationSelectedMessage`.
  */
-class ShiftReportsListView : public QQuickItem, public IExtendedView, public platform::IWireable
+class ShiftReportsListView : public QQuickItem, public IExtendedView, public platform::IWireable, public INavigatorView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +49,7 @@ public:
     QString statusText() const override;
     QDateTime refreshed() const override { return m_refreshed; }
     QVariant viewData() const { return m_data; }
-    void setViewData(const QVariant &data);
+    void setViewData(const QVariant &data) override;
     QString toggleLabel() const { return m_toggleLabel; }
     platform::ListCollection *shifts() const { return m_rows; }
     bool loading() const { return m_loading > 0; }
@@ -63,6 +64,8 @@ public:
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void pressRow(int index);
     Q_INVOKABLE static QString startDateFunction(QObject *item);
+    /** The rows' value column width, for the headings over them. */
+    Q_INVOKABLE static double valueColumnWidth(double width, int columns);
     Q_INVOKABLE static QString endDateFunction(QObject *item);
 
 signals:
@@ -91,6 +94,7 @@ private:
     QList<QPointer<ShiftVO>> m_all;
     QPointer<QObject> m_owner, m_previousOwner;
     int m_loading = 0;
+    bool m_wired = false;
 };
 
 } // namespace ledgerwick

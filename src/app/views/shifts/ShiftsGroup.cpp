@@ -1,9 +1,13 @@
 #include "ShiftsGroup.h"
 
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
+#include "app/navigation/CardRegistry.h"
 #include "brenlo/services/IService.h"
+
+LW_REGISTER_SUMMARY_GROUP(ShiftsGroup)
 
 namespace ledgerwick {
 
@@ -114,6 +118,11 @@ void ShiftsGroup::pressRow(int index)
 {
     if (auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>()))
         emit shiftRequested(s);
+}
+
+double ShiftsGroup::valueColumnWidth(double width, int columns)
+{
+    return MultiFieldsItemRenderer::getFieldWidth(width, columns);
 }
 
 QString ShiftsGroup::startDateFunction(QObject *item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/components/Card.h"
+#include "app/navigation/CardOperations.h"
 #include "app/valueObjects/ShiftVO.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/context/Context.h"
@@ -25,7 +26,7 @@ class Model;
  * A reply is stored under the location it was asked for, and shown only while that location is
  * still selected.
  */
-class ShiftsGroup : public Card, public platform::IWireable
+class ShiftsGroup : public Card, public platform::IWireable, public ISummaryGroup
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,13 +46,15 @@ public:
     void wired(platform::Context &context) override;
 
     /** Shows the selected location's shifts: stored, or from a list call (always with `force`). */
-    Q_INVOKABLE void viewActivateHandler(bool force = false);
+    Q_INVOKABLE void viewActivateHandler(bool force = false) override;
     Q_INVOKABLE void toggle();
     /** A press on the heading: the full list with the toggle's caption (`listRequested`). */
     Q_INVOKABLE void openList();
     /** A press on a row: `shiftRequested` with its record; no row stays selected. */
     Q_INVOKABLE void pressRow(int index);
     Q_INVOKABLE static QString startDateFunction(QObject *item);
+    /** The rows' value column width, for the headings over them. */
+    Q_INVOKABLE static double valueColumnWidth(double width, int columns);
     Q_INVOKABLE static QString endDateFunction(QObject *item);
 
 signals:
