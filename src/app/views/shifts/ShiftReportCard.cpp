@@ -8,6 +8,7 @@
 #include "app/controller/permissions/vesk/components/fuel/FuelsaleswebpartinShiftReport.h"
 #include "app/controller/permissions/vesk/permissions/dataentry/UndoingCRShifts.h"
 #include "app/controller/shifts/ShiftCalls.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
 #include "app/model/ShiftStatus.h"
@@ -149,6 +150,14 @@ void ShiftReportCard::setServices(brenlo::IService *service, platform::MessageBu
                 load();
         });
     }
+}
+
+void ShiftReportCard::componentComplete()
+{
+    Card::componentComplete();
+    // Made by the shell from its look, the item wires itself to its engine's context.
+    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
+        ctx->wire(this);
 }
 
 void ShiftReportCard::wired(platform::Context &context)
@@ -323,7 +332,10 @@ void ShiftReportCard::pressUndo()
 {
     auto *right = qobject_cast<IPermissionModel *>(m_undoRight);
     if (!UMController::getAction(static_cast<const IPermissionModel *>(right))) {
-        emit permissionRequested({ExtendedDescriptionProvider::getInstance()->getExtendedDescription(m_undoRight)});
+        const QStringList breadcrumbs{ExtendedDescriptionProvider::getInstance()->getExtendedDescription(m_undoRight)};
+        emit permissionRequested(breadcrumbs);
+        if (m_bus)
+            m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, breadcrumbs));
         return;
     }
     openPopUp(ShiftConfirmationAction::CONFIRM_UNDO, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);

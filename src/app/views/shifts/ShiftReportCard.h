@@ -99,6 +99,9 @@ public:
     /** Empties the header and every block. */
     void clear();
 
+protected:
+    void componentComplete() override;
+
 signals:
     void shiftChanged();
     void headerChanged();

@@ -5,6 +5,7 @@
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/utils/Localization.h"
 #include "brenlo/services/IService.h"
@@ -53,11 +54,21 @@ void ShiftReportsListView::setServices(Model *model, brenlo::IService *service, 
 {
     m_model = model;
     m_service = service;
+    if (m_bus)
+        m_bus->unsubscribeAll(this);
     m_bus = bus;
     if (m_bus) {
         m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
         m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
     }
+}
+
+void ShiftReportsListView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Made by the shell from its look, the item wires itself to its engine's context.
+    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
+        ctx->wire(this);
 }
 
 void ShiftReportsListView::wired(platform::Context &context)
@@ -178,8 +189,12 @@ void ShiftReportsListView::toggle()
 
 void ShiftReportsListView::pressRow(int index)
 {
-    if (auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>()))
-        emit shiftRequested(s);
+    auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>());
+    if (!s)
+        return;
+    emit shiftRequested(s);
+    if (m_bus)
+        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
 }
 
 double ShiftReportsListView::valueColumnWidth(double width, int columns)

@@ -68,6 +68,9 @@ public:
     Q_INVOKABLE static double valueColumnWidth(double width, int columns);
     Q_INVOKABLE static QString endDateFunction(QObject *item);
 
+protected:
+    void componentComplete() override;
+
 signals:
     void refreshedChanged();
     void viewDataChanged();

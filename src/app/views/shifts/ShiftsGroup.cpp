@@ -4,7 +4,9 @@
 #include "app/controller/shifts/ShiftList.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/navigation/CardRegistry.h"
+#include "app/navigation/ViewNavigator.h"
 #include "brenlo/services/IService.h"
 
 LW_REGISTER_SUMMARY_GROUP(ShiftsGroup)
@@ -25,15 +27,25 @@ QList<ShiftVO *> ShiftsGroup::allShifts() const
     return out;
 }
 
-void ShiftsGroup::setServices(Model *model, brenlo::IService *service, platform::MessageBus *)
+void ShiftsGroup::setServices(Model *model, brenlo::IService *service, platform::MessageBus *bus)
 {
     m_model = model;
     m_service = service;
+    m_bus = bus;
+}
+
+void ShiftsGroup::componentComplete()
+{
+    Card::componentComplete();
+    // Made by the shell from its look, the item wires itself to its engine's context.
+    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
+        ctx->wire(this);
 }
 
 void ShiftsGroup::wired(platform::Context &context)
 {
     setServices(context.get<Model>(), context.get<brenlo::IService>(), &context.bus());
+    m_navigator = context.get<ViewNavigator>();
 }
 
 QString ShiftsGroup::selectedLocationId() const
@@ -112,12 +124,18 @@ void ShiftsGroup::toggle()
 void ShiftsGroup::openList()
 {
     emit listRequested(m_toggleLabel);
+    if (m_navigator)
+        m_navigator->pushView(QStringLiteral("ShiftReportsListView"), m_toggleLabel);
 }
 
 void ShiftsGroup::pressRow(int index)
 {
-    if (auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>()))
-        emit shiftRequested(s);
+    auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>());
+    if (!s)
+        return;
+    emit shiftRequested(s);
+    if (m_bus)
+        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
 }
 
 double ShiftsGroup::valueColumnWidth(double width, int columns)

@@ -18,6 +18,7 @@ class MessageBus;
 namespace ledgerwick {
 
 class Model;
+class ViewNavigator;
 
 /**
  * The shifts card of the location summary: at most four shifts of one status, newest first,
@@ -57,6 +58,9 @@ public:
     Q_INVOKABLE static double valueColumnWidth(double width, int columns);
     Q_INVOKABLE static QString endDateFunction(QObject *item);
 
+protected:
+    void componentComplete() override;
+
 signals:
     void toggleLabelChanged();
     /** The shift report card is to show this record. */
@@ -74,6 +78,8 @@ private:
 
     QPointer<Model> m_model;
     brenlo::IService *m_service = nullptr;
+    platform::MessageBus *m_bus = nullptr;
+    QPointer<ViewNavigator> m_navigator;
     QString m_toggleLabel;
     platform::ListCollection *m_rows;
     QList<QPointer<ShiftVO>> m_all;

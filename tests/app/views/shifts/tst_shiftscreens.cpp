@@ -104,7 +104,7 @@ class TestShiftScreens : public QObject
     T *make(const QByteArray &qml)
     {
         auto *o = w->create<T>(qml);
-        if (o)
+        if (o && !w->context().isWired(o))
             w->context().wire(o);
         return o;
     }
