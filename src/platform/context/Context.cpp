@@ -58,6 +58,12 @@ QObject *Context::singletonFor(QQmlEngine *engine, QObject *instance, const char
 void Context::addAs(std::type_index type, QObject *object)
 {
     m_instances.insert(type, object);
+    // An instance that goes before the context (a shell's navigator) is no longer handed out.
+    if (object)
+        connect(object, &QObject::destroyed, this, [this, type, object] {
+            if (m_instances.value(type) == object)
+                m_instances.remove(type);
+        });
 }
 
 void Context::wire(QObject *object)

@@ -15,6 +15,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTimer>
 
 using namespace ledgerwick;
 
@@ -45,6 +46,17 @@ private slots:
         QCOMPARE(fromQml(engine, "L.AppDialogs"), context.get<AppDialogs>());
         QCOMPARE(fromQml(engine, "B.ImageDataCache"), context.get<brenlo::ImageDataCache>());
         QVERIFY(context.get<brenlo::ImageDataCache>());
+    }
+
+    // An object registered by someone who goes first (a shell's navigator) is not handed out after it is gone.
+    void aDestroyedInstanceIsNoLongerHandedOut()
+    {
+        ApplicationContext context(nullptr);
+        auto *lent = new QTimer;
+        context.add(lent);
+        QCOMPARE(context.get<QTimer>(), lent);
+        delete lent;
+        QCOMPARE(context.get<QTimer>(), nullptr);
     }
 
     void noContextIsAClearError()
