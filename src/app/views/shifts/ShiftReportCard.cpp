@@ -332,7 +332,7 @@ void ShiftReportCard::pressUndo()
 {
     auto *right = qobject_cast<IPermissionModel *>(m_undoRight);
     if (!UMController::getAction(static_cast<const IPermissionModel *>(right))) {
-        const QStringList breadcrumbs{ExtendedDescriptionProvider::getInstance()->getExtendedDescription(m_undoRight)};
+        const QStringList breadcrumbs{ExtendedDescriptionProvider::describe(m_undoRight)};
         emit permissionRequested(breadcrumbs);
         if (m_bus)
             m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, breadcrumbs));
