@@ -22,9 +22,37 @@ L.DateTimePickerPopUp {
         visibleItemCount: 3
         font.family: L.Fonts.text
         font.pixelSize: 30 * picker.dp
+        // The stock view eases every index change over a second, so a preset (or a value turned
+        // by another wheel) scrolled into place while the wheel stood still: for that second the
+        // wheel showed a neighbour of the value OK would commit. It now jumps there; only a wheel
+        // the user lets go of eases onto its item.
+        contentItem: PathView {
+            id: view
+            readonly property real itemHeight: wheel.availableHeight / wheel.visibleItemCount
+            model: wheel.model
+            delegate: wheel.delegate
+            clip: true
+            pathItemCount: wheel.visibleItemCount + 1
+            preferredHighlightBegin: 0.5
+            preferredHighlightEnd: 0.5
+            highlightRangeMode: PathView.StrictlyEnforceRange
+            highlightMoveDuration: wheel.moving ? 1000 : 0
+            flickDeceleration: 100
+            dragMargin: width / 2
+            path: Path {
+                startX: view.width / 2
+                startY: -view.itemHeight / 2
+                PathLine {
+                    x: view.width / 2
+                    y: (view.pathItemCount - 0.5) * view.itemHeight
+                }
+            }
+        }
         Binding on currentIndex {
             value: wheel.value - wheel.first
             when: !wheel.moving
+            // Letting go of the value must not put back the index from before the first preset.
+            restoreMode: Binding.RestoreNone
         }
         onMovingChanged: if (!moving) picker.setSpinnerField(field, currentIndex + first)
     }
