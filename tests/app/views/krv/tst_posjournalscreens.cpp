@@ -214,8 +214,8 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->isOpen());
         platform::FrameTicker::instance().step(30);
-        QTest::qWait(800); // the wheels settle on their own animation
         QCOMPARE(picker->selectedDate(), card->filterModelCopy()->getDateFrom());
+        QCOMPARE(picker->spinnerDate(), picker->selectedDate());
         save(s.w.window(), QStringLiteral("journal-filter-card-time-picker-") + (tablet ? "tablet" : "phone"));
         picker->cancel();
         platform::FrameTicker::instance().step(30);
