@@ -565,6 +565,86 @@ QObject *ObjectMapper::create(const QMetaObject *type, QObject *parent)
     return o;
 }
 
+namespace {
+
+/** Whether a member of kind `k` is what field `f` takes as it stands; null is every field's "none". */
+bool strictFits(const Field &f, const QCborValue &value, QString *error);
+
+bool strictObject(const QCborValue &source, const QMetaObject *type, QString *error)
+{
+    if (!source.isMap()) {
+        if (error)
+            *error = QStringLiteral("%1: not an object").arg(QString::fromLatin1(type->className()));
+        return false;
+    }
+    const Plan &plan = planFor(type);
+    const QCborMap map = source.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QByteArray key = it.key().toString().toUtf8();
+        const auto f = plan.fields.constFind(key);
+        if (f == plan.fields.cend()) {
+            if (error)
+                *error = QStringLiteral("%1 has no field %2").arg(QString::fromLatin1(type->className()),
+                                                                   QString::fromUtf8(key));
+            return false;
+        }
+        if (!strictFits(*f, it.value(), error))
+            return false;
+    }
+    return true;
+}
+
+bool strictFits(const Field &f, const QCborValue &value, QString *error)
+{
+    const J k = CborNode{value}.kind();
+    bool fits = k == J::Null;
+    switch (f.kind) {
+    case Kind::Text:
+        fits = fits || k == J::Text;
+        break;
+    case Kind::Real:
+    case Kind::Int32:
+        fits = fits || k == J::Integer || k == J::Real;
+        break;
+    case Kind::Bool:
+        fits = fits || k == J::Bool;
+        break;
+    case Kind::Any:
+    case Kind::Cbor:
+    case Kind::Other:
+        fits = true;
+        break;
+    case Kind::Record:
+        if (k == J::Object)
+            return strictObject(value, f.type, error);
+        break;
+    case Kind::List:
+    case Kind::Collection:
+        if (k == J::Array) {
+            if (!f.type)
+                return true;
+            const QCborArray a = value.toArray();
+            for (const QCborValue &e : a)
+                if (!strictObject(e, f.type, error))
+                    return false;
+            return true;
+        }
+        break;
+    }
+    if (!fits && error)
+        *error = QStringLiteral("%1 takes no value of that kind").arg(QString::fromLatin1(f.prop.name()));
+    return fits;
+}
+
+} // namespace
+
+QObject *ObjectMapper::mapStrict(const QCborValue &source, const QMetaObject *type, QString *error, QObject *parent)
+{
+    if (!type || !strictObject(source, type, error))
+        return nullptr;
+    return map(source, type, false, parent);
+}
+
 QObject *ObjectMapper::map(const QCborValue &source, const QMetaObject *type, bool flag, QObject *parent)
 {
     QObject *o = create(type, parent);

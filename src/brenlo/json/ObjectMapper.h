@@ -60,6 +60,19 @@ public:
     {
         return static_cast<T *>(map(source, &T::staticMetaObject, flag, parent));
     }
+    /**
+     * Strict decoding: null, with `error`, when `source` is no object, has a member that names no
+     * field, or a value of another kind than its field's (a text field takes a text, a number
+     * field a number, a Boolean field a Boolean; null fits every field; record and list fields are
+     * checked the same way). Nothing is converted: a number for a text field fails the record.
+     */
+    static QObject *mapStrict(const QCborValue &source, const QMetaObject *type, QString *error = nullptr,
+                              QObject *parent = nullptr);
+    template<class T>
+    static T *mapStrict(const QCborValue &source, QString *error = nullptr, QObject *parent = nullptr)
+    {
+        return static_cast<T *>(mapStrict(source, &T::staticMetaObject, error, parent));
+    }
     /** Updates an existing record key by key; keys that name no field are dropped. */
     static void update(QObject *target, const QCborValue &source, bool flag = true);
     /** Makes a record of the type by its registered name or its invocable constructor. */

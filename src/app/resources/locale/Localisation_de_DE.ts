@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Artikel</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Nach Name oder Code suchen</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>Keine Artikel gefunden.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Noch nichts anzuzeigen.</translation>

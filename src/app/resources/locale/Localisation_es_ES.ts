@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Artículo</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Buscar por nombre o código</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>No se encontraron artículos.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Todavía no hay nada que mostrar.</translation>

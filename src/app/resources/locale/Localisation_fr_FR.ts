@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Article</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Rechercher par nom ou code</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>Aucun article trouvé.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Rien à afficher pour l'instant.</translation>

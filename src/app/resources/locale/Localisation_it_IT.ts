@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Articolo</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Cerca per nome o codice</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>Nessun articolo trovato.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Ancora niente da mostrare.</translation>

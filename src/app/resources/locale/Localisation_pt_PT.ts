@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Artigo</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Pesquisar por nome ou código</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>Nenhum artigo encontrado.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Ainda não há nada para mostrar.</translation>

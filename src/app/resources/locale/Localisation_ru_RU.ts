@@ -323,6 +323,14 @@
         <source>Item</source>
         <translation>Товар</translation>
     </message>
+    <message id="pricebook_search_prompt">
+        <source>Search by name or code</source>
+        <translation>Поиск по названию или коду</translation>
+    </message>
+    <message id="pricebook_no_items">
+        <source>No items found.</source>
+        <translation>Товары не найдены.</translation>
+    </message>
     <message id="pricebook_nothing_to_show">
         <source>Nothing to show yet.</source>
         <translation>Пока нечего показать.</translation>

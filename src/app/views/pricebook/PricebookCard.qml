@@ -2,6 +2,7 @@ import QtQuick
 import Brenlo as B
 import Brenlo.Ui as BU
 import Ledgerwick as L
+import Ledgerwick.Ui as LU
 
 // The price-book card over the whole overlay area: the close button first in the navigation area,
 // a title per state, the idle notice, and the holder of the list and the item card.
@@ -13,6 +14,7 @@ L.PricebookCard {
     titleText: currentState === "list" ? qsTrId("pricebook_items")
              : currentState === "itemCard" ? qsTrId("pricebook_item") : qsTrId("price_book")
     childHolder: holder
+    listComponent: Component { LU.PricebookItemsList {} }
 
     defaultTopNavigationAreaContent: [
         Item {
