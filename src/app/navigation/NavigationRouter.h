@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/Model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,7 +24,6 @@ class IPermissionModel;
 class IPricebookBrowser;
 class ImageEvent;
 class MainLayer;
-class Model;
 class ScanBarcodeEvent;
 class ViewNavigator;
 
