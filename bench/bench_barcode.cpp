@@ -39,8 +39,7 @@ struct Figures
     double median, worst;
 };
 
-template<class F>
-Figures time(int runs, F &&fn)
+template<class F> Figures time(int runs, F &&fn)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -59,13 +58,15 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     lwtest::prepare();
-    const QString code = UPCAGenerator::toProductCodeWithCheckDigit(QStringLiteral("03600029145"), UPCAGenerator::CODE_UPCA);
+    const QString code
+        = UPCAGenerator::toProductCodeWithCheckDigit(QStringLiteral("03600029145"), UPCAGenerator::CODE_UPCA);
 
-    for (const auto &[name, frame] : {std::pair{"frame with a symbol", frameWith(code)}, std::pair{"empty frame", frameWith({})}}) {
+    for (const auto &[name, frame] :
+        {std::pair {"frame with a symbol", frameWith(code)}, std::pair {"empty frame", frameWith({})}}) {
         QString text;
         const Figures f = time(30, [&] { text = platform::CameraBarcodeScanner::decode(frame); });
         std::printf("decode 1280x720 %-20s median %7.2f ms  worst %7.2f ms  (%s)\n", name, f.median, f.worst,
-                    text.isEmpty() ? "no code" : qPrintable(text));
+            text.isEmpty() ? "no code" : qPrintable(text));
     }
     const QImage frame = frameWith(code);
     const Figures grey = time(30, [&] { (void)frame.convertToFormat(QImage::Format_Grayscale8); });
@@ -93,7 +94,8 @@ int main(int argc, char *argv[])
             QPainter p(&target);
             UPC::drawSymbol(p, code, 54, true, 10, QFont(QStringLiteral("Roboto")));
         }
-        std::printf("UPC draws 1x with labels                %9.0f per second\n", Draws / (double(t.nsecsElapsed()) / 1e9));
+        std::printf(
+            "UPC draws 1x with labels                %9.0f per second\n", Draws / (double(t.nsecsElapsed()) / 1e9));
     }
     return 0;
 }

@@ -9,9 +9,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace ledgerwick;
 
@@ -57,8 +57,9 @@ int main(int argc, char *argv[])
         s->setAlpha(0.7);
         QVariantList points;
         for (int j = 0; j < Points; ++j)
-            points.append(QVariantMap{{QStringLiteral("dateTime"), QDateTime(QDate(2026, 1, 1).addDays(j), QTime(0, 0))},
-                                      {QStringLiteral("value"), 1000 + 400 * std::sin(j / 9.0 + i) + 40 * i}});
+            points.append(
+                QVariantMap {{QStringLiteral("dateTime"), QDateTime(QDate(2026, 1, 1).addDays(j), QTime(0, 0))},
+                    {QStringLiteral("value"), 1000 + 400 * std::sin(j / 9.0 + i) + 40 * i}});
         s->setDataProvider(points);
         series.append(s);
     }
@@ -129,6 +130,6 @@ int main(int argc, char *argv[])
     std::printf("redraw (outlines and labels): %.3f ms; paint: %.3f ms\n", redraw, paintMs);
     std::printf("pan steps per second (step and paint): %.0f (%d steps)\n", steps / seconds, steps);
     std::printf("frames during pan and pinch: median %.3f ms, 99th percentile %.3f ms, longest %.3f ms\n", median, p99,
-                longest);
+        longest);
     return 0;
 }

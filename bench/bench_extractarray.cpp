@@ -81,16 +81,16 @@ int main(int argc, char *argv[])
 
     std::sort(frameNs.begin(), frameNs.end());
     const double seconds = double(totalNs) / 1e9;
-    std::printf("ExtractArrayAsyncOperation: %d items, %zu frames, status %s\n", op.items()->length(),
-                frameNs.size(), op.status().isComplete() ? "complete" : "not complete");
+    std::printf("ExtractArrayAsyncOperation: %d items, %zu frames, status %s\n", op.items()->length(), frameNs.size(),
+        op.status().isComplete() ? "complete" : "not complete");
     std::printf("  total work        %.1f ms (frame budget not counted)\n", seconds * 1000);
     std::printf("  items per second  %.0f\n", Count / seconds);
     std::printf("  frame median      %.3f ms\n", double(frameNs[frameNs.size() / 2]) / 1e6);
     std::printf("  frame p99         %.3f ms\n", double(frameNs[frameNs.size() * 99 / 100]) / 1e6);
-    std::printf("  longest frame     %.3f ms (budget %d ms)\n", double(frameNs.back()) / 1e6,
-                platform::FrameTicker::FrameMs);
+    std::printf(
+        "  longest frame     %.3f ms (budget %d ms)\n", double(frameNs.back()) / 1e6, platform::FrameTicker::FrameMs);
     std::printf("  wall time at one batch per %d ms frame: %.1f s\n", platform::FrameTicker::FrameMs,
-                double(frameNs.size()) * platform::FrameTicker::FrameMs / 1000.0);
+        double(frameNs.size()) * platform::FrameTicker::FrameMs / 1000.0);
     return op.status().isComplete() && op.items()->length() == Count ? 0 : 1;
 }
 

@@ -20,8 +20,8 @@ void report(const char *what, int count, const std::function<qsizetype(int)> &ru
     for (int i = 0; i < count; ++i)
         chars += run(i);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%-44s %10.0f values/s  (%d values, %.3f s, %lld chars)\n", what, count / seconds, count,
-                seconds, qlonglong(chars));
+    std::printf("%-44s %10.0f values/s  (%d values, %.3f s, %lld chars)\n", what, count / seconds, count, seconds,
+        qlonglong(chars));
 }
 
 } // namespace
@@ -40,14 +40,14 @@ int main(int argc, char *argv[])
     report("currency2, back-office texts", Count, [&](int i) { return money->format(texts.at(i % 1000)).size(); });
 
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
-    report("formatDate, default pattern", Count, [&](int i) {
-        return ledgerwick::DateUtils::formatDate(start.addSecs(i * 37)).size();
-    });
+    report("formatDate, default pattern", Count,
+        [&](int i) { return ledgerwick::DateUtils::formatDate(start.addSecs(i * 37)).size(); });
     report("formatDate, \"MM/dd/yyyy hh:mm a\"", Count, [&](int i) {
         return ledgerwick::DateUtils::formatDate(start.addSecs(i * 37), QStringLiteral("MM/dd/yyyy hh:mm a")).size();
     });
     report("dateTimeFormat mask \"MM/DD/YY L:NN:SS A\"", Count, [&](int i) {
-        return ledgerwick::DateUtils::dateTimeFormat(start.addSecs(i * 37), QStringLiteral("MM/DD/YY L:NN:SS A")).size();
+        return ledgerwick::DateUtils::dateTimeFormat(start.addSecs(i * 37), QStringLiteral("MM/DD/YY L:NN:SS A"))
+            .size();
     });
     return 0;
 }

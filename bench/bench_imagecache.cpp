@@ -37,7 +37,8 @@ bool loadAll(ImageDataCache &cache, const QStringList &keys, QList<ImageDataToke
 {
     auto &ticker = platform::FrameTicker::instance();
     bool done = false;
-    QObject::connect(&cache, &ImageDataCache::complete, &cache, [&done] { done = true; }, Qt::SingleShotConnection);
+    QObject::connect(
+        &cache, &ImageDataCache::complete, &cache, [&done] { done = true; }, Qt::SingleShotConnection);
     for (const QString &key : keys)
         tokens->append(cache.getImageData(key));
     // Frames back to back: what is measured is the cache, not the display's frame rate.
@@ -76,7 +77,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         std::printf("first run, from the simulator: %d pictures in %lld ms (%.0f pictures/s)\n", Pictures,
-                    clock.elapsed(), Pictures * 1000.0 / double(std::max<qint64>(1, clock.elapsed())));
+            clock.elapsed(), Pictures * 1000.0 / double(std::max<qint64>(1, clock.elapsed())));
     }
 
     // The disk copies alone: read and inflate into bitmaps.
@@ -98,9 +99,9 @@ int main(int argc, char *argv[])
     }
     const qint64 decodeMs = std::max<qint64>(1, clock.elapsed());
     std::printf("disk copies: %lld files, %.1f KiB on disk in all (%.1f KiB each)\n", qlonglong(files.size()),
-                double(diskBytes) / 1024.0, double(diskBytes) / 1024.0 / double(std::max<qsizetype>(1, files.size())));
+        double(diskBytes) / 1024.0, double(diskBytes) / 1024.0 / double(std::max<qsizetype>(1, files.size())));
     std::printf("decoded from disk: %d pictures in %lld ms (%.0f pictures/s)\n", decoded, decodeMs,
-                decoded * 1000.0 / double(decodeMs));
+        decoded * 1000.0 / double(decodeMs));
 
     // A later run: the whole cache path from disk, ten per frame, frames stepped back to back.
     const double before = residentMiB();
@@ -118,8 +119,9 @@ int main(int argc, char *argv[])
         pixelBytes += t->image().sizeInBytes();
     const double after = residentMiB();
     std::printf("later run through the cache: %d pictures in %lld ms (%.0f pictures/s), %lld network requests\n",
-                Pictures, cacheMs, Pictures * 1000.0 / double(cacheMs), qlonglong(sim->requests().size()));
-    std::printf("memory held by %d cached item pictures: %.1f MiB of pixels (%.1f KiB each); resident growth %.1f MiB\n",
-                Pictures, double(pixelBytes) / (1024.0 * 1024.0), double(pixelBytes) / 1024.0 / Pictures, after - before);
+        Pictures, cacheMs, Pictures * 1000.0 / double(cacheMs), qlonglong(sim->requests().size()));
+    std::printf(
+        "memory held by %d cached item pictures: %.1f MiB of pixels (%.1f KiB each); resident growth %.1f MiB\n",
+        Pictures, double(pixelBytes) / (1024.0 * 1024.0), double(pixelBytes) / 1024.0 / Pictures, after - before);
     return 0;
 }

@@ -40,7 +40,8 @@ QCborValue context()
     for (int i = 0; i < Count; ++i) {
         QCborMap s;
         s.insert(QStringLiteral("id"), QString::number(50000 + i));
-        s.insert(QStringLiteral("name"), QStringLiteral("Broadway #%1 - %2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(QLatin1String(streets[i % 7])));
+        s.insert(QStringLiteral("name"),
+            QStringLiteral("Broadway #%1 - %2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(QLatin1String(streets[i % 7])));
         s.insert(QStringLiteral("account_id"), 1006);
         s.insert(QStringLiteral("company_id"), 61 + i % 2);
         s.insert(QStringLiteral("division_id"), 71 + i % 3);
@@ -48,18 +49,20 @@ QCborValue context()
     }
     QCborMap d;
     d.insert(QStringLiteral("stations"), stations);
-    d.insert(QStringLiteral("products"), QCborArray{1, 11});
-    d.insert(QStringLiteral("accounts"), QCborArray{QCborMap{{QStringLiteral("screen_id"), QStringLiteral("1006")},
-                                                             {QStringLiteral("name"), QStringLiteral("Broadway Fuel Chain")}}});
-    d.insert(QStringLiteral("companies"), QCborArray{QCborMap{{QStringLiteral("id"), 61}, {QStringLiteral("name"), QStringLiteral("East Co")}},
-                                                     QCborMap{{QStringLiteral("id"), 62}, {QStringLiteral("name"), QStringLiteral("West Co")}}});
-    d.insert(QStringLiteral("divisions"), QCborArray{QCborMap{{QStringLiteral("id"), 71}, {QStringLiteral("name"), QStringLiteral("East")}}});
-    d.insert(QStringLiteral("user"), QCborMap{{QStringLiteral("name"), QStringLiteral("Avery")}});
+    d.insert(QStringLiteral("products"), QCborArray {1, 11});
+    d.insert(QStringLiteral("accounts"),
+        QCborArray {QCborMap {{QStringLiteral("screen_id"), QStringLiteral("1006")},
+            {QStringLiteral("name"), QStringLiteral("Broadway Fuel Chain")}}});
+    d.insert(QStringLiteral("companies"),
+        QCborArray {QCborMap {{QStringLiteral("id"), 61}, {QStringLiteral("name"), QStringLiteral("East Co")}},
+            QCborMap {{QStringLiteral("id"), 62}, {QStringLiteral("name"), QStringLiteral("West Co")}}});
+    d.insert(QStringLiteral("divisions"),
+        QCborArray {QCborMap {{QStringLiteral("id"), 71}, {QStringLiteral("name"), QStringLiteral("East")}}});
+    d.insert(QStringLiteral("user"), QCborMap {{QStringLiteral("name"), QStringLiteral("Avery")}});
     return d;
 }
 
-template<class F>
-double msPer(int times, F &&f)
+template<class F> double msPer(int times, F &&f)
 {
     QElapsedTimer t;
     t.start();
@@ -103,10 +106,10 @@ int main(int argc, char *argv[])
 
     LocationsListModel list;
     list.setSourceLocations(locations.locations());
-    const QStringList keys{"B", "Br", "Bro", "Broa", "Broad", "Broadw", "Broadway", "Broadway ", "Broadway #", "Broadway #1"};
-    const double keystroke = msPer(int(keys.size()) * 2, [&](int i) {
-        list.setSearchString(keys.at(i < keys.size() ? i : int(keys.size()) * 2 - 1 - i));
-    });
+    const QStringList keys {
+        "B", "Br", "Bro", "Broa", "Broad", "Broadw", "Broadway", "Broadway ", "Broadway #", "Broadway #1"};
+    const double keystroke = msPer(int(keys.size()) * 2,
+        [&](int i) { list.setSearchString(keys.at(i < keys.size() ? i : int(keys.size()) * 2 - 1 - i)); });
     list.setSearchString(QString());
 
     // A root with two sub-tags, each carried by half the locations.

@@ -39,32 +39,33 @@ QByteArray pricebookReply(int n)
             out += ',';
         const QByteArray upc = QByteArray::number(49000050103LL + i).rightJustified(12, '0');
         out += "{\"gtin\":\"00" + upc + "\",\"gtintype\":\"1\",\"name\":\"Item " + QByteArray::number(i)
-               + " Cola 20oz\",\"crname\":\"ITEM " + QByteArray::number(i) + "\",\"size\":\"20 oz\","
-               "\"customcategoryid\":" + QByteArray::number(100 + i % 40) + ",\"plu\":\"\",\"departmentid\":\""
-               + QByteArray::number(i % 12) + "\",\"recommended_retail\":\"2.29\",\"image\":\"\","
-               "\"description\":\"A 20 fl oz bottle of item " + QByteArray::number(i) + "\",\"price\":"
-               + QByteArray::number(1.99 + (i % 50) / 100.0) + ",\"min_retail\":\"1.99\",\"max_retail\":\"2.49\","
-               "\"img\":\"https://img.example.com/items/" + upc + ".png\",\"upc\":\"" + upc
-               + "\",\"vendor\":\"Atlanta Bottling\"}";
+            + " Cola 20oz\",\"crname\":\"ITEM " + QByteArray::number(i)
+            + "\",\"size\":\"20 oz\","
+              "\"customcategoryid\":"
+            + QByteArray::number(100 + i % 40) + ",\"plu\":\"\",\"departmentid\":\"" + QByteArray::number(i % 12)
+            + "\",\"recommended_retail\":\"2.29\",\"image\":\"\","
+              "\"description\":\"A 20 fl oz bottle of item "
+            + QByteArray::number(i) + "\",\"price\":" + QByteArray::number(1.99 + (i % 50) / 100.0)
+            + ",\"min_retail\":\"1.99\",\"max_retail\":\"2.49\","
+              "\"img\":\"https://img.example.com/items/"
+            + upc + ".png\",\"upc\":\"" + upc + "\",\"vendor\":\"Atlanta Bottling\"}";
     }
     return out + "]}";
 }
 
-
 /** The full price-book item as the back office sends it: 66 members, every value a text. */
 QByteArray wideReply(int n)
 {
-    static const char *const names[] = {
-        "account_item_quantity", "carwash_settings", "account_id", "upc", "upce", "gtin", "gtin_type", "name",
-        "cr_name", "size", "nacs", "plu", "price_group_id", "promo_group_id", "department_id", "manufacturer_id",
-        "custom_category_id", "lottery_state_id", "recommended_risk_group_id", "not_for_sale", "item_state",
-        "last_update", "inactive", "recommended_retail", "recommended_retail_apply", "risk", "best_cost",
-        "focus_group", "no_promotion", "is_food_stamp_allowed", "is_best_seller", "item_usage", "linkable", "image",
-        "measure_quantity", "measure_unit", "relevance", "relevance_updated_at", "ingredient_id", "measure_type",
-        "width", "height", "deleted_on", "price_group", "promo_group", "category", "department",
+    static const char *const names[] = {"account_item_quantity", "carwash_settings", "account_id", "upc", "upce",
+        "gtin", "gtin_type", "name", "cr_name", "size", "nacs", "plu", "price_group_id", "promo_group_id",
+        "department_id", "manufacturer_id", "custom_category_id", "lottery_state_id", "recommended_risk_group_id",
+        "not_for_sale", "item_state", "last_update", "inactive", "recommended_retail", "recommended_retail_apply",
+        "risk", "best_cost", "focus_group", "no_promotion", "is_food_stamp_allowed", "is_best_seller", "item_usage",
+        "linkable", "image", "measure_quantity", "measure_unit", "relevance", "relevance_updated_at", "ingredient_id",
+        "measure_type", "width", "height", "deleted_on", "price_group", "promo_group", "category", "department",
         "carwash_department", "purchases_cost_data", "tags_data", "parent_upc", "child_upc", "linked_items", "vins",
-        "vendor", "manufacturer", "manufacturer_code", "recommended_risk_group", "upca", "ean8", "ean13",
-        "vesk_upca", "prompt_for_price", "vin", "trusted_index", "popularity_index"};
+        "vendor", "manufacturer", "manufacturer_code", "recommended_risk_group", "upca", "ean8", "ean13", "vesk_upca",
+        "prompt_for_price", "vin", "trusted_index", "popularity_index"};
     static_assert(std::size(names) == 66);
     QByteArray out = "{\"success\":true,\"data\":[";
     for (int i = 0; i < n; ++i) {
@@ -113,8 +114,7 @@ double best(int runs, const std::function<void()> &fn)
 }
 
 /** Best of `runs` for making a result and, apart, for freeing it: {make, free} in seconds. */
-template<class Make, class Free>
-std::pair<double, double> bestMakeAndFree(int runs, Make make, Free release)
+template<class Make, class Free> std::pair<double, double> bestMakeAndFree(int runs, Make make, Free release)
 {
     double makeBest = 1e9, freeBest = 1e9;
     for (int i = 0; i < runs; ++i) {
@@ -129,15 +129,13 @@ std::pair<double, double> bestMakeAndFree(int runs, Make make, Free release)
     return {makeBest, freeBest};
 }
 
-template<class T>
-void runShape(const char *shape, QByteArray (*make)(int), int items)
+template<class T> void runShape(const char *shape, QByteArray (*make)(int), int items)
 {
     const QByteArray json = make(items);
     const int runs = items >= 100000 ? 3 : 5;
     // What each side hands its caller is made in the timed part; freeing it is timed apart.
     const auto [qt, qtFree] = bestMakeAndFree(
-        runs, [&] { return new QJsonDocument(QJsonDocument::fromJson(json)); },
-        [](QJsonDocument *doc) { delete doc; });
+        runs, [&] { return new QJsonDocument(QJsonDocument::fromJson(json)); }, [](QJsonDocument *doc) { delete doc; });
     simdjson::dom::parser parser;
     const double simd = best(runs, [&] {
         simdjson::dom::element root;
@@ -157,8 +155,8 @@ void runShape(const char *shape, QByteArray (*make)(int), int items)
         std::printf("  (mapped %d records, expected %d)\n", count, items);
     std::printf("%-10s %6d items %6.2f MB | QJsonDocument %7.2f ms | simdjson %6.2f ms | parse + map %7.2f ms"
                 " | ratio %.2f (target >= 1.0) | freeing: document %6.2f ms, records %6.2f ms\n",
-                shape, items, json.size() / 1e6, qt * 1000, simd * 1000, project * 1000, qt / project,
-                qtFree * 1000, projectFree * 1000);
+        shape, items, json.size() / 1e6, qt * 1000, simd * 1000, project * 1000, qt / project, qtFree * 1000,
+        projectFree * 1000);
 }
 
 /** The event loop until `done`, without sleeps. */
@@ -185,7 +183,8 @@ void throughRequest(int items)
     QNetworkAccessManager managed;
 
     // A scripted reply answers one call, so each run scripts its own.
-    auto script = [&] { sim.server().script(QStringLiteral("/echo/pricebook"), sim::SimReply::raw(body, "application/json")); };
+    auto script
+        = [&] { sim.server().script(QStringLiteral("/echo/pricebook"), sim::SimReply::raw(body, "application/json")); };
     auto bareRun = [&] {
         script();
         bool done = false;
@@ -232,7 +231,7 @@ void throughRequest(int items)
         requestBest = std::min(requestBest, requestRun());
     }
     std::printf("through the network, price book of %d items (%.2f MB) over TLS on 127.0.0.1, best of 5:\n", items,
-                body.size() / 1e6);
+        body.size() / 1e6);
     std::printf("  bare GET + QJsonDocument::fromJson: %8.2f ms\n", bareBest * 1000);
     std::printf("  ServiceRequest, records from text:  %8.2f ms\n", requestBest * 1000);
     std::printf("  ratio ServiceRequest / bare:        %8.2f (target <= 1.2)\n", requestBest / bareBest);

@@ -91,10 +91,9 @@ int main(int argc, char *argv[])
         if (page * PerPage <= Rows) {
             for (int i = 0; i < PerPage; ++i) {
                 const int n = (page - 1) * PerPage + i;
-                rows.append(QVariantMap{{"name", QStringLiteral("Store %1").arg(n)},
-                                        {"sales", QStringLiteral("(%1)").arg(n * 37 % 9000)},
-                                        {"lastYear", QString::number(n * 13 % 7000)},
-                                        {"margin", QStringLiteral("%1%").arg(n % 30)}});
+                rows.append(QVariantMap {{"name", QStringLiteral("Store %1").arg(n)},
+                    {"sales", QStringLiteral("(%1)").arg(n * 37 % 9000)}, {"lastYear", QString::number(n * 13 % 7000)},
+                    {"margin", QStringLiteral("%1%").arg(n % 30)}});
             }
         }
         provider->applyPage(rows);
@@ -133,9 +132,10 @@ int main(int argc, char *argv[])
     double total = 0;
     for (double f : frames)
         total += f;
-    std::printf("paged list: %d rows in %d pages of %d filled in %.1f ms\n", provider->length(), pages, PerPage, fillMs);
+    std::printf(
+        "paged list: %d rows in %d pages of %d filled in %.1f ms\n", provider->length(), pages, PerPage, fillMs);
     std::printf("scrolling: %zu frames, longest %.2f ms, p95 %.2f ms, mean %.2f ms\n", frames.size(),
-                frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), percentile(frames, 0.95),
-                frames.empty() ? 0.0 : total / double(frames.size()));
+        frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), percentile(frames, 0.95),
+        frames.empty() ? 0.0 : total / double(frames.size()));
     return 0;
 }

@@ -46,7 +46,8 @@ QList<QByteArray> pages(const QCborArray &events)
             const int n = p * 50 + i;
             QCborMap row = events.at(n % events.size()).toMap();
             row.insert(QStringLiteral("id"), QStringLiteral("bench-%1").arg(n));
-            row.insert(QStringLiteral("datetime"), start.addSecs(n * 37).toString(sim::JournalRoutes::dateTimeFormat()));
+            row.insert(
+                QStringLiteral("datetime"), start.addSecs(n * 37).toString(sim::JournalRoutes::dateTimeFormat()));
             rows.append(row);
         }
         QCborMap envelope;
@@ -106,13 +107,15 @@ int main(int argc, char *argv[])
         return 1;
     ledgerwick::InfiniteListProvider *provider = view->infiniteListProvider();
     int asked = 1;
-    const bool done = QTest::qWaitFor([&] {
-        if (!view->refreshing() && !provider->loading() && !provider->fullyLoaded()) {
-            provider->loadNextPage();
-            ++asked;
-        }
-        return provider->fullyLoaded() && !view->refreshing();
-    }, 120000);
+    const bool done = QTest::qWaitFor(
+        [&] {
+            if (!view->refreshing() && !provider->loading() && !provider->fullyLoaded()) {
+                provider->loadNextPage();
+                ++asked;
+            }
+            return provider->fullyLoaded() && !view->refreshing();
+        },
+        120000);
     const double pagingMs = double(paging.nsecsElapsed()) / 1e6;
     if (!done || provider->length() != Events) {
         std::fprintf(stderr, "the journal holds %d rows\n", provider->length());
@@ -137,8 +140,8 @@ int main(int argc, char *argv[])
     }
     std::printf("journal reply to rows: 50 rows in %.1f us (median of %zu)\n", median(parse), parse.size());
     std::printf("journal paging: %d events in %d requests in %.0f ms (%.1f ms a page, TLS on 127.0.0.1)\n",
-                provider->length(), asked, pagingMs, pagingMs / asked);
+        provider->length(), asked, pagingMs, pagingMs / asked);
     std::printf("journal scrolling: %zu frames, longest %.2f ms, median %.2f ms\n", frames.size(),
-                frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), median(frames));
+        frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), median(frames));
     return 0;
 }

@@ -41,8 +41,12 @@ int main(int argc, char *argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     lwtest::SimFixture sim;
-    const QCborArray items = sim->data(QStringLiteral("pricebook")).toMap().value(QStringLiteral("items")).toMap()
-                                 .value(QStringLiteral("1001")).toArray();
+    const QCborArray items = sim->data(QStringLiteral("pricebook"))
+                                 .toMap()
+                                 .value(QStringLiteral("items"))
+                                 .toMap()
+                                 .value(QStringLiteral("1001"))
+                                 .toArray();
     QCborArray page;
     for (int i = 0; page.size() < 15; ++i)
         if (!items.at(i).toMap().value(QStringLiteral("name")).toString().isEmpty())
@@ -58,7 +62,8 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         const QCborValue value = brenlo::Json::parse(reply);
-        const QVariantList out = ledgerwick::PricebookItemsList::itemsOf(value.toMap().value(QStringLiteral("data")), &owner);
+        const QVariantList out
+            = ledgerwick::PricebookItemsList::itemsOf(value.toMap().value(QStringLiteral("data")), &owner);
         rows.push_back(double(t.nsecsElapsed()) / 1e3);
         if (out.size() != 15)
             return 1;
@@ -91,6 +96,6 @@ int main(int argc, char *argv[])
     }
     std::printf("price-book reply to rows: 15 items in %.1f us (median of %zu)\n", median(rows), rows.size());
     std::printf("price-book search to its first page drawn: %.1f ms (median of %zu, TLS on 127.0.0.1)\n",
-                median(searches), searches.size());
+        median(searches), searches.size());
     return 0;
 }

@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     const QJsonObject values = sim->appSettings();
     for (auto it = values.begin(); it != values.end(); ++it)
         settings.setValue(it.key(), it.value().toVariant());
-    Model model{nullptr};
+    Model model {nullptr};
     ServiceConfig config(&settings);
     brenlo::Service service;
     QObject::connect(&model, &Model::accountUrlChanged, &service, [&] { service.setEndpoint(model.accountUrl()); });
@@ -80,10 +80,12 @@ int main(int argc, char *argv[])
             qint64 lastAnswer = 0;
             clock.start();
             for (int i = 0; i < count; ++i)
-                service.createRequest()->url(QStringLiteral("/app.php/api/account/preferences"))->onResult([&](const QCborValue &) {
-                    ++answered;
-                    lastAnswer = clock.nsecsElapsed();
-                });
+                service.createRequest()
+                    ->url(QStringLiteral("/app.php/api/account/preferences"))
+                    ->onResult([&](const QCborValue &) {
+                        ++answered;
+                        lastAnswer = clock.nsecsElapsed();
+                    });
             if (!waitFor([&] { return answered == count; })) {
                 std::fprintf(stderr, "requests did not resume\n");
                 return 1;
@@ -91,7 +93,8 @@ int main(int argc, char *argv[])
             if (firstAuthError >= 0)
                 ms.push_back(double(lastAnswer - firstAuthError) / 1e6);
         }
-        std::printf("401 to resumed: %3d waiting request(s): median %.1f ms over %zu rounds\n", count, median(ms), ms.size());
+        std::printf(
+            "401 to resumed: %3d waiting request(s): median %.1f ms over %zu rounds\n", count, median(ms), ms.size());
     }
     return 0;
 }

@@ -76,7 +76,9 @@ int main(int argc, char *argv[])
             bareCall(&done);
         int ok = 0;
         for (int i = 0; i < 6; ++i)
-            service.createRequest()->url(QStringLiteral("/secure/bench"))->onComplete([&ok](brenlo::IServiceRequest *) { ++ok; });
+            service.createRequest()->url(QStringLiteral("/secure/bench"))->onComplete([&ok](brenlo::IServiceRequest *) {
+                ++ok;
+            });
         waitFor([&] { return done == 6 && ok == 6; });
     }
 
@@ -132,7 +134,10 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         auto *r = new brenlo::ServiceRequest;
         r->setNetwork(service.network());
-        r->endpoint(sim.baseUrl())->url(QStringLiteral("/secure/bench"))->auth(token)->authType(QStringLiteral("bearer"));
+        r->endpoint(sim.baseUrl())
+            ->url(QStringLiteral("/secure/bench"))
+            ->auth(token)
+            ->authType(QStringLiteral("bearer"));
         r->onComplete([&done](brenlo::IServiceRequest *) { done = true; });
         ticker.callAfterFrames(1, [&] {
             t.start();
@@ -160,14 +165,15 @@ int main(int argc, char *argv[])
     std::printf("request service, %d requests queued at once over TLS to the simulator on 127.0.0.1\n", Count);
     std::printf("  bare QNetworkAccessManager: %8.0f requests/s\n", bareRate);
     std::printf("  request service:            %8.0f requests/s\n", serviceRate);
-    std::printf("  ratio service / bare time:  %8.2f (target <= 1.2)\n", serviceRate > 0 ? bareRate / serviceRate : 0.0);
+    std::printf(
+        "  ratio service / bare time:  %8.2f (target <= 1.2)\n", serviceRate > 0 ? bareRate / serviceRate : 0.0);
     std::printf("one request at a time (%d each), median\n", Sequential);
     std::printf("  bare call:                  %8.3f ms\n", bareMedian);
     std::printf("  ServiceRequest on its own:  %8.3f ms (added %.3f ms: building, parsing, envelope, log)\n",
-                median(requestMs), median(requestMs) - bareMedian);
+        median(requestMs), median(requestMs) - bareMedian);
     std::printf("  through the service:        %8.3f ms from its send (added %.3f ms over the bare call)\n",
-                serviceMedian, serviceMedian - bareMedian);
+        serviceMedian, serviceMedian - bareMedian);
     std::printf("  wait for the next frame:    %8.3f ms (the queue runs once per frame of %d ms)\n",
-                median(nextFrameMs), platform::FrameTicker::FrameMs);
+        median(nextFrameMs), platform::FrameTicker::FrameMs);
     return 0;
 }

@@ -55,11 +55,12 @@ int main(int argc, char *argv[])
         if (!s.open(QIODevice::WriteOnly) || s.write("{}\n") < 0)
             return 1;
     }
-    const QStringList appArgs{QStringLiteral("--exit-on-first-frame"), QStringLiteral("--settings"), settings};
+    const QStringList appArgs {QStringLiteral("--exit-on-first-frame"), QStringLiteral("--settings"), settings};
 
     // One run of each first, so both start from a warm file cache.
     if (timeRun(appBinary, appArgs) < 0 || timeRun(bareBinary, {qml}) < 0) {
-        std::printf("start-up: %s or %s did not reach its first frame\n", qPrintable(appBinary), qPrintable(bareBinary));
+        std::printf(
+            "start-up: %s or %s did not reach its first frame\n", qPrintable(appBinary), qPrintable(bareBinary));
         return 1;
     }
     std::vector<double> appMs, bareMs;
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
     }
     const double a = median(appMs), b = median(bareMs);
     std::printf("start-up to the first frame, whole processes, median of %d (%s)\n", Runs,
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default platform"))));
+        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default platform"))));
     std::printf("  app --exit-on-first-frame:  %8.1f ms\n", a);
     std::printf("  bare QQuickView, empty Item: %7.1f ms\n", b);
     std::printf("  ratio app / bare:            %7.2f  (target <= 1.3)\n", b > 0 ? a / b : 0.0);

@@ -104,7 +104,8 @@ int main(int argc, char *argv[])
     sales.setIntervalIndex(0);
     for (int i = 0; i < Runs; ++i)
         byDay.push_back(timeMs([&] { sales.makeChart(); }));
-    std::printf("fuel_sales_make_chart_by_month (%d products x %d days): %.2f ms\n", ProductCount, Days, median(byMonth));
+    std::printf(
+        "fuel_sales_make_chart_by_month (%d products x %d days): %.2f ms\n", ProductCount, Days, median(byMonth));
     std::printf("fuel_sales_make_chart_by_day (%d products x %d days): %.2f ms\n", ProductCount, Days, median(byDay));
 
     QCborMap history;
@@ -113,7 +114,7 @@ int main(int argc, char *argv[])
         for (int c = 0; c < Changes; ++c) {
             QCborMap row;
             row.insert(QStringLiteral("date"),
-                       QDateTime(QDate(2026, 1, 1).addDays(c), QTime(6, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                QDateTime(QDate(2026, 1, 1).addDays(c), QTime(6, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             row.insert(QStringLiteral("retail"), QString::number(3.0 + g * 0.2 + (c % 7) * 0.01, 'f', 3));
             row.insert(QStringLiteral("priceChange"), QString::number((c % 3 - 1) * 0.01, 'f', 3));
             changes.append(row);

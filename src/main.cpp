@@ -1,8 +1,8 @@
 // The executable: reads the settings, builds the context and opens Main.
+#include "app/shell/Main.h"
 #include "app/context/ApplicationContext.h"
 #include "app/model/Model.h"
 #include "app/shell/GuardedApplication.h"
-#include "app/shell/Main.h"
 #include "app/support/QmlPlugins.h"
 #include "app/support/QmlSelfTest.h"
 #include "app/utils/Fonts.h"
@@ -32,14 +32,15 @@ int main(int argc, char *argv[])
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Ledgerwick mobile"));
     args.addHelpOption();
-    QCommandLineOption settingsOpt(QStringLiteral("settings"), QStringLiteral("Settings file."), QStringLiteral("FILE"));
-    QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Render the first screen to a PNG and exit."),
-                               QStringLiteral("FILE"));
-    QCommandLineOption pageOpt(QStringLiteral("page"), QStringLiteral("Open this QML page instead of the app."),
-                               QStringLiteral("URL"));
+    QCommandLineOption settingsOpt(
+        QStringLiteral("settings"), QStringLiteral("Settings file."), QStringLiteral("FILE"));
+    QCommandLineOption shotOpt(QStringLiteral("screenshot"),
+        QStringLiteral("Render the first screen to a PNG and exit."), QStringLiteral("FILE"));
+    QCommandLineOption pageOpt(
+        QStringLiteral("page"), QStringLiteral("Open this QML page instead of the app."), QStringLiteral("URL"));
     QCommandLineOption selfTestOpt(QStringLiteral("self-test"), QStringLiteral("Load every QML type and exit."));
     QCommandLineOption firstFrameOpt(QStringLiteral("exit-on-first-frame"),
-                                     QStringLiteral("Quit when the window has shown its first frame (start-up timing)."));
+        QStringLiteral("Quit when the window has shown its first frame (start-up timing)."));
     args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt, firstFrameOpt});
     args.process(app);
 
@@ -102,8 +103,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the page has no window to show\n");
             return 1;
         }
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
     }
 
     if (args.isSet(shotOpt)) {

@@ -59,7 +59,7 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("second"));
-        QCOMPARE(entries(dir.path() + "/new/deeper"), QStringList{"a.bin"});
+        QCOMPARE(entries(dir.path() + "/new/deeper"), QStringList {"a.bin"});
         QCOMPARE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
@@ -71,7 +71,7 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("one"));
-        QCOMPARE(entries(dir.path()), QStringList{"once.key"});
+        QCOMPARE(entries(dir.path()), QStringList {"once.key"});
     }
 
     // Only temp files of ended processes go; running writers and other files are left alone.
@@ -84,12 +84,12 @@ private slots:
         const QString ended = tempOf("a.item", dead);
         const QString mine = tempOf("b.item", QCoreApplication::applicationPid());
         const QString running = tempOf("c.item", 1);
-        const QStringList kept{".hidden.tmp", "a.item", "notes." + QString::number(dead) + ".0123456789ab.tmp"};
-        for (const QString &name : QStringList{ended, mine, running} + kept)
+        const QStringList kept {".hidden.tmp", "a.item", "notes." + QString::number(dead) + ".0123456789ab.tmp"};
+        for (const QString &name : QStringList {ended, mine, running} + kept)
             touch(folder + '/' + name);
         QCOMPARE(AtomicFile::sweep(folder), 1);
         QVERIFY(!QFile::exists(folder + '/' + ended));
-        for (const QString &name : QStringList{mine, running} + kept)
+        for (const QString &name : QStringList {mine, running} + kept)
             QVERIFY2(QFile::exists(folder + '/' + name), qPrintable(name));
     }
 

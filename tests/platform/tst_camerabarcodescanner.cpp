@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("grey already") << cameraFrame("036000291452").convertToFormat(QImage::Format_Grayscale8)
                                       << QStringList() << "036000291452";
         QTest::newRow("nothing in the frame") << cameraFrame({}) << QStringList() << QString();
-        QTest::newRow("QR only: no UPC") << cameraFrame("036000291452") << QStringList{"QR"} << QString();
+        QTest::newRow("QR only: no UPC") << cameraFrame("036000291452") << QStringList {"QR"} << QString();
         QTest::newRow("no image") << QImage() << QStringList() << QString();
     }
     void decode()
@@ -107,11 +107,13 @@ private slots:
         for (int i = 0; i < 5; ++i)
             sink.setVideoFrame(videoFrame(coded));
         // Frames that come while one is decoded are skipped: keep offering until one is taken.
-        QVERIFY(QTest::qWaitFor([&] {
-            if (codes.isEmpty())
-                sink.setVideoFrame(videoFrame(coded));
-            return !codes.isEmpty();
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (codes.isEmpty())
+                    sink.setVideoFrame(videoFrame(coded));
+                return !codes.isEmpty();
+            },
+            10000));
         QCOMPARE(codes.count(), 1);
         QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("036000291452"));
         QVERIFY(!scanner.screenShown());

@@ -100,7 +100,7 @@ private slots:
             const qint64 first = qint64(round) * 1000000;
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--crash-writer"), base.path(), QString::number(first)});
+                {QStringLiteral("--crash-writer"), base.path(), QString::number(first)});
             QVERIFY2(child.waitForReadyRead(10000), "the writer did not start");
             QThread::usleep(rnd.bounded(500, 20000));
             child.kill(); // SIGKILL
@@ -111,14 +111,16 @@ private slots:
             const EncryptedStore store(storeDir, StoreKey); // the next open
             QVERIFY2(temps(storeDir).isEmpty(), qPrintable(temps(storeDir).join(' ')));
             for (int k = 0; k <= ItemCount; ++k) {
-                const auto v = k < ItemCount ? store.getItem(itemKey(k)) : brenlo::FS::readBytes(filesDir + "/plain.bin");
-                QVERIFY2(v, qPrintable(QStringLiteral("round %1 (seed %2): item %3 is gone").arg(round).arg(seed).arg(k)));
+                const auto v
+                    = k < ItemCount ? store.getItem(itemKey(k)) : brenlo::FS::readBytes(filesDir + "/plain.bin");
+                QVERIFY2(
+                    v, qPrintable(QStringLiteral("round %1 (seed %2): item %3 is gone").arg(round).arg(seed).arg(k)));
                 const qint64 g = generationOf(k, *v);
                 QVERIFY2(g == last[k] || g >= first,
-                         qPrintable(QStringLiteral("round %1 (seed %2): item %3 holds neither its old nor a new value")
-                                        .arg(round)
-                                        .arg(seed)
-                                        .arg(k)));
+                    qPrintable(QStringLiteral("round %1 (seed %2): item %3 holds neither its old nor a new value")
+                                   .arg(round)
+                                   .arg(seed)
+                                   .arg(k)));
                 last[k] = g;
             }
         }

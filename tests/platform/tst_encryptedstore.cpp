@@ -27,7 +27,7 @@ public:
             --silentReads;
             return {};
         }
-        return present ? Read{Answer::Found, entry} : Read{Answer::Missing, {}};
+        return present ? Read {Answer::Found, entry} : Read {Answer::Missing, {}};
     }
     bool write(const QByteArray &key) override
     {
@@ -71,17 +71,18 @@ void writeRaw(const QString &path, const QByteArray &bytes)
 /** An item as the first form of the store wrote it: a secretbox bound to no name. */
 QByteArray firstForm(const QByteArray &value, const QByteArray &key)
 {
-    QByteArray out = "LWE1" + QByteArray(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + value.size(), 0);
+    QByteArray out
+        = "LWE1" + QByteArray(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + value.size(), 0);
     auto *nonce = reinterpret_cast<unsigned char *>(out.data() + 4);
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(value.constData()),
-                          (unsigned long long)value.size(), nonce, reinterpret_cast<const unsigned char *>(key.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+        reinterpret_cast<const unsigned char *>(value.constData()), (unsigned long long)value.size(), nonce,
+        reinterpret_cast<const unsigned char *>(key.constData()));
     return out;
 }
 
-const QMap<QString, QByteArray> Items{{"ACCESS_TOKEN", "token-7f3a"},
-                                      {"autosignin", QByteArray("\xf5", 1)},
-                                      {"storeKPI_42", QByteArray(20000, 'k')}};
+const QMap<QString, QByteArray> Items {
+    {"ACCESS_TOKEN", "token-7f3a"}, {"autosignin", QByteArray("\xf5", 1)}, {"storeKPI_42", QByteArray(20000, 'k')}};
 
 void checkItems(const EncryptedStore &store)
 {
@@ -161,7 +162,7 @@ private slots:
     {
         const QString folder = dir.path() + "/scan";
         EncryptedStore store(folder, key);
-        const QStringList keys{"ACCESS_TOKEN", "autosignin", "storeKPI_42"};
+        const QStringList keys {"ACCESS_TOKEN", "autosignin", "storeKPI_42"};
         const QByteArray value = "plaintext-canary-7f3a";
         for (const QString &k : keys)
             store.setItem(k, value);
@@ -187,7 +188,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         for (const char *f : {"no permission", "unreadable (a link to itself)", "cut short", "replaced by a folder",
-                              "readable by others", "keychain does not answer once", "keychain entry cut short"})
+                 "readable by others", "keychain does not answer once", "keychain entry cut short"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void keyFaultsKeepEveryItem()
@@ -295,7 +296,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "the device key is gone; made a new one and removed 3 items it cannot open");
         auto store = EncryptedStore::open(folder, keyFile, keychain);
         QVERIFY(store->isOpen());
-        QCOMPARE(snapshot(folder).keys(), QStringList{EncryptedStore::InfoFile});
+        QCOMPARE(snapshot(folder).keys(), QStringList {EncryptedStore::InfoFile});
         const QByteArray newKey = inKeychain ? keychain.entry : readAll(keyFile);
         QCOMPARE(newKey.size(), EncryptedStore::KeySize);
         QVERIFY(newKey != oldKey);
@@ -387,8 +388,9 @@ private slots:
         keychain.silentReads = 1; // no keychain at the first start: a key file
         EncryptedStore::open(folder, keyFile, keychain)->setItem("locale", "en_US");
         QVERIFY(QFileInfo::exists(keyFile));
-        QCOMPARE(QFile::permissions(keyFile) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-                 QFile::Permissions());
+        QCOMPARE(
+            QFile::permissions(keyFile) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
         // Later the keychain answers: the store stays with its file.
         const auto store = EncryptedStore::open(folder, keyFile, keychain);
         QCOMPARE(*store->getItem("locale"), QByteArray("en_US"));
@@ -401,8 +403,9 @@ private slots:
         const QString file = dir.path() + "/keys/device.key";
         const QByteArray k1 = platform::DeviceKey::fromFile(file);
         QCOMPARE(k1.size(), EncryptedStore::KeySize);
-        QCOMPARE(QFile::permissions(file) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                 QFile::Permissions());
+        QCOMPARE(
+            QFile::permissions(file) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+            QFile::Permissions());
         QCOMPARE(platform::DeviceKey::fromFile(file), k1);
     }
 };

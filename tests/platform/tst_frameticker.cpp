@@ -51,7 +51,8 @@ private slots:
         ticker.cancel(h);
         {
             QObject context;
-            ticker.callAfterFrames(1, [&] { ++calls; }, &context);
+            ticker.callAfterFrames(
+                1, [&] { ++calls; }, &context);
         }
         ticker.step(2);
         QCOMPARE(calls, 0);
@@ -66,7 +67,7 @@ private slots:
             ticker.callAfterFrames(1, [&] { seen << ticker.frameCount(); });
         });
         ticker.step(3);
-        QCOMPARE(seen, (QList<quint64>{1, 2}));
+        QCOMPARE(seen, (QList<quint64> {1, 2}));
     }
 
     void everyFrameRunsUntilFalse()
@@ -94,7 +95,8 @@ private slots:
         ticker.advance(16);
         QCOMPARE(calls, 1);
 
-        brenlo::later(10, [&] { ++calls; }, true);
+        brenlo::later(
+            10, [&] { ++calls; }, true);
         ticker.step(9);
         QCOMPARE(calls, 1);
         ticker.step();
@@ -124,12 +126,23 @@ private slots:
         const auto fn = QVariant::fromValue(std::function<void()>([&] { ++calls; }));
         QVariantList args;
         switch (kind) {
-        case 0: break;
-        case 4: args = {1, fn, true, 2}; break;
-        case 1: args = {"soon", fn}; break;
-        case 2: args = {1, 42}; break;
-        case 3: args = {0.25, fn}; break;
-        case 5: args = {3, fn, true}; break;
+        case 0:
+            break;
+        case 4:
+            args = {1, fn, true, 2};
+            break;
+        case 1:
+            args = {"soon", fn};
+            break;
+        case 2:
+            args = {1, 42};
+            break;
+        case 3:
+            args = {0.25, fn};
+            break;
+        case 5:
+            args = {3, fn, true};
+            break;
         }
         try {
             brenlo::laterArgs(args);

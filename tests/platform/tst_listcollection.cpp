@@ -20,7 +20,7 @@ private slots:
         list.addItem(QVariant::fromValue(&record));
         list.addItem(QStringLiteral("b"));
         list.addItemAt(1, 0);
-        QCOMPARE(list.toArray(), (QVariantList{1, QVariant::fromValue(&record), QStringLiteral("b")}));
+        QCOMPARE(list.toArray(), (QVariantList {1, QVariant::fromValue(&record), QStringLiteral("b")}));
         QCOMPARE(list.data(list.index(1), Qt::DisplayRole), QVariant());
         QCOMPARE(list.data(list.index(2), Qt::DisplayRole).toString(), QStringLiteral("b"));
         QCOMPARE(list.data(list.index(1), ListCollection::ItemRole).value<QObject *>(), &record);

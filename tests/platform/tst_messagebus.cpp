@@ -17,7 +17,7 @@ struct Ping final : Message
 };
 struct Tagged final : Message
 {
-    explicit Tagged(QString s) : sel(std::move(s)) {}
+    explicit Tagged(QString s) : sel(std::move(s)) { }
     QString selector() const override { return sel; }
     QString sel;
 };
@@ -45,9 +45,9 @@ private slots:
     {
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("matching selector") << "startUpload" << QStringList{"any", "upload"};
-        QTest::newRow("other selector") << "showImageFullscreen" << QStringList{"any"};
-        QTest::newRow("no selector") << "" << QStringList{"any"};
+        QTest::newRow("matching selector") << "startUpload" << QStringList {"any", "upload"};
+        QTest::newRow("other selector") << "showImageFullscreen" << QStringList {"any"};
+        QTest::newRow("no selector") << "" << QStringList {"any"};
     }
     void selectorNarrowsSubscribers()
     {
@@ -57,7 +57,8 @@ private slots:
         QObject owner;
         QStringList calls;
         bus.subscribe<Tagged>(&owner, [&](const Tagged &) { calls << "any"; });
-        bus.subscribe<Tagged>(&owner, [&](const Tagged &) { calls << "upload"; }, "startUpload");
+        bus.subscribe<Tagged>(
+            &owner, [&](const Tagged &) { calls << "upload"; }, "startUpload");
         bus.dispatch(Tagged(sent));
         QCOMPARE(calls, expected);
     }

@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-using platform::ObjectSerializer;
 using ledgerwick::AccountCurrencyVO;
 using ledgerwick::AccountPreferencesVO;
+using platform::ObjectSerializer;
 
 class TestObjectSerializer : public QObject
 {
@@ -35,9 +35,10 @@ private slots:
         QTest::newRow("empty text") << QVariant(QStringLiteral(""));
         QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xff", 3));
         QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 3, 9), QTime(2, 30, 15, 250)));
-        QTest::newRow("list") << QVariant(QVariantList{1, "two", 3.5, QVariantList{false}});
-        QTest::newRow("keyed record") << QVariant(QVariantMap{{"data", QVariantList{1, 2}}, {"updateTime", QDateTime(QDate(2026, 1, 2), QTime(3, 4))}});
-        QTest::newRow("hash") << QVariant(QVariantHash{{"a", 1}});
+        QTest::newRow("list") << QVariant(QVariantList {1, "two", 3.5, QVariantList {false}});
+        QTest::newRow("keyed record") << QVariant(
+            QVariantMap {{"data", QVariantList {1, 2}}, {"updateTime", QDateTime(QDate(2026, 1, 2), QTime(3, 4))}});
+        QTest::newRow("hash") << QVariant(QVariantHash {{"a", 1}});
     }
     void plainKindsRoundTrip()
     {
@@ -57,7 +58,8 @@ private slots:
         QCborMap ordered;
         ordered.insert(QStringLiteral("zeta"), 1);
         ordered.insert(QStringLiteral("alpha"), 2);
-        const QVariant back = ObjectSerializer::fromBytes(ObjectSerializer::toBytes(QVariant::fromValue(QCborValue(ordered))));
+        const QVariant back
+            = ObjectSerializer::fromBytes(ObjectSerializer::toBytes(QVariant::fromValue(QCborValue(ordered))));
         const QCborMap m = back.value<QCborValue>().toMap();
         QCOMPARE(m.keys().first().toString(), QStringLiteral("zeta"));
     }
@@ -72,7 +74,8 @@ private slots:
         prefs.setCurrency(cur);
         prefs.setMeasuringsystem(QStringLiteral("us"));
 
-        const QVariant back = ObjectSerializer::fromBytes(ObjectSerializer::toBytes(QVariant::fromValue<QObject *>(&prefs)));
+        const QVariant back
+            = ObjectSerializer::fromBytes(ObjectSerializer::toBytes(QVariant::fromValue<QObject *>(&prefs)));
         std::unique_ptr<QObject> owner(back.value<QObject *>());
         auto *p = qobject_cast<AccountPreferencesVO *>(owner.get());
         QVERIFY(p);
@@ -92,7 +95,7 @@ private slots:
             c->setSign(QString::fromUtf8(s));
             list.addItem(QVariant::fromValue<QObject *>(c));
         }
-        const QVariant entry = QVariantMap{{"data", QVariant::fromValue<QObject *>(&list)}};
+        const QVariant entry = QVariantMap {{"data", QVariant::fromValue<QObject *>(&list)}};
         const QVariantMap back = ObjectSerializer::fromBytes(ObjectSerializer::toBytes(entry)).toMap();
         std::unique_ptr<QObject> owner(back.value("data").value<QObject *>());
         auto *l = qobject_cast<platform::ListCollection *>(owner.get());
@@ -107,8 +110,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << QByteArray("\xff\xfe\x00garbage", 10);
-        QTest::newRow("truncated") << ObjectSerializer::toBytes(QVariantList{1, 2, "three"}).chopped(2);
-        QCborArray rec{QStringLiteral("NoSuchRecordVO"), QCborMap{}};
+        QTest::newRow("truncated") << ObjectSerializer::toBytes(QVariantList {1, 2, "three"}).chopped(2);
+        QCborArray rec {QStringLiteral("NoSuchRecordVO"), QCborMap {}};
         QTest::newRow("unknown type") << QCborValue(QCborTag(27), rec).toCbor();
         QTest::newRow("damaged record") << QCborValue(QCborTag(27), QStringLiteral("x")).toCbor();
         // Read back it would be written one level deeper than the parser takes.
@@ -130,21 +133,23 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("records");
         // {"data": LocationVO{}, -1: -1}: the second key is no text.
-        QTest::newRow("record, then a bad key") << QByteArray::fromHex("a26464617461d81b8276") + QByteArray("ledgerwick::LocationVO") + QByteArray::fromHex("a02020")
-                                                << 1;
-        const QCborValue rec(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"), QCborMap{}});
-        QTest::newRow("records in a list, then an unknown type")
-            << QCborValue(QCborArray{rec, rec, QCborValue(QCborTag(27), QCborArray{QStringLiteral("NoSuchVO"), QCborMap{}})}).toCbor()
-            << 2;
+        QTest::newRow("record, then a bad key") << QByteArray::fromHex("a26464617461d81b8276")
+                + QByteArray("ledgerwick::LocationVO")
+                + QByteArray::fromHex("a02020") << 1;
+        const QCborValue rec(QCborTag(27), QCborArray {QStringLiteral("ledgerwick::LocationVO"), QCborMap {}});
+        QTest::newRow("records in a list, then an unknown type") << QCborValue(
+            QCborArray {rec, rec, QCborValue(QCborTag(27), QCborArray {QStringLiteral("NoSuchVO"), QCborMap {}})})
+                                                                        .toCbor()
+                                                                 << 2;
         QTest::newRow("bindable list, then a damaged record")
-            << QCborValue(QCborArray{QCborValue(QCborTag(55801), QCborArray{rec, rec}), QCborValue(QCborTag(27), 5)}).toCbor()
-            << 2;
-        QTest::newRow("nested record with a bad member")
-            << QCborValue(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"),
-                                                   QCborMap{{QStringLiteral("name"), rec},
-                                                            {QStringLiteral("id"), QCborMap{{1, 2}}}}})
+            << QCborValue(QCborArray {QCborValue(QCborTag(55801), QCborArray {rec, rec}), QCborValue(QCborTag(27), 5)})
                    .toCbor()
             << 2;
+        QTest::newRow("nested record with a bad member") << QCborValue(QCborTag(27),
+            QCborArray {QStringLiteral("ledgerwick::LocationVO"),
+                QCborMap {{QStringLiteral("name"), rec},
+                    {QStringLiteral("id"), QCborMap {{1, 2}}}}}).toCbor()
+                                                         << 2;
     }
     // A repeated key keeps its last value, and the record it replaced is freed.
     void repeatedKeyFreesTheReplacedRecord()
@@ -156,10 +161,10 @@ private slots:
             QObject::connect(o, &QObject::destroyed, [&] { --alive; });
             return o;
         });
-        const QCborValue rec(QCborTag(27), QCborArray{QStringLiteral("ledgerwick::LocationVO"), QCborMap{}});
+        const QCborValue rec(QCborTag(27), QCborArray {QStringLiteral("ledgerwick::LocationVO"), QCborMap {}});
         // {"data": rec, "data": rec}, which QCborMap itself would not build.
-        const QByteArray bytes = QByteArray::fromHex("a26464617461") + rec.toCbor() + QByteArray::fromHex("6464617461")
-                                 + rec.toCbor();
+        const QByteArray bytes
+            = QByteArray::fromHex("a26464617461") + rec.toCbor() + QByteArray::fromHex("6464617461") + rec.toCbor();
         bool ok = false;
         const QVariantMap m = ObjectSerializer::fromBytes(bytes, &ok).toMap();
         platform::RecordTypes::add<ledgerwick::LocationVO>();

@@ -28,7 +28,8 @@ class TestJournalRoutes : public QObject
         QUrl url(sim.baseUrl() + path);
         url.setQuery(query);
         QNetworkRequest req(url);
-        req.setRawHeader("Authorization", "Bearer " + sim->issueToken(email.isEmpty() ? sim->demoEmail() : email).toLatin1());
+        req.setRawHeader(
+            "Authorization", "Bearer " + sim->issueToken(email.isEmpty() ? sim->demoEmail() : email).toLatin1());
         std::unique_ptr<QNetworkReply> r(nam.get(req));
         QSignalSpy done(r.get(), &QNetworkReply::finished);
         if (!r->isFinished())
@@ -37,8 +38,8 @@ class TestJournalRoutes : public QObject
             *body = brenlo::Json::parse(r->readAll());
         return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
-    static QUrlQuery journal(const QString &filter, const QString &stations = QStringLiteral("[101]"),
-                             const QString &lastParam = QString())
+    static QUrlQuery journal(
+        const QString &filter, const QString &stations = QStringLiteral("[101]"), const QString &lastParam = QString())
     {
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("filter"), QString::fromLatin1(QUrl::toPercentEncoding(filter)));
@@ -58,25 +59,56 @@ private slots:
         QTest::addColumn<QString>("lastParam");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("rows");
-        QTest::newRow("the period") << "[" + Period + "]" << "[101]" << "" << 200 << 50;
-        QTest::newRow("station as text") << "[" + Period + "]" << R"(["101"])" << "" << 200 << 50;
-        QTest::newRow("after a row") << "[" + Period + "]" << "[101]" << "2026-12-21 21:00:00" << 200 << -1;
-        QTest::newRow("past the end") << "[" + Period + "]" << "[101]" << "2026-12-22 00:00:00" << 200 << 0;
-        QTest::newRow("another account's location") << "[" + Period + "]" << "[201]" << "" << 403 << 0;
-        QTest::newRow("no location") << "[" + Period + "]" << "[]" << "" << 403 << 0;
-        QTest::newRow("stations not JSON") << "[" + Period + "]" << "101" << "" << 403 << 0;
-        QTest::newRow("filter not an array") << "{}" << "[101]" << "" << 400 << 0;
-        QTest::newRow("filter not JSON") << "[" << "[101]" << "" << 400 << 0;
-        QTest::newRow("unknown name") << "[" + Period + R"(,{"property":"colour","value":1}])" << "[101]" << "" << 400 << 0;
-        QTest::newRow("entry without value") << "[" + Period + R"(,{"property":"sale"}])" << "[101]" << "" << 400 << 0;
+        QTest::newRow("the period") << "[" + Period + "]"
+                                    << "[101]"
+                                    << "" << 200 << 50;
+        QTest::newRow("station as text") << "[" + Period + "]"
+                                         << R"(["101"])"
+                                         << "" << 200 << 50;
+        QTest::newRow("after a row") << "[" + Period + "]"
+                                     << "[101]"
+                                     << "2026-12-21 21:00:00" << 200 << -1;
+        QTest::newRow("past the end") << "[" + Period + "]"
+                                      << "[101]"
+                                      << "2026-12-22 00:00:00" << 200 << 0;
+        QTest::newRow("another account's location") << "[" + Period + "]"
+                                                    << "[201]"
+                                                    << "" << 403 << 0;
+        QTest::newRow("no location") << "[" + Period + "]"
+                                     << "[]"
+                                     << "" << 403 << 0;
+        QTest::newRow("stations not JSON") << "[" + Period + "]"
+                                           << "101"
+                                           << "" << 403 << 0;
+        QTest::newRow("filter not an array") << "{}"
+                                             << "[101]"
+                                             << "" << 400 << 0;
+        QTest::newRow("filter not JSON") << "["
+                                         << "[101]"
+                                         << "" << 400 << 0;
+        QTest::newRow("unknown name") << "[" + Period + R"(,{"property":"colour","value":1}])"
+                                      << "[101]"
+                                      << "" << 400 << 0;
+        QTest::newRow("entry without value") << "[" + Period + R"(,{"property":"sale"}])"
+                                             << "[101]"
+                                             << "" << 400 << 0;
         QTest::newRow("date that does not read")
             << R"([{"property":"dateFrom","value":"2026-12-14"},{"property":"dateTo","value":"12/21/2026 23:59:59"}])"
-            << "[101]" << "" << 400 << 0;
-        QTest::newRow("no dates") << "[]" << "[101]" << "" << 400 << 0;
-        QTest::newRow("lastParam that does not read") << "[" + Period + "]" << "[101]" << "yesterday" << 400 << 0;
-        QTest::newRow("refunds") << "[" + Period + R"(,{"property":"refund","value":1}])" << "[101]" << "" << 200 << -1;
-        QTest::newRow("an unknown POS code") << "[" + Period + R"(,{"property":"sale_poscode","value":"999"},{"property":"sale","value":1}])"
-                                             << "[101]" << "" << 200 << 0;
+            << "[101]"
+            << "" << 400 << 0;
+        QTest::newRow("no dates") << "[]"
+                                  << "[101]"
+                                  << "" << 400 << 0;
+        QTest::newRow("lastParam that does not read") << "[" + Period + "]"
+                                                      << "[101]"
+                                                      << "yesterday" << 400 << 0;
+        QTest::newRow("refunds") << "[" + Period + R"(,{"property":"refund","value":1}])"
+                                 << "[101]"
+                                 << "" << 200 << -1;
+        QTest::newRow("an unknown POS code")
+            << "[" + Period + R"(,{"property":"sale_poscode","value":"999"},{"property":"sale","value":1}])"
+            << "[101]"
+            << "" << 200 << 0;
     }
     void answers()
     {
@@ -86,7 +118,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, rows);
         QCborValue body;
-        QCOMPARE(get(QStringLiteral("/app.php/pjrarchive/reports/journal"), journal(filter, stations, lastParam), &body), status);
+        QCOMPARE(
+            get(QStringLiteral("/app.php/pjrarchive/reports/journal"), journal(filter, stations, lastParam), &body),
+            status);
         const QCborMap reply = body.toMap();
         if (status == 400) {
             QCOMPARE(reply.value(QStringLiteral("success")), QCborValue(false));
@@ -128,7 +162,7 @@ private slots:
         QCOMPARE(demo.size(), 5);
         QCOMPARE(get(QStringLiteral("/app.php/pjrarchive/rest/employees"), QUrlQuery(), &body,
                      QStringLiteral("owner@northgate.test")),
-                 200);
+            200);
         QCOMPARE(body.toMap().value(QStringLiteral("data")).toArray().size(), 2);
     }
 };

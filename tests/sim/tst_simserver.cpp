@@ -16,7 +16,7 @@ class TestSimServer : public QObject
     QNetworkAccessManager nam;
 
     QNetworkReply *send(const QByteArray &method, const QString &path, const QByteArray &body = {},
-                        const QList<QPair<QByteArray, QByteArray>> &headers = {})
+        const QList<QPair<QByteArray, QByteArray>> &headers = {})
     {
         QNetworkRequest req(QUrl(sim.baseUrl() + path));
         for (const auto &h : headers)
@@ -38,8 +38,7 @@ class TestSimServer : public QObject
         form.addQueryItem("username", sim->demoEmail());
         form.addQueryItem("password", QString::fromLatin1(QUrl::toPercentEncoding(sim->passwordFor(sim->demoEmail()))));
         std::unique_ptr<QNetworkReply> r(send("POST", "/auth/realms/cid/protocol/openid-connect/token",
-                                              form.toString(QUrl::FullyEncoded).toLatin1(),
-                                              {{"Content-Type", "application/x-www-form-urlencoded"}}));
+            form.toString(QUrl::FullyEncoded).toLatin1(), {{"Content-Type", "application/x-www-form-urlencoded"}}));
         return brenlo::Json::parse(r->readAll()).toMap().value(QStringLiteral("access_token")).toString();
     }
 
@@ -62,15 +61,22 @@ private slots:
     {
         const QString token = signIn();
         QVERIFY(!token.isEmpty());
-        std::unique_ptr<QNetworkReply> url(send("GET", "/app.php/api/account/url", {}, {{"Authorization", "Bearer " + token.toLatin1()}}));
+        std::unique_ptr<QNetworkReply> url(
+            send("GET", "/app.php/api/account/url", {}, {{"Authorization", "Bearer " + token.toLatin1()}}));
         QCOMPARE(url->error(), QNetworkReply::NoError);
         const QCborMap body = brenlo::Json::parse(url->readAll()).toMap();
         QVERIFY(body.value(QStringLiteral("success")).toBool());
-        QVERIFY(body.value(QStringLiteral("data")).toMap().value(QStringLiteral("account_url")).toString().startsWith("http://127.0.0.1:"));
+        QVERIFY(body.value(QStringLiteral("data"))
+                    .toMap()
+                    .value(QStringLiteral("account_url"))
+                    .toString()
+                    .startsWith("http://127.0.0.1:"));
 
-        std::unique_ptr<QNetworkReply> prefs(send("GET", "/app.php/api/account/preferences", {}, {{"Authorization", "Bearer " + token.toLatin1()}}));
+        std::unique_ptr<QNetworkReply> prefs(
+            send("GET", "/app.php/api/account/preferences", {}, {{"Authorization", "Bearer " + token.toLatin1()}}));
         const QCborMap data = brenlo::Json::parse(prefs->readAll()).toMap().value(QStringLiteral("data")).toMap();
-        QCOMPARE(data.value(QStringLiteral("currency")).toMap().value(QStringLiteral("sign")).toString(), QStringLiteral("$"));
+        QCOMPARE(data.value(QStringLiteral("currency")).toMap().value(QStringLiteral("sign")).toString(),
+            QStringLiteral("$"));
         QCOMPARE(data.value(QStringLiteral("measuringsystem")).toString(), QStringLiteral("us"));
     }
 
@@ -82,8 +88,8 @@ private slots:
         form.addQueryItem("client_secret", sim->clientSecret());
         form.addQueryItem("username", sim->demoEmail());
         form.addQueryItem("password", "wrong");
-        std::unique_ptr<QNetworkReply> r(send("POST", "/auth/realms/cid/protocol/openid-connect/token",
-                                              form.toString(QUrl::FullyEncoded).toLatin1()));
+        std::unique_ptr<QNetworkReply> r(send(
+            "POST", "/auth/realms/cid/protocol/openid-connect/token", form.toString(QUrl::FullyEncoded).toLatin1()));
         QCOMPARE(status(r.get()), 400);
         std::unique_ptr<QNetworkReply> u(send("GET", "/app.php/api/account/url"));
         QCOMPARE(status(u.get()), 401);
@@ -112,7 +118,8 @@ private slots:
         QCOMPARE(status(a.get()), 401);
         QCOMPARE(status(b.get()), 200);
         sim->setAnswer401All(true);
-        std::unique_ptr<QNetworkReply> c(send("GET", "/app.php/api/account/preferences", {}, {{"Authorization", auth}}));
+        std::unique_ptr<QNetworkReply> c(
+            send("GET", "/app.php/api/account/preferences", {}, {{"Authorization", auth}}));
         QCOMPARE(status(c.get()), 401);
         QVERIFY(!signIn().isEmpty()); // the token path still answers
         sim->setAnswer401All(false);
@@ -132,7 +139,7 @@ private slots:
     {
         const QJsonObject s = sim->appSettings();
         for (const char *key : {"basic_service_url", "identity_url", "edi_api_url", "client_secret", "demo_email",
-                                "demo_password", "trusted_certificate", "camera_port"})
+                 "demo_password", "trusted_certificate", "camera_port"})
             QVERIFY2(s.contains(QLatin1String(key)), key);
         QCOMPARE(s.value("client_secret").toString().size(), 36);
     }

@@ -60,7 +60,7 @@ void PlainHttpServer::serve(QTcpSocket *socket)
     m_requests.append(r);
     const QByteArray body = R"({"success":true,"data":1})";
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
 

@@ -47,14 +47,13 @@ public:
     }
 
     /** Creates `body` (with the app's modules imported as B, BU, L and LU) inside the window. */
-    template<class T = QObject>
-    T *create(const QByteArray &body, QQuickItem *parent = nullptr)
+    template<class T = QObject> T *create(const QByteArray &body, QQuickItem *parent = nullptr)
     {
         QQmlComponent c(&m_engine);
         c.setData("import QtQuick\nimport Brenlo as B\nimport Brenlo.Ui as BU\nimport Ledgerwick as L\n"
                   "import Ledgerwick.Ui as LU\n"
-                      + body,
-                  QUrl(QStringLiteral("file:///test.qml")));
+                + body,
+            QUrl(QStringLiteral("file:///test.qml")));
         QObject *o = c.create();
         if (!o) {
             qWarning() << c.errors();
@@ -66,7 +65,7 @@ public:
     }
 
 private:
-    ledgerwick::ApplicationContext m_context{nullptr};
+    ledgerwick::ApplicationContext m_context {nullptr};
     QQmlEngine m_engine;
     QQuickWindow m_window;
 };

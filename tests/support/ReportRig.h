@@ -35,20 +35,20 @@ struct ReportRig
         service = ctx.add(new ledgerwick::Ledgerwickservice(model, &ctx.bus(), &dialogs, &ctx));
         model->setAccountUrl(sim.baseUrl());
         using ledgerwick::EncryptedLocalStorageHelper;
-        EncryptedLocalStorageHelper::setValue(QString::fromLatin1(ledgerwick::Ledgerwickservice::AccessTokenKey),
-                                              sim->issueToken(sim->demoEmail()));
-        EncryptedLocalStorageHelper::setValue(QString::fromLatin1(ledgerwick::Ledgerwickservice::AuthTypeKey),
-                                              QStringLiteral("bearer"));
+        EncryptedLocalStorageHelper::setValue(
+            QString::fromLatin1(ledgerwick::Ledgerwickservice::AccessTokenKey), sim->issueToken(sim->demoEmail()));
+        EncryptedLocalStorageHelper::setValue(
+            QString::fromLatin1(ledgerwick::Ledgerwickservice::AuthTypeKey), QStringLiteral("bearer"));
         platform::DeviceServices::instance().setReachabilityOverride(true);
         clearEntries();
         auto &bus = ctx.bus();
-        bus.subscribe<ledgerwick::ShowBusyIndicatorMessage>(&ctx, [this](const ledgerwick::ShowBusyIndicatorMessage &m) {
-            messages.append(m.fog || !m.status.isEmpty() ? QStringLiteral("show+fog") : QStringLiteral("show"));
-            busyOwners.append(m.owner);
-        });
-        bus.subscribe<ledgerwick::HideBusyIndicatorMessage>(&ctx, [this](const ledgerwick::HideBusyIndicatorMessage &) {
-            messages.append(QStringLiteral("hide"));
-        });
+        bus.subscribe<ledgerwick::ShowBusyIndicatorMessage>(
+            &ctx, [this](const ledgerwick::ShowBusyIndicatorMessage &m) {
+                messages.append(m.fog || !m.status.isEmpty() ? QStringLiteral("show+fog") : QStringLiteral("show"));
+                busyOwners.append(m.owner);
+            });
+        bus.subscribe<ledgerwick::HideBusyIndicatorMessage>(
+            &ctx, [this](const ledgerwick::HideBusyIndicatorMessage &) { messages.append(QStringLiteral("hide")); });
         bus.subscribe<ledgerwick::SetStatusBarBusy>(&ctx, [this](const ledgerwick::SetStatusBarBusy &m) {
             messages.append(m.value ? QStringLiteral("busy:1") : QStringLiteral("busy:0"));
         });
@@ -94,10 +94,12 @@ struct ReportRig
     /** Steps frames until the view has no load left (or 10 s pass). */
     static bool settle(ledgerwick::ReportView *view)
     {
-        return QTest::qWaitFor([view] {
-            platform::FrameTicker::instance().step(1);
-            return view->pendingLoads() == 0;
-        }, 10000);
+        return QTest::qWaitFor(
+            [view] {
+                platform::FrameTicker::instance().step(1);
+                return view->pendingLoads() == 0;
+            },
+            10000);
     }
 
     QVariantMap entry(const QString &cache, const QString &id = QStringLiteral("101")) const
@@ -111,7 +113,7 @@ struct ReportRig
         QStringList out;
         for (const sim::SimRequest &r : sim->requestsTo(QStringLiteral("/rest/i49.php")))
             out.append(r.query.queryItemValue(QStringLiteral("method")) + '/'
-                       + r.query.queryItemValue(QStringLiteral("locationId")));
+                + r.query.queryItemValue(QStringLiteral("locationId")));
         return out;
     }
 };

@@ -10,9 +10,9 @@
 
 #include <cstdio>
 
-#include <unicode/locid.h>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <unicode/locid.h>
 
 namespace lwtest {
 
@@ -58,7 +58,7 @@ void failOnUnexpectedWarnings()
 void expectSuspensions(int count, const QString &path, bool ioError)
 {
     const QString pattern = QRegularExpression::escape(path + QStringLiteral(" --- Execution suspended ---"))
-                            + (ioError ? QStringLiteral(" IOError") : QStringLiteral("(?! IOError)"));
+        + (ioError ? QStringLiteral(" IOError") : QStringLiteral("(?! IOError)"));
     for (int i = 0; i < count; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
 }

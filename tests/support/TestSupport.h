@@ -55,7 +55,7 @@ public:
         toasts.append({text, duration, color});
     }
     void alert(const QString &title, const QString &message, const QStringList &buttons,
-               std::function<void(int)> done) override
+        std::function<void(int)> done) override
     {
         alerts.append(title + '|' + message);
         if (done)
@@ -69,7 +69,8 @@ public:
         Q_UNUSED(title)
     }
     using platform::IDialogs::pickDate;
-    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override
+    void pickDate(
+        const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override
     {
         pickedFrom.append(initial);
         dateDialogs.append(dialog);
@@ -91,17 +92,17 @@ public:
  * QTEST_MAIN with the deterministic ground prepared before the test object exists, and with
  * every undeclared warning failing the test that raised it.
  */
-#define LW_TEST_MAIN(TestObject)                                                                    \
-    int main(int argc, char *argv[])                                                                \
-    {                                                                                               \
-        QApplication app(argc, argv);                                                               \
-        lwtest::prepare();                                                                          \
-        TestObject tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
-        QTest::qInit(&tc, argc, argv);                                                              \
-        lwtest::failOnUnexpectedWarnings();                                                         \
-        const int failures = QTest::qRun();                                                         \
-        lwtest::stopFailingOnWarnings();                                                            \
-        QTest::qCleanup();                                                                          \
-        return failures;                                                                            \
+#define LW_TEST_MAIN(TestObject)                                                                                       \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        lwtest::prepare();                                                                                             \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        QTest::qInit(&tc, argc, argv);                                                                                 \
+        lwtest::failOnUnexpectedWarnings();                                                                            \
+        const int failures = QTest::qRun();                                                                            \
+        lwtest::stopFailingOnWarnings();                                                                               \
+        QTest::qCleanup();                                                                                             \
+        return failures;                                                                                               \
     }

@@ -180,11 +180,12 @@ void SimServer::ensureCertificate()
     if (!QFileInfo::exists(cert) || !QFileInfo::exists(key)) {
         QProcess p;
         p.start(QStringLiteral("openssl"),
-                {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                 "-keyout", key, "-out", cert, "-days", "3650", "-subj", "/CN=localhost",
-                 "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"});
+            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key,
+                "-out", cert, "-days", "3650", "-subj", "/CN=localhost", "-addext",
+                "subjectAltName=DNS:localhost,IP:127.0.0.1"});
         if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            qFatal("the simulator could not make its certificate with openssl: %s", p.readAllStandardError().constData());
+            qFatal(
+                "the simulator could not make its certificate with openssl: %s", p.readAllStandardError().constData());
         QFile::setPermissions(key, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     QFile cf(cert), kf(key);
@@ -384,7 +385,8 @@ SimReply SimServer::answer(const SimRequest &request)
         return SimReply::error(401, QStringLiteral("Unauthorized"));
     }
     if (m_401Once && !request.bearer().isEmpty() && request.path != QLatin1String("/app.php/api/account/url")) {
-        const QByteArray key = request.method + ' ' + request.path.toUtf8() + '?' + request.rawQuery + '\n' + request.body;
+        const QByteArray key
+            = request.method + ' ' + request.path.toUtf8() + '?' + request.rawQuery + '\n' + request.body;
         if (!m_401Seen.contains(key)) {
             m_401Seen.insert(key);
             return SimReply::error(401, QStringLiteral("Unauthorized"));
@@ -424,14 +426,30 @@ bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     SimRequest r;
     const QUrl url = request.url();
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: r.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: r.method = "POST"; break;
-    case QHttpServerRequest::Method::Put: r.method = "PUT"; break;
-    case QHttpServerRequest::Method::Delete: r.method = "DELETE"; break;
-    case QHttpServerRequest::Method::Patch: r.method = "PATCH"; break;
-    case QHttpServerRequest::Method::Head: r.method = "HEAD"; break;
-    case QHttpServerRequest::Method::Options: r.method = "OPTIONS"; break;
-    default: r.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        r.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        r.method = "POST";
+        break;
+    case QHttpServerRequest::Method::Put:
+        r.method = "PUT";
+        break;
+    case QHttpServerRequest::Method::Delete:
+        r.method = "DELETE";
+        break;
+    case QHttpServerRequest::Method::Patch:
+        r.method = "PATCH";
+        break;
+    case QHttpServerRequest::Method::Head:
+        r.method = "HEAD";
+        break;
+    case QHttpServerRequest::Method::Options:
+        r.method = "OPTIONS";
+        break;
+    default:
+        r.method = "OTHER";
+        break;
     }
     r.path = url.path();
     r.rawQuery = url.query(QUrl::FullyEncoded).toLatin1();

@@ -20,7 +20,7 @@ struct SimRequest
 {
     QByteArray method;
     QString path;
-    QByteArray rawQuery;        // as sent, still percent-encoded
+    QByteArray rawQuery; // as sent, still percent-encoded
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;

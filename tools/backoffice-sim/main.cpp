@@ -12,11 +12,14 @@ int main(int argc, char *argv[])
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Simulated back office on 127.0.0.1"));
     args.addHelpOption();
-    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port (0 picks a free one)."), QStringLiteral("N"), QStringLiteral("0"));
-    QCommandLineOption stateOpt(QStringLiteral("state"), QStringLiteral("Folder for the certificate and secrets."), QStringLiteral("DIR"));
-    QCommandLineOption settingsOpt(QStringLiteral("write-settings"), QStringLiteral("Write the app's settings file here."), QStringLiteral("FILE"));
+    QCommandLineOption portOpt(
+        QStringLiteral("port"), QStringLiteral("Port (0 picks a free one)."), QStringLiteral("N"), QStringLiteral("0"));
+    QCommandLineOption stateOpt(
+        QStringLiteral("state"), QStringLiteral("Folder for the certificate and secrets."), QStringLiteral("DIR"));
+    QCommandLineOption settingsOpt(QStringLiteral("write-settings"),
+        QStringLiteral("Write the app's settings file here."), QStringLiteral("FILE"));
     QCommandLineOption stormOpt(QStringLiteral("storm-401"),
-                                QStringLiteral("Answer each call on the account URL once with 401, then as usual."));
+        QStringLiteral("Answer each call on the account URL once with 401, then as usual."));
     args.addOptions({portOpt, stateOpt, settingsOpt, stormOpt});
     args.process(app);
 
@@ -27,8 +30,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "could not listen on 127.0.0.1:%s\n", qPrintable(args.value(portOpt)));
         return 1;
     }
-    const QString settings = args.isSet(settingsOpt) ? args.value(settingsOpt)
-                                                     : sim::SimServer::defaultStateDir() + "/settings.json";
+    const QString settings
+        = args.isSet(settingsOpt) ? args.value(settingsOpt) : sim::SimServer::defaultStateDir() + "/settings.json";
     if (!server.writeSettings(settings)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(settings));
         return 1;

@@ -9,8 +9,8 @@ namespace ledgerwick {
 namespace {
 
 // The left-hand (odd parity) patterns of the digits 0-9.
-constexpr const char *LeftPatterns[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                                          "0110001", "0101111", "0111011", "0110111", "0001011"};
+constexpr const char *LeftPatterns[10]
+    = {"0001101", "0011001", "0010011", "0111101", "0100011", "0110001", "0101111", "0111011", "0110111", "0001011"};
 constexpr auto Guard = "101";
 constexpr auto CentreGuard = "01010";
 // A character without a pattern stays white in both halves.
@@ -97,7 +97,7 @@ UPC::Layout UPC::layout(const QString &text, int quietZone)
     QString modules = QLatin1String(Guard);
     auto patternOf = [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? QLatin1StringView(LeftPatterns[c.unicode() - '0'])
-                                                               : QLatin1StringView();
+                                                              : QLatin1StringView();
     };
     for (qsizetype i = 0; i < qMin<qsizetype>(6, shown.size()); ++i) {
         const QLatin1StringView p = patternOf(shown.at(i));
@@ -116,8 +116,8 @@ UPC::Layout UPC::layout(const QString &text, int quietZone)
     return out;
 }
 
-UPC::Layout UPC::drawSymbol(QPainter &painter, const QString &text, int barHeight, bool addLabel, int quietZone,
-                            const QFont &font)
+UPC::Layout UPC::drawSymbol(
+    QPainter &painter, const QString &text, int barHeight, bool addLabel, int quietZone, const QFont &font)
 {
     const Layout l = layout(text.toUpper(), quietZone);
     painter.save();
@@ -129,8 +129,8 @@ UPC::Layout UPC::drawSymbol(QPainter &painter, const QString &text, int barHeigh
         qsizetype j = i;
         while (j < l.modules.size() && l.modules.at(j) == l.modules.at(i))
             ++j;
-        painter.fillRect(QRect(x + int(i), 0, int(j - i), barHeight),
-                         l.modules.at(i) == QLatin1Char('1') ? Qt::black : Qt::white);
+        painter.fillRect(
+            QRect(x + int(i), 0, int(j - i), barHeight), l.modules.at(i) == QLatin1Char('1') ? Qt::black : Qt::white);
         i = j;
     }
     x += int(l.modules.size());

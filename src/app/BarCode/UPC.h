@@ -32,9 +32,9 @@ public:
     /** The geometry of one drawing. */
     struct Layout
     {
-        QString modules;    // "1" black, "0" white, from the left guard to the right one
-        int centre = 0;     // x of the centre guard, quiet zone included
-        int width = 0;      // both quiet zones included
+        QString modules; // "1" black, "0" white, from the left guard to the right one
+        int centre = 0; // x of the centre guard, quiet zone included
+        int width = 0; // both quiet zones included
     };
 
     explicit UPC(QQuickItem *parent = nullptr);
@@ -58,7 +58,7 @@ public:
      * returns its layout; `font` is the face of the digit labels.
      */
     static Layout drawSymbol(QPainter &painter, const QString &text, int barHeight = DefaultHeight,
-                             bool addLabel = false, int quietZone = DefaultQuietZone, const QFont &font = QFont());
+        bool addLabel = false, int quietZone = DefaultQuietZone, const QFont &font = QFont());
 
     void paint(QPainter *painter) override;
 

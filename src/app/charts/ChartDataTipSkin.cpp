@@ -1,7 +1,7 @@
 #include "ChartDataTipSkin.h"
 
-#include <QQuickWindow>
 #include <QGraphicsScene>
+#include <QQuickWindow>
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
 
@@ -10,7 +10,8 @@
 
 namespace ledgerwick {
 
-ChartDataTipSkin::ChartDataTipSkin(QQuickItem *parent) : QQuickItem(parent) {}
+ChartDataTipSkin::ChartDataTipSkin(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void ChartDataTipSkin::setHitData(ChartHitData *hit)
 {
@@ -39,7 +40,8 @@ void ChartDataTipSkin::refresh()
     if (element && serves(element)) {
         // The chart set keeps a series in its chart's scene, which belongs to the chart item.
         auto *series = qobject_cast<QAbstractSeries *>(element);
-        QObject *start = series && series->chart() && series->chart()->scene() ? series->chart()->scene() : element->parent();
+        QObject *start
+            = series && series->chart() && series->chart()->scene() ? series->chart()->scene() : element->parent();
         for (QObject *o = start; o && !chart; o = o->parent())
             chart = qobject_cast<QQuickItem *>(o);
     }
@@ -71,8 +73,8 @@ void ChartDataTipSkin::updatePolish()
         setX(x);
 }
 
-double ChartDataTipSkin::keptInsideX(double tipX, double tipWidth, double chartAppX, double chartWidth,
-                                     double chartRightInset)
+double ChartDataTipSkin::keptInsideX(
+    double tipX, double tipWidth, double chartAppX, double chartWidth, double chartRightInset)
 {
     if (!(tipX + tipWidth > chartWidth - 5) || !(chartRightInset < 50))
         return tipX;

@@ -33,7 +33,8 @@ public:
      * chart's right inset is below 50, flush with the chart's right edge less 5 (never below 0).
      * A chart without a right inset (NaN) leaves the tip where it is.
      */
-    static double keptInsideX(double tipX, double tipWidth, double chartAppX, double chartWidth, double chartRightInset);
+    static double keptInsideX(
+        double tipX, double tipWidth, double chartAppX, double chartWidth, double chartRightInset);
     /** The sum of the x positions of the item and its parents below the window's content item. */
     static double applicationX(const QQuickItem *item);
     /** The chart's right layout inset: its `rightInset` property, NaN when it has none. */

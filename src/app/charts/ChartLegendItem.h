@@ -21,7 +21,7 @@ class ChartLegendItem : public QQuickItem
     /** The wedge's item of the chart set. */
     Q_PROPERTY(QVariant chartItem READ chartItem WRITE setChartItem NOTIFY chartItemChanged)
 public:
-    explicit ChartLegendItem(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit ChartLegendItem(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     QColor color() const { return m_color; }
     void setColor(const QColor &v);

@@ -244,7 +244,8 @@ QVariantList DynamicChart::vAxisLabels() const
 {
     QVariantList list;
     for (const auto &l : m_engine.vAxisLabels)
-        list.append(QVariantMap{{QStringLiteral("text"), l.text}, {QStringLiteral("x"), l.x}, {QStringLiteral("width"), l.width}});
+        list.append(QVariantMap {
+            {QStringLiteral("text"), l.text}, {QStringLiteral("x"), l.x}, {QStringLiteral("width"), l.width}});
     return list;
 }
 
@@ -252,7 +253,7 @@ QVariantList DynamicChart::hAxisLabels() const
 {
     QVariantList list;
     for (const auto &l : m_engine.hAxisLabels)
-        list.append(QVariantMap{{QStringLiteral("text"), l.text}, {QStringLiteral("y"), l.y}});
+        list.append(QVariantMap {{QStringLiteral("text"), l.text}, {QStringLiteral("y"), l.y}});
     return list;
 }
 

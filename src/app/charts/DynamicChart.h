@@ -47,7 +47,8 @@ class DynamicChart : public QQuickPaintedItem
     Q_PROPERTY(QColor lineStroke READ lineStroke WRITE setLineStroke NOTIFY strokesChanged)
     Q_PROPERTY(double lineStrokeWeight READ lineStrokeWeight WRITE setLineStrokeWeight NOTIFY strokesChanged)
     Q_PROPERTY(QColor lineStrokeBold READ lineStrokeBold WRITE setLineStrokeBold NOTIFY strokesChanged)
-    Q_PROPERTY(double lineStrokeBoldWeight READ lineStrokeBoldWeight WRITE setLineStrokeBoldWeight NOTIFY strokesChanged)
+    Q_PROPERTY(
+        double lineStrokeBoldWeight READ lineStrokeBoldWeight WRITE setLineStrokeBoldWeight NOTIFY strokesChanged)
     /** Layout insets of the chart in its parent; the label row and column take them over. */
     Q_PROPERTY(double leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
     Q_PROPERTY(double rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)

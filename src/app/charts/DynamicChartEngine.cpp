@@ -229,7 +229,8 @@ void DynamicChartEngine::redraw(const NumberFormat &valueFormat, const DateForma
                     vAxisLabels.push_back({dateText(j), xl + h / 2 - 35 * scale, 0, labelWidth, 0});
                 }
                 if (h >= 14 * scale)
-                    valueLabels.push_back({valueFormat ? valueFormat(total) : QString(), xl + h / 4, top - 5 * scale, 0, -90});
+                    valueLabels.push_back(
+                        {valueFormat ? valueFormat(total) : QString(), xl + h / 4, top - 5 * scale, 0, -90});
             }
             if (last >= 0)
                 outline.append(QPointF(slot * (last + 1 - st) + o, y0));

@@ -84,9 +84,9 @@ public:
     // Result of the last redraw.
     bool lineStyle = false;
     std::vector<QPolygonF> outlines; // one per series; empty when nothing is drawn
-    std::vector<Line> axisLines;     // the left axis and the date marks
-    std::vector<Label> vAxisLabels;  // date labels
-    std::vector<Label> valueLabels;  // bar value labels
+    std::vector<Line> axisLines; // the left axis and the date marks
+    std::vector<Label> vAxisLabels; // date labels
+    std::vector<Label> valueLabels; // bar value labels
 
     /**
      * Takes the series and rebuilds range, grid and value labels. With stacking the series are

@@ -19,7 +19,7 @@ class DynamicChartHorisontalAxis : public QQuickItem
     Q_PROPERTY(double topInset READ topInset NOTIFY labelsChanged)
     Q_PROPERTY(double bottomInset READ bottomInset NOTIFY labelsChanged)
 public:
-    explicit DynamicChartHorisontalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit DynamicChartHorisontalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     DynamicChart *chart() const { return m_chart; }
     void setChart(DynamicChart *chart);

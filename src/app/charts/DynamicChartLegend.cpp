@@ -8,8 +8,7 @@ namespace ledgerwick {
 
 DynamicChartLegend::DynamicChartLegend(QQuickItem *parent)
     : QQuickItem(parent), m_itemRenderer(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/DynamicChartLegendItem.qml"))
-{
-}
+{ }
 
 void DynamicChartLegend::setSource(DynamicChart *chart)
 {

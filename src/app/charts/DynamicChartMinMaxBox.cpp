@@ -11,11 +11,10 @@ namespace ledgerwick {
 
 DynamicChartMinMaxBox::DynamicChartMinMaxBox(QQuickItem *parent)
     : QQuickItem(parent), m_formatter(F::getInstance()->number0())
-{
-}
+{ }
 
-DynamicChartMinMaxBox::Summary DynamicChartMinMaxBox::summarize(const QList<DynamicChartSeries *> &series, int start,
-                                                                int end)
+DynamicChartMinMaxBox::Summary DynamicChartMinMaxBox::summarize(
+    const QList<DynamicChartSeries *> &series, int start, int end)
 {
     std::map<int, double> totals; // by index, so the last is the highest index
     double sum = 0;

@@ -19,7 +19,7 @@ class DynamicChartVerticalAxis : public QQuickItem
     Q_PROPERTY(double leftInset READ leftInset NOTIFY labelsChanged)
     Q_PROPERTY(double rightInset READ rightInset NOTIFY labelsChanged)
 public:
-    explicit DynamicChartVerticalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit DynamicChartVerticalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     DynamicChart *chart() const { return m_chart; }
     void setChart(DynamicChart *chart);

@@ -37,8 +37,8 @@ PieChartWedgeRenderer::PieChartWedgeRenderer(QQuickItem *parent) : QQuickPainted
     connect(this, &PieChartWedgeRenderer::wedgeChanged, this, [this] { update(); });
 }
 
-PieChartWedgeRenderer::Outline PieChartWedgeRenderer::outline(QPointF o, double outerRadius, double innerRadius,
-                                                              double a0, double a)
+PieChartWedgeRenderer::Outline PieChartWedgeRenderer::outline(
+    QPointF o, double outerRadius, double innerRadius, double a0, double a)
 {
     const double R = std::max(outerRadius, innerRadius);
     const double r = innerRadius;
@@ -71,8 +71,9 @@ void PieChartWedgeRenderer::showSlice(QObject *object, QQuickItem *chartView)
     }
     const QRectF plot = chartView->property("plotArea").toRectF();
     const double diameter = series->pieSize() * std::min(plot.width(), plot.height());
-    const QPointF centre = mapFromItem(chartView, QPointF(plot.x() + series->horizontalPosition() * plot.width(),
-                                                          plot.y() + series->verticalPosition() * plot.height()));
+    const QPointF centre = mapFromItem(chartView,
+        QPointF(plot.x() + series->horizontalPosition() * plot.width(),
+            plot.y() + series->verticalPosition() * plot.height()));
     // The chart set counts degrees clockwise from 12 o'clock.
     const double deg = std::numbers::pi / 180;
     setOrigin(centre);
@@ -110,14 +111,41 @@ template<class T> void PieChartWedgeRenderer::set(T &member, const T &v)
     emit wedgeChanged();
 }
 
-void PieChartWedgeRenderer::setHighlighted(bool v) { set(m_highlighted, v); }
-void PieChartWedgeRenderer::setOrigin(QPointF v) { set(m_origin, v); }
-void PieChartWedgeRenderer::setOuterRadius(double v) { set(m_outerRadius, v); }
-void PieChartWedgeRenderer::setInnerRadius(double v) { set(m_innerRadius, v); }
-void PieChartWedgeRenderer::setStartAngle(double v) { set(m_startAngle, v); }
-void PieChartWedgeRenderer::setArcAngle(double v) { set(m_arcAngle, v); }
-void PieChartWedgeRenderer::setFill(const QColor &v) { set(m_fill, v); }
-void PieChartWedgeRenderer::setRadialStrokeColor(const QColor &v) { set(m_radialStrokeColor, v); }
-void PieChartWedgeRenderer::setRadialStrokeWidth(double v) { set(m_radialStrokeWidth, v); }
+void PieChartWedgeRenderer::setHighlighted(bool v)
+{
+    set(m_highlighted, v);
+}
+void PieChartWedgeRenderer::setOrigin(QPointF v)
+{
+    set(m_origin, v);
+}
+void PieChartWedgeRenderer::setOuterRadius(double v)
+{
+    set(m_outerRadius, v);
+}
+void PieChartWedgeRenderer::setInnerRadius(double v)
+{
+    set(m_innerRadius, v);
+}
+void PieChartWedgeRenderer::setStartAngle(double v)
+{
+    set(m_startAngle, v);
+}
+void PieChartWedgeRenderer::setArcAngle(double v)
+{
+    set(m_arcAngle, v);
+}
+void PieChartWedgeRenderer::setFill(const QColor &v)
+{
+    set(m_fill, v);
+}
+void PieChartWedgeRenderer::setRadialStrokeColor(const QColor &v)
+{
+    set(m_radialStrokeColor, v);
+}
+void PieChartWedgeRenderer::setRadialStrokeWidth(double v)
+{
+    set(m_radialStrokeWidth, v);
+}
 
 } // namespace ledgerwick

@@ -16,8 +16,7 @@ ActionBar::ActionBar(QQuickItem *parent)
           contentChanged();
           emit titleContentChanged();
       })
-{
-}
+{ }
 
 void ActionBar::setTitle(const QString &v)
 {
@@ -63,11 +62,9 @@ QString ActionBar::getCurrentSkinState() const
 
 QList<brenlo::SkinnableComponent::SkinPart> ActionBar::skinParts() const
 {
-    return {{QStringLiteral("actionGroup"), false},
-            {QStringLiteral("navigationGroup"), false},
-            {QStringLiteral("titleDisplay"), false},
-            {QStringLiteral("titleGroup"), false},
-            {QStringLiteral("linearThrobber"), false}};
+    return {{QStringLiteral("actionGroup"), false}, {QStringLiteral("navigationGroup"), false},
+        {QStringLiteral("titleDisplay"), false}, {QStringLiteral("titleGroup"), false},
+        {QStringLiteral("linearThrobber"), false}};
 }
 
 void ActionBar::partAdded(const QString &name, QObject *instance)

@@ -16,7 +16,7 @@ class AlertCallout : public PopUpContainer
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString message READ message WRITE setMessage NOTIFY messageChanged)
 public:
-    explicit AlertCallout(QQuickItem *parent = nullptr) : PopUpContainer(parent) {}
+    explicit AlertCallout(QQuickItem *parent = nullptr) : PopUpContainer(parent) { }
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);

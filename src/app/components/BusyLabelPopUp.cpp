@@ -25,7 +25,8 @@ void BusyLabelPopUp::setStatus(const QString &v)
         return;
     // shown at the next property commit
     m_statusPending = true;
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { commitStatus(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { commitStatus(); }, this);
 }
 
 void BusyLabelPopUp::commitStatus()

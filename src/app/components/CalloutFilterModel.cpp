@@ -1,7 +1,7 @@
 #include "CalloutFilterModel.h"
 
-#include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
+#include "ScriptEngine.h"
 #include "brenlo/tools/CoreTools.h"
 
 #include <QJSEngine>
@@ -9,7 +9,8 @@
 
 namespace ledgerwick {
 
-CalloutFilterModel::CalloutFilterModel(QObject *parent) : QAbstractListModel(parent) {}
+CalloutFilterModel::CalloutFilterModel(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 void CalloutFilterModel::setRows(const QVariantList &rows)
 {

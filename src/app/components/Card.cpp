@@ -36,13 +36,13 @@ Card::~Card()
     stopCloseAnimation();
 }
 
-#define LW_CARD_SETTER(Type, name, setter, member)                                                 \
-    void Card::setter(Type v)                                                                       \
-    {                                                                                               \
-        if (member == v)                                                                            \
-            return;                                                                                 \
-        member = v;                                                                                 \
-        emit name##Changed();                                                                       \
+#define LW_CARD_SETTER(Type, name, setter, member)                                                                     \
+    void Card::setter(Type v)                                                                                          \
+    {                                                                                                                  \
+        if (member == v)                                                                                               \
+            return;                                                                                                    \
+        member = v;                                                                                                    \
+        emit name##Changed();                                                                                          \
     }
 
 LW_CARD_SETTER(const QString &, titleText, setTitleText, m_titleText)
@@ -65,9 +65,8 @@ void Card::setEnableFog(bool v)
 QList<brenlo::SkinnableComponent::SkinPart> Card::skinParts() const
 {
     QList<SkinPart> parts = brenlo::SkinnableContainer::skinParts();
-    parts += {{QStringLiteral("topActionAreaContainer"), false},
-              {QStringLiteral("bottomActionAreaContainer"), false},
-              {QStringLiteral("topNavigationAreaContainer"), false}};
+    parts += {{QStringLiteral("topActionAreaContainer"), false}, {QStringLiteral("bottomActionAreaContainer"), false},
+        {QStringLiteral("topNavigationAreaContainer"), false}};
     return parts;
 }
 
@@ -144,8 +143,8 @@ void Card::close(bool withAnimation)
         if (guard)
             guard->setX(start - distance * p);
     });
-    m_closeAnimation->add(0.4 * CLOSE_DURATION, 0.6 * CLOSE_DURATION, brenlo::ease::quadOut,
-                          [this](double p) { setOpacity(1.0 - p); });
+    m_closeAnimation->add(
+        0.4 * CLOSE_DURATION, 0.6 * CLOSE_DURATION, brenlo::ease::quadOut, [this](double p) { setOpacity(1.0 - p); });
     m_closeAnimation->onComplete = [this] {
         stopCloseAnimation(); // body back at its start, caching off, opaque
         setVisible(false);

@@ -21,9 +21,12 @@ class Card : public brenlo::SkinnableContainer
     Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Ledgerwick/Ui/CardSkin.qml")
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText NOTIFY titleTextChanged)
     Q_PROPERTY(QString subTitleText READ subTitleText WRITE setSubTitleText NOTIFY subTitleTextChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> topActionAreaContent READ topActionAreaContent NOTIFY topActionAreaContentChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> bottomActionAreaContent READ bottomActionAreaContent NOTIFY bottomActionAreaContentChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> topNavigationAreaContent READ topNavigationAreaContent NOTIFY topNavigationAreaContentChanged)
+    Q_PROPERTY(
+        QQmlListProperty<QQuickItem> topActionAreaContent READ topActionAreaContent NOTIFY topActionAreaContentChanged)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> bottomActionAreaContent READ bottomActionAreaContent NOTIFY
+            bottomActionAreaContentChanged)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> topNavigationAreaContent READ topNavigationAreaContent NOTIFY
+            topNavigationAreaContentChanged)
     /** True around a subclass's requests; the skin's busy bar plays. */
     Q_PROPERTY(bool isLoading READ isLoading WRITE setIsLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool alphaWhenLoading READ alphaWhenLoading WRITE setAlphaWhenLoading NOTIFY alphaWhenLoadingChanged)

@@ -6,8 +6,7 @@ namespace ledgerwick {
 
 DateTimePickerPopUp::DateTimePickerPopUp(QQuickItem *parent)
     : PopUpContainer(parent), m_spinnerDate(QDateTime::currentDateTime())
-{
-}
+{ }
 
 void DateTimePickerPopUp::setDisplayMode(const QString &mode)
 {

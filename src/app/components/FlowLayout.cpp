@@ -4,7 +4,8 @@
 
 namespace ledgerwick {
 
-FlowLayout::FlowLayout(QQuickItem *parent) : brenlo::ChildrenLayout(parent) {}
+FlowLayout::FlowLayout(QQuickItem *parent) : brenlo::ChildrenLayout(parent)
+{ }
 
 void FlowLayout::setBorder(qreal border)
 {

@@ -11,7 +11,8 @@
 
 namespace ledgerwick {
 
-InfiniteListProvider::InfiniteListProvider(QObject *parent) : platform::ListCollection(parent) {}
+InfiniteListProvider::InfiniteListProvider(QObject *parent) : platform::ListCollection(parent)
+{ }
 
 void InfiniteListProvider::setIdField(const QString &field)
 {
@@ -102,8 +103,7 @@ QVariant InfiniteListProvider::fieldOf(const QVariant &row, const QString &field
         if (!o)
             return {};
         const QByteArray name = field.toUtf8();
-        if (o->metaObject()->indexOfProperty(name.constData()) >= 0
-            || o->dynamicPropertyNames().contains(name)) {
+        if (o->metaObject()->indexOfProperty(name.constData()) >= 0 || o->dynamicPropertyNames().contains(name)) {
             if (found)
                 *found = true;
             return o->property(name.constData());

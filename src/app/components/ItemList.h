@@ -18,7 +18,7 @@ class ItemList
 public:
     using Changed = std::function<void()>;
 
-    explicit ItemList(Changed changed) : m_changed(std::move(changed)) {}
+    explicit ItemList(Changed changed) : m_changed(std::move(changed)) { }
 
     QQmlListProperty<QQuickItem> property(QObject *owner)
     {

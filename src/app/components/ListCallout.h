@@ -8,7 +8,6 @@
 
 namespace ledgerwick {
 
-
 /** A pick-one list anchored to its owner: choosing a row closes it with commit and that row. */
 class ListCallout : public PopUpContainer
 {

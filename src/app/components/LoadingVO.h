@@ -13,8 +13,8 @@ class LoadingVO : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
 public:
-    explicit LoadingVO(QObject *parent = nullptr) : LoadingVO(QStringLiteral("Loading..."), parent) {}
-    explicit LoadingVO(QString label, QObject *parent = nullptr) : QObject(parent), m_label(std::move(label)) {}
+    explicit LoadingVO(QObject *parent = nullptr) : LoadingVO(QStringLiteral("Loading..."), parent) { }
+    explicit LoadingVO(QString label, QObject *parent = nullptr) : QObject(parent), m_label(std::move(label)) { }
 
     QString label() const { return m_label; }
     void setLabel(const QString &label)

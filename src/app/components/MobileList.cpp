@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QStyleHints>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -58,10 +58,8 @@ void MobileList::setPullDownGroup(QQuickItem *group)
 
 QList<brenlo::SkinnableComponent::SkinPart> MobileList::skinParts() const
 {
-    return {{QStringLiteral("dataGroup"), false},
-            {QStringLiteral("pullDownGroup"), true},
-            {QStringLiteral("scroller"), false},
-            {QStringLiteral("dropIndicator"), false}};
+    return {{QStringLiteral("dataGroup"), false}, {QStringLiteral("pullDownGroup"), true},
+        {QStringLiteral("scroller"), false}, {QStringLiteral("dropIndicator"), false}};
 }
 
 void MobileList::partAdded(const QString &name, QObject *instance)
@@ -322,8 +320,8 @@ void MobileList::placeDropIndicator()
     const int count = length();
     QQuickItem *item = nullptr;
     if (group && m_dropIndex >= 0 && count > 0)
-        QMetaObject::invokeMethod(group, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
-                                  Q_ARG(int, std::min(m_dropIndex, count - 1)));
+        QMetaObject::invokeMethod(
+            group, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, std::min(m_dropIndex, count - 1)));
     if (!item || !m_dropIndicator->parentItem()) {
         m_dropIndicator->setVisible(false);
         return;
@@ -430,8 +428,8 @@ bool MobileList::childMouseEventFilter(QQuickItem *item, QEvent *event)
                 int row = -1;
                 QQuickItem *content = group->property("contentItem").value<QQuickItem *>();
                 const QPointF c = content ? group->mapToItem(content, p) : p;
-                if (QMetaObject::invokeMethod(group, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, c.x()),
-                                              Q_ARG(qreal, c.y()))
+                if (QMetaObject::invokeMethod(
+                        group, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, c.x()), Q_ARG(qreal, c.y()))
                     && row < 0)
                     setReorderingMode(false);
             }

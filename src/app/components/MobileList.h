@@ -17,8 +17,7 @@ class ListDragEvent : public QObject
 public:
     explicit ListDragEvent(QList<int> indices, QObject *parent = nullptr)
         : QObject(parent), m_indices(std::move(indices))
-    {
-    }
+    { }
     QList<int> indices() const { return m_indices; }
     Q_INVOKABLE void preventDefault() { m_prevented = true; }
     bool isDefaultPrevented() const { return m_prevented; }
@@ -46,7 +45,7 @@ class MobileList : public SelectableList
     Q_PROPERTY(qreal pullThreshold READ pullThreshold NOTIFY pullDownGroupChanged)
     /** The picture that follows the pointer while rows are dragged; the list takes it over. */
     Q_PROPERTY(QQuickItem *dragIndicatorInstance READ dragIndicatorInstance WRITE setDragIndicatorInstance NOTIFY
-                   dragIndicatorInstanceChanged)
+            dragIndicatorInstanceChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     /** The gap the dragged rows would land in (0 = before the first row, length = after the last); -1 when none. */
     Q_PROPERTY(int dropIndex READ dropIndex NOTIFY dropIndexChanged)

@@ -1,7 +1,7 @@
 #include "MultiFieldsItemRenderer.h"
 
-#include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
+#include "ScriptEngine.h"
 #include "app/utils/getRawNumber.h"
 #include "brenlo/components/core/Density.h"
 #include "brenlo/tools/CoreTools.h"
@@ -23,8 +23,8 @@ double roundHalfUp(double v)
 
 const QRegularExpression &lineBreak()
 {
-    static const QRegularExpression re(QStringLiteral("<br\\s*/?>|</p>\\s*<p[^>]*>|\\r\\n|\\n|\\r"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral("<br\\s*/?>|</p>\\s*<p[^>]*>|\\r\\n|\\n|\\r"), QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 
@@ -243,9 +243,9 @@ void MultiFieldsItemRenderer::commitProperties()
         }
         const QVariant flag = m_colorizeValues.value(i);
         const bool colourise = flag.metaType().id() == QMetaType::Bool && flag.toBool();
-        m_fieldStyles[i] = !colourise ? QStringLiteral("black")
-                                      : (isNegativeFigure(m_fieldTexts.at(i)) ? QStringLiteral("red")
-                                                                              : QStringLiteral("green"));
+        m_fieldStyles[i] = !colourise
+            ? QStringLiteral("black")
+            : (isNegativeFigure(m_fieldTexts.at(i)) ? QStringLiteral("red") : QStringLiteral("green"));
     }
     m_decoratorVisible = m_decorator ? m_decorator(m_rowData) : true;
 
@@ -305,8 +305,8 @@ QVariant MultiFieldsItemRenderer::backgroundColor() const
         QVariant colours = m_alternatingItemColors;
         if (colours.metaType() == QMetaType::fromType<QJSValue>())
             colours = colours.value<QJSValue>().toVariant();
-        const QVariantList list = colours.metaType().id() == QMetaType::QVariantList ? colours.toList()
-                                                                                      : QVariantList{colours};
+        const QVariantList list
+            = colours.metaType().id() == QMetaType::QVariantList ? colours.toList() : QVariantList {colours};
         // A row being taken out of its list has the index -1.
         if (!list.isEmpty() && m_itemIndex >= 0)
             return list.at(m_itemIndex % list.size());
@@ -329,8 +329,8 @@ double MultiFieldsItemRenderer::gap() const
 
 double MultiFieldsItemRenderer::preferredWidth() const
 {
-    const double l = std::isnan(m_explicitLabelWidth) ? getLabelWidth(m_lastLayoutWidth, columnCount())
-                                                      : m_explicitLabelWidth;
+    const double l
+        = std::isnan(m_explicitLabelWidth) ? getLabelWidth(m_lastLayoutWidth, columnCount()) : m_explicitLabelWidth;
     return l + inset(PADDING_LEFT) + m_paddingRight;
 }
 

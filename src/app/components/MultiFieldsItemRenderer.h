@@ -40,10 +40,10 @@ class MultiFieldsItemRenderer : public QQuickItem
     Q_PROPERTY(QVariantList colorizeValues READ colorizeValues WRITE setColorizeValues NOTIFY textsChanged)
     Q_PROPERTY(double explicitLabelWidth READ explicitLabelWidth WRITE setExplicitLabelWidth NOTIFY geometryChanged)
     /** One function per value column: row data -> HTML text. */
-    Q_PROPERTY(QJSValue fieldsLabelFunctions READ fieldsLabelFunctionsValue WRITE setFieldsLabelFunctionsValue
-                   NOTIFY columnsChanged)
-    Q_PROPERTY(QJSValue showDecoratorFunction READ showDecoratorFunctionValue WRITE setShowDecoratorFunctionValue
-                   NOTIFY textsChanged)
+    Q_PROPERTY(QJSValue fieldsLabelFunctions READ fieldsLabelFunctionsValue WRITE setFieldsLabelFunctionsValue NOTIFY
+            columnsChanged)
+    Q_PROPERTY(QJSValue showDecoratorFunction READ showDecoratorFunctionValue WRITE setShowDecoratorFunctionValue NOTIFY
+            textsChanged)
 
     Q_PROPERTY(int columnCount READ columnCount NOTIFY columnsChanged)
     /** The columns' texts as the label functions gave them. */
@@ -93,8 +93,8 @@ public:
      * (width - PADDING_RIGHT - PADDING_LEFT - labelWidth) / columns, the insets in item pixels;
      * labelWidth NaN means getLabelWidth.
      */
-    Q_INVOKABLE static double getFieldWidth(double width, int columns,
-                                            double labelWidth = std::numeric_limits<double>::quiet_NaN());
+    Q_INVOKABLE static double getFieldWidth(
+        double width, int columns, double labelWidth = std::numeric_limits<double>::quiet_NaN());
     /** The row's figure is negative: the raw number of its first line is below 0. */
     static bool isNegativeFigure(const QString &html);
     /** Whether an HTML text shows on two lines. */

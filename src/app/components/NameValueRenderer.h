@@ -69,11 +69,23 @@ public:
         return c;
     }
     QQuickItem *nameLabel() const { return m_nameLabel; }
-    void setNameLabel(QQuickItem *l) { m_nameLabel = l; emit partsChanged(); }
+    void setNameLabel(QQuickItem *l)
+    {
+        m_nameLabel = l;
+        emit partsChanged();
+    }
     QQuickItem *label1() const { return m_label1; }
-    void setLabel1(QQuickItem *l) { m_label1 = l; emit partsChanged(); }
+    void setLabel1(QQuickItem *l)
+    {
+        m_label1 = l;
+        emit partsChanged();
+    }
     QQuickItem *label2() const { return m_label2; }
-    void setLabel2(QQuickItem *l) { m_label2 = l; emit partsChanged(); }
+    void setLabel2(QQuickItem *l)
+    {
+        m_label2 = l;
+        emit partsChanged();
+    }
 
 signals:
     void nameStringChanged();

@@ -15,7 +15,7 @@ class PagedListService : public QObject, public IInfiniteListService
     Q_INTERFACES(ledgerwick::IInfiniteListService)
     Q_PROPERTY(int itemsPerPage READ itemsPerPage WRITE setItemsPerPage NOTIFY itemsPerPageChanged)
 public:
-    explicit PagedListService(QObject *parent = nullptr) : QObject(parent) {}
+    explicit PagedListService(QObject *parent = nullptr) : QObject(parent) { }
 
     int itemsPerPage() const override { return m_itemsPerPage; }
     void setItemsPerPage(int n)

@@ -64,7 +64,7 @@ signals:
 protected:
     /** "normal" while open ("disabled" when not enabled), "closed" otherwise. */
     QString getCurrentSkinState() const override;
-    virtual void aboutToOpen() {}
+    virtual void aboutToOpen() { }
 
 private:
     void setShown(bool shown);

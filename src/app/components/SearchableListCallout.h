@@ -9,7 +9,6 @@
 
 namespace ledgerwick {
 
-
 /**
  * A pick-one list with a search field over its own copy of the rows. Opening empties the search
  * field (and asks for its focus unless preventAutoFocus); every change of it filters the copy.

@@ -13,7 +13,7 @@ class SectionList : public SelectableList
     QML_ELEMENT
     Q_PROPERTY(QString sectionField READ sectionField WRITE setSectionField NOTIFY sectionFieldChanged)
 public:
-    explicit SectionList(QQuickItem *parent = nullptr) : SelectableList(parent) {}
+    explicit SectionList(QQuickItem *parent = nullptr) : SelectableList(parent) { }
 
     QString sectionField() const { return m_sectionField; }
     void setSectionField(const QString &field);

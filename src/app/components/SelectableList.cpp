@@ -1,8 +1,8 @@
 #include "SelectableList.h"
 
-#include "brenlo/components/list/ProviderModel.h"
-#include "ScriptEngine.h"
 #include "InfiniteListProvider.h"
+#include "ScriptEngine.h"
+#include "brenlo/components/list/ProviderModel.h"
 #include "platform/collections/ListCollection.h"
 
 #include <QAbstractItemModel>
@@ -12,7 +12,8 @@
 
 namespace ledgerwick {
 
-SelectableList::SelectableList(QQuickItem *parent) : brenlo::SkinnableComponent(parent) {}
+SelectableList::SelectableList(QQuickItem *parent) : brenlo::SkinnableComponent(parent)
+{ }
 
 void SelectableList::partAdded(const QString &name, QObject *instance)
 {

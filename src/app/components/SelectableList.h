@@ -41,7 +41,7 @@ class SelectableList : public brenlo::SkinnableComponent
     Q_PROPERTY(QQmlComponent *itemRenderer READ itemRenderer WRITE setItemRenderer NOTIFY itemRendererChanged)
     /** row -> component; when set it picks the renderer of each row. */
     Q_PROPERTY(QJSValue itemRendererFunction READ itemRendererFunction WRITE setItemRendererFunction NOTIFY
-                   itemRendererChanged)
+            itemRendererChanged)
     /** The skin part that shows the rows. */
     Q_PROPERTY(QQuickItem *dataGroup READ dataGroup NOTIFY dataGroupChanged)
 public:

@@ -2,7 +2,8 @@
 
 namespace ledgerwick {
 
-TransparentMobileTextInput::TransparentMobileTextInput(QQuickItem *parent) : brenlo::SkinnableComponent(parent) {}
+TransparentMobileTextInput::TransparentMobileTextInput(QQuickItem *parent) : brenlo::SkinnableComponent(parent)
+{ }
 
 void TransparentMobileTextInput::setText(const QString &v)
 {

@@ -1,31 +1,31 @@
 #include "ApplicationContext.h"
 
 #include "app/components/toast/AppDialogs.h"
-#include "app/controller/VersioningController.h"
 #include "app/controller/DepartmentsCategoriesController.h"
-#include "app/controller/pricebook/PricebookBrowseController.h"
-#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
-#include "app/utils/DeviceUtil.h"
-#include "app/utils/F.h"
-#include "brenlo/components/cache/ImageDataCache.h"
-#include "app/controller/auth/AuthController.h"
-#include "app/utils/analytics/GAAppTracker.h"
 #include "app/controller/UMController.h"
-#include "app/controller/locations/LocationsController.h"
+#include "app/controller/VersioningController.h"
+#include "app/controller/auth/AuthController.h"
 #include "app/controller/krv/EmployeesController.h"
+#include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
+#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
+#include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/controller/vendors/VendorsController.h"
+#include "app/model/Model.h"
+#include "app/model/ServiceConfig.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
+#include "app/skins/AppStyles.h"
 #include "app/soap/SoapDocTemplates.h"
+#include "app/utils/DeviceUtil.h"
+#include "app/utils/F.h"
+#include "app/utils/analytics/GAAppTracker.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountDateFormatVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
 #include "app/valueObjects/ProposedPricebookItem.h"
 #include "app/valueObjects/RecordRegistry.h"
-#include "app/model/Model.h"
-#include "app/skins/AppStyles.h"
-#include "app/model/ServiceConfig.h"
+#include "brenlo/components/cache/ImageDataCache.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/net/NetworkAccessFactory.h"
@@ -48,7 +48,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     if (!platform::EncryptedStore::hasApp()) {
         const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         platform::DesktopKeychain keychain;
-        platform::EncryptedStore::setApp(platform::EncryptedStore::open(base + "/secure", base + "/device.key", keychain));
+        platform::EncryptedStore::setApp(
+            platform::EncryptedStore::open(base + "/secure", base + "/device.key", keychain));
     }
     // The device facts and requests of this context (tests override them on it).
     platform::DeviceServices::setInstance(add(new platform::DeviceServices(this)));
@@ -74,8 +75,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     connect(m_model, &Model::accountUrlChanged, m_service, [this] { m_service->setEndpoint(m_model->accountUrl()); });
     auto tokenHosts = [this] {
         using S = platform::Settings;
-        QStringList hosts{m_serviceConfig->basic_service_url(), m_serviceConfig->edi_api_url(),
-                          m_serviceConfig->pim_api_url()};
+        QStringList hosts {
+            m_serviceConfig->basic_service_url(), m_serviceConfig->edi_api_url(), m_serviceConfig->pim_api_url()};
         if (m_settings)
             for (const char *key : {S::MainHost, S::EdiHost, S::PimApi, S::PimApiNumbered, S::OrderingCloudApi})
                 hosts.append(m_settings->text(QString::fromLatin1(key)));
@@ -97,8 +98,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     m_authController->setBus(&bus());
     add(new VersioningController(this));
     // Analytics posts to the collector setting; the shell configures the tracker.
-    GAAppTracker::setCollector(settings ? settings->text(platform::Settings::AnalyticsCollector) : QString(),
-                               m_service->network());
+    GAAppTracker::setCollector(
+        settings ? settings->text(platform::Settings::AnalyticsCollector) : QString(), m_service->network());
 
     // The account context and the user's rights.
     auto *profile = add(new UserProfileController(this));
@@ -135,10 +136,10 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     add(new brenlo::ImageDataCache(brenlo::ImageDataCache::storageLocation(), this));
 
     // Every context sets the namespace, so none keeps the one of a context before it.
-    SoapDocTemplates::setServiceNamespace(
-        settings ? settings->text(platform::Settings::InventoryNamespace,
-                                  SoapDocTemplates::defaultNamespace(settings->text(platform::Settings::EdiHost)))
-                 : QString());
+    SoapDocTemplates::setServiceNamespace(settings
+            ? settings->text(platform::Settings::InventoryNamespace,
+                SoapDocTemplates::defaultNamespace(settings->text(platform::Settings::EdiHost)))
+            : QString());
 }
 
 void registerRecordTypes()

@@ -12,13 +12,15 @@
 
 namespace ledgerwick {
 
-DepartmentsCategoriesController::DepartmentsCategoriesController(brenlo::IService *service, AuthController *auth,
-                                                                 QObject *parent)
-    : QObject(parent), m_service(service), m_auth(auth),
-      m_departments{new platform::ListCollection(this), {}, DepartmentsPath, DepartmentsGroup,
-                    &DepartmentsCategoriesController::departmentsIndexChange},
-      m_categories{new platform::ListCollection(this), {}, CategoriesPath, CategoriesGroup,
-                   &DepartmentsCategoriesController::categoriesIndexChange}
+DepartmentsCategoriesController::DepartmentsCategoriesController(
+    brenlo::IService *service, AuthController *auth, QObject *parent)
+    : QObject(parent),
+      m_service(service),
+      m_auth(auth),
+      m_departments {new platform::ListCollection(this), {}, DepartmentsPath, DepartmentsGroup,
+          &DepartmentsCategoriesController::departmentsIndexChange},
+      m_categories {new platform::ListCollection(this), {}, CategoriesPath, CategoriesGroup,
+          &DepartmentsCategoriesController::categoriesIndexChange}
 {
     if (m_auth) {
         m_lastStatus = m_auth->authStatus();
@@ -85,7 +87,7 @@ void DepartmentsCategoriesController::apply(Kind &kind, const QCborValue &data)
     }
     kind.list->setSource(records);
     kind.index = index;
-    emit (this->*kind.indexChange)();
+    emit(this->*kind.indexChange)();
 }
 
 QString DepartmentsCategoriesController::idOf(const QCborMap &record)

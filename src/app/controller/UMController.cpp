@@ -25,7 +25,7 @@ struct Rights
 {
     RightsState state = RightsState::Initial;
     QHash<QString, QCborValue> permissions; // id text -> `allowed` as received
-    QHash<QString, bool> components;        // path key -> allowed
+    QHash<QString, bool> components; // path key -> allowed
     int revision = 0;
 };
 
@@ -115,7 +115,7 @@ bool truthy(const QCborValue &v)
 bool emptyData(const QCborValue &v)
 {
     return v.isNull() || v.isUndefined() || (v.isString() && v.toString().isEmpty())
-           || (v.isArray() && v.toArray().isEmpty());
+        || (v.isArray() && v.toArray().isEmpty());
 }
 
 // A catalogue id as text, whether the list sent it as a text or a number.
@@ -251,7 +251,7 @@ void UMController::applyReply(const QCborValue &data)
         if (!path.isString() || path.toString().isEmpty())
             continue;
         r.components.insert(StringHelper::safeEncodeURIComponent(path.toString()),
-                            !e.toMap().value(QStringLiteral("allowed")).isFalse());
+            !e.toMap().value(QStringLiteral("allowed")).isFalse());
     }
 }
 

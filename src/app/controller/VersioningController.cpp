@@ -20,7 +20,8 @@ const QString VersioningController::RELEASE_NOTES = QStringLiteral(
     "- Auto data loading for various reports.\n- Items Lookup.\n- Inventory Count.\n- Shelf Tags generation.\n"
     "- Loss Prevention Cameras.\n- Brenlo devices and orders queue.");
 
-VersioningController::VersioningController(QObject *parent) : QObject(parent) {}
+VersioningController::VersioningController(QObject *parent) : QObject(parent)
+{ }
 
 VersioningController *VersioningController::create(QQmlEngine *engine, QJSEngine *)
 {
@@ -36,12 +37,12 @@ void VersioningController::handleVersion(QQuickItem *owner)
 {
     const QVariant stored = EncryptedLocalStorageHelper::getValue(QString::fromLatin1(StoreKey));
     const QString last = stored.metaType().id() == QMetaType::QVariantMap
-                             ? stored.toMap().value(QStringLiteral("appVersion")).toString()
-                             : QString();
+        ? stored.toMap().value(QStringLiteral("appVersion")).toString()
+        : QString();
     if (!last.isEmpty() && last == getAppVersion())
         return;
-    EncryptedLocalStorageHelper::setValue(QString::fromLatin1(StoreKey),
-                                          QVariantMap{{QStringLiteral("appVersion"), getAppVersion()}});
+    EncryptedLocalStorageHelper::setValue(
+        QString::fromLatin1(StoreKey), QVariantMap {{QStringLiteral("appVersion"), getAppVersion()}});
     if (owner)
         showNewVersionInfo(owner);
 }

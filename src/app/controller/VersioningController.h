@@ -13,8 +13,6 @@ class QQuickItem;
 
 namespace ledgerwick {
 
-
-
 /** The app's version and its "What's New" notes: shown once per new version and on request. */
 class VersioningController : public QObject
 {

@@ -19,11 +19,12 @@ public:
     static inline const QString KRV_POS_JOURNAL_FILTERS_REQUEST = QStringLiteral("krv_pos_journal_filters_request");
     static inline const QString PERMISSION_REQUEST = QStringLiteral("permission_request");
 
-    explicit CardNavigationEvent(QString type, QVariant data = {}) : type(std::move(type)), data(std::move(data)) {}
+    explicit CardNavigationEvent(QString type, QVariant data = {}) : type(std::move(type)), data(std::move(data)) { }
     QString selector() const override { return type; }
 
     QString type;
-    /** For "invoice_item_document" a map (or record) with `item` and `invoice`; "permission_request" a list of texts. */
+    /** For "invoice_item_document" a map (or record) with `item` and `invoice`; "permission_request" a list of texts.
+     */
     QVariant data;
 };
 

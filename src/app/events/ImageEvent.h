@@ -17,8 +17,7 @@ public:
 
     explicit ImageEvent(QString type, bool bubbles = true, QVariant imageData = {})
         : type(std::move(type)), bubbles(bubbles), imageData(std::move(imageData))
-    {
-    }
+    { }
     QString selector() const override { return type; }
 
     QString type;

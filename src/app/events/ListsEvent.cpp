@@ -6,9 +6,9 @@ ListsEvent::ListsEvent(QString type, QVariant item, const QList<PropertyChangeEv
     : type(std::move(type)), item(std::move(item))
 {
     for (const PropertyChangeEvent &c : changes) {
-        propertiesChanged.insert(c.property, QVariantMap{{QStringLiteral("property"), c.property},
-                                                         {QStringLiteral("oldValue"), c.oldValue},
-                                                         {QStringLiteral("newValue"), c.newValue}});
+        propertiesChanged.insert(c.property,
+            QVariantMap {{QStringLiteral("property"), c.property}, {QStringLiteral("oldValue"), c.oldValue},
+                {QStringLiteral("newValue"), c.newValue}});
     }
 }
 

@@ -33,7 +33,7 @@ class RefreshDataMessage final : public platform::Message
 class LocationSelectedMessage final : public platform::Message
 {
 public:
-    explicit LocationSelectedMessage(LocationModel *location) : location(location) {}
+    explicit LocationSelectedMessage(LocationModel *location) : location(location) { }
     QPointer<LocationModel> location;
 };
 
@@ -43,8 +43,7 @@ class ShowBusyIndicatorMessage final : public platform::Message
 public:
     explicit ShowBusyIndicatorMessage(QQuickItem *owner, QString status = QString(), bool fog = false)
         : owner(owner), status(std::move(status)), fog(fog)
-    {
-    }
+    { }
     QPointer<QQuickItem> owner;
     QString status;
     bool fog;
@@ -59,7 +58,7 @@ class HideBusyIndicatorMessage final : public platform::Message
 class SetStatusBarBusy final : public platform::Message
 {
 public:
-    explicit SetStatusBarBusy(bool value) : value(value) {}
+    explicit SetStatusBarBusy(bool value) : value(value) { }
     bool value;
 };
 
@@ -67,7 +66,7 @@ public:
 class LocationsControllerErrorMessage final : public platform::Message
 {
 public:
-    explicit LocationsControllerErrorMessage(QString message) : message(std::move(message)) {}
+    explicit LocationsControllerErrorMessage(QString message) : message(std::move(message)) { }
     QString message;
 };
 

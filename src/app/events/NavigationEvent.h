@@ -33,7 +33,7 @@ public:
     static inline const QString FAVORITES_OPTION = QStringLiteral("favorites");
     static inline const QString ABOUT_OPTION = QStringLiteral("about");
 
-    explicit NavigationEvent(QString type, QString option = {}) : type(std::move(type)), option(std::move(option)) {}
+    explicit NavigationEvent(QString type, QString option = {}) : type(std::move(type)), option(std::move(option)) { }
 
     QString type;
     QString option;

@@ -42,7 +42,8 @@ QVariantList ChartGalleryData::storeSales(const QString &id) const
 {
     QVariantList list;
     for (const QCborValue &v : location(id).value(QStringLiteral("StoreSalesDetailed")).toArray())
-        list.append(point(v.toMap().value(QStringLiteral("date")), number(v.toMap().value(QStringLiteral("totalStore")))));
+        list.append(
+            point(v.toMap().value(QStringLiteral("date")), number(v.toMap().value(QStringLiteral("totalStore")))));
     return list;
 }
 
@@ -59,9 +60,9 @@ QVariantList ChartGalleryData::fuelSales(const QString &id) const
     }
     QVariantList list;
     for (const QString &name : names)
-        list.append(QVariantMap{{QStringLiteral("name"), name},
-                                {QStringLiteral("color"), QColor::fromRgb(GetProductColor::GetProductColorByName(name))},
-                                {QStringLiteral("points"), points.value(name)}});
+        list.append(QVariantMap {{QStringLiteral("name"), name},
+            {QStringLiteral("color"), QColor::fromRgb(GetProductColor::GetProductColorByName(name))},
+            {QStringLiteral("points"), points.value(name)}});
     return list;
 }
 
@@ -69,8 +70,8 @@ QVariantList ChartGalleryData::profitByCategory(const QString &id) const
 {
     QVariantList list;
     for (const QCborValue &v : location(id).value(QStringLiteral("StoreProfitByCategory")).toArray())
-        list.append(QVariantMap{{QStringLiteral("label"), v.toMap().value(QStringLiteral("itemtagvalue")).toString()},
-                                {QStringLiteral("value"), number(v.toMap().value(QStringLiteral("profit")))}});
+        list.append(QVariantMap {{QStringLiteral("label"), v.toMap().value(QStringLiteral("itemtagvalue")).toString()},
+            {QStringLiteral("value"), number(v.toMap().value(QStringLiteral("profit")))}});
     return list;
 }
 

@@ -18,7 +18,7 @@ class DataStatus : public QObject
 public:
     enum : int { INIT = 0, LOADING = 1, READY = 2, ERROR = 3, DIRTY = 4 };
 
-    explicit DataStatus(QObject *parent = nullptr) : QObject(parent) {}
+    explicit DataStatus(QObject *parent = nullptr) : QObject(parent) { }
 
     int status() const { return m_status; }
     void setStatus(int s)

@@ -19,7 +19,7 @@ public:
     static constexpr auto PHONE = "phone";
     static constexpr auto TABLET = "tablet";
 
-    explicit FormFactor(const QString &value = PHONE, QObject *parent = nullptr) : QObject(parent), m_value(value) {}
+    explicit FormFactor(const QString &value = PHONE, QObject *parent = nullptr) : QObject(parent), m_value(value) { }
 
     QString value() const { return m_value; }
     void setValue(const QString &v)

@@ -19,7 +19,8 @@ LocalizationsArray::LocalizationsArray(QObject *parent) : QObject(parent)
         {"ru_RU", "Русский (Russian)", "Русский"},
     };
     for (const auto &r : rows)
-        m_rows.append(new LocaleVO(QString::fromLatin1(r.locale), QString::fromUtf8(r.label), QString::fromUtf8(r.own), this));
+        m_rows.append(
+            new LocaleVO(QString::fromLatin1(r.locale), QString::fromUtf8(r.label), QString::fromUtf8(r.own), this));
 }
 
 QVariantList LocalizationsArray::localizationsList() const

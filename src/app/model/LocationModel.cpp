@@ -2,7 +2,8 @@
 
 namespace ledgerwick {
 
-LocationModel::LocationModel(QObject *parent) : QObject(parent), m_status(new DataStatus(this)) {}
+LocationModel::LocationModel(QObject *parent) : QObject(parent), m_status(new DataStatus(this))
+{ }
 
 void LocationModel::setId(const QString &id)
 {

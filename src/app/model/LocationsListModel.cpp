@@ -12,8 +12,8 @@
 
 namespace ledgerwick {
 
-std::optional<QList<LocationsListModel::Step>> LocationsListModel::updateList(const QList<quintptr> &shown,
-                                                                              const QList<quintptr> &next)
+std::optional<QList<LocationsListModel::Step>> LocationsListModel::updateList(
+    const QList<quintptr> &shown, const QList<quintptr> &next)
 {
     QHash<quintptr, int> position;
     for (int i = 0; i < next.size(); ++i)
@@ -38,7 +38,8 @@ std::optional<QList<LocationsListModel::Step>> LocationsListModel::updateList(co
     return steps;
 }
 
-LocationsListModel::LocationsListModel(QObject *parent) : QAbstractListModel(parent) {}
+LocationsListModel::LocationsListModel(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 void LocationsListModel::setSourceLocations(platform::ListCollection *source)
 {
@@ -60,7 +61,8 @@ void LocationsListModel::setSourceLocations(platform::ListCollection *source)
     followReady();
     rebuild();
     emit sourceLocationsChanged();
-    emit propertyChange(QStringLiteral("sourceLocations"), QVariant::fromValue(old), QVariant::fromValue<QObject *>(source));
+    emit propertyChange(
+        QStringLiteral("sourceLocations"), QVariant::fromValue(old), QVariant::fromValue<QObject *>(source));
 }
 
 // A location whose summary is still to come rebuilds the list when it is ready.

@@ -26,7 +26,8 @@ class LocationsListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(platform::ListCollection *sourceLocations READ sourceLocations WRITE setSourceLocations NOTIFY sourceLocationsChanged)
+    Q_PROPERTY(platform::ListCollection *sourceLocations READ sourceLocations WRITE setSourceLocations NOTIFY
+            sourceLocationsChanged)
     Q_PROPERTY(QString searchString READ searchString WRITE setSearchString NOTIFY searchStringChanged)
     Q_PROPERTY(ledgerwick::TagModel *tag READ tag WRITE setTag NOTIFY tagChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)

@@ -6,7 +6,8 @@
 
 namespace ledgerwick {
 
-Model::Model(QObject *parent) : QObject(parent), m_formFactor(new FormFactor(FormFactor::PHONE, this)) {}
+Model::Model(QObject *parent) : QObject(parent), m_formFactor(new FormFactor(FormFactor::PHONE, this))
+{ }
 
 Model *Model::create(QQmlEngine *engine, QJSEngine *)
 {
@@ -40,7 +41,8 @@ void Model::setSelectedLocation(LocationModel *v)
     QObject *old = m_selectedLocation;
     m_selectedLocation = v;
     emit selectedLocationChanged();
-    emit propertyChange(QStringLiteral("selectedLocation"), QVariant::fromValue(old), QVariant::fromValue<QObject *>(v));
+    emit propertyChange(
+        QStringLiteral("selectedLocation"), QVariant::fromValue(old), QVariant::fromValue<QObject *>(v));
 }
 
 void Model::setSidebarVisible(bool v)

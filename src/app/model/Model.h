@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/valueObjects/AccountPreferencesVO.h"
 #include "FormFactor.h"
 #include "LocationModel.h"
+#include "app/valueObjects/AccountPreferencesVO.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,10 +20,12 @@ class Model : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(ledgerwick::AccountPreferencesVO *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
+    Q_PROPERTY(
+        ledgerwick::AccountPreferencesVO *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     /** The account's back-office base URL; the request service follows it. */
     Q_PROPERTY(QString accountUrl READ accountUrl WRITE setAccountUrl NOTIFY accountUrlChanged)
-    Q_PROPERTY(ledgerwick::LocationModel *selectedLocation READ selectedLocation WRITE setSelectedLocation NOTIFY selectedLocationChanged)
+    Q_PROPERTY(ledgerwick::LocationModel *selectedLocation READ selectedLocation WRITE setSelectedLocation NOTIFY
+            selectedLocationChanged)
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible WRITE setSidebarVisible NOTIFY sidebarVisibleChanged)
     Q_PROPERTY(ledgerwick::FormFactor *formFactor READ formFactor WRITE setFormFactor NOTIFY formFactorChanged)
 public:

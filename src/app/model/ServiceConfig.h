@@ -17,7 +17,8 @@ class ServiceConfig : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the context")
-    Q_PROPERTY(QString basic_service_url READ basic_service_url WRITE setBasic_service_url NOTIFY basic_service_urlChanged)
+    Q_PROPERTY(
+        QString basic_service_url READ basic_service_url WRITE setBasic_service_url NOTIFY basic_service_urlChanged)
     Q_PROPERTY(QString pim_api_url READ pim_api_url WRITE setPim_api_url NOTIFY pim_api_urlChanged)
     Q_PROPERTY(QString edi_api_url READ edi_api_url WRITE setEdi_api_url NOTIFY edi_api_urlChanged)
 public:

@@ -22,7 +22,7 @@ class TagModel : public QObject
     /** The record's name; empty without a record. */
     Q_PROPERTY(QString name READ name NOTIFY tagVOChanged)
 public:
-    explicit TagModel(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TagModel(QObject *parent = nullptr) : QObject(parent) { }
 
     TagVO *tagVO() const { return m_tagVO; }
     void setTagVO(TagVO *vo)

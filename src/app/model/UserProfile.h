@@ -22,7 +22,7 @@ class UserProfile : public QObject
     /** Never filled: the password lives only in the encrypted store. */
     Q_PROPERTY(QString password READ password CONSTANT)
 public:
-    explicit UserProfile(QObject *parent = nullptr) : QObject(parent) {}
+    explicit UserProfile(QObject *parent = nullptr) : QObject(parent) { }
 
     QString account_id() const { return m_account_id; }
     void setAccount_id(const QString &v) { set(m_account_id, v, &UserProfile::account_idChanged); }

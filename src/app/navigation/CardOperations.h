@@ -113,8 +113,8 @@ class INavigatorView
 public:
     virtual ~INavigatorView() = default;
     virtual void setViewData(const QVariant &data) { Q_UNUSED(data) }
-    virtual void viewActivated() {}
-    virtual void viewDeactivated() {}
+    virtual void viewActivated() { }
+    virtual void viewDeactivated() { }
 };
 
 } // namespace ledgerwick

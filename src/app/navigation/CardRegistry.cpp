@@ -46,19 +46,13 @@ CardRegistry &CardRegistry::instance()
 const QStringList &CardRegistry::stackingOrder()
 {
     static const QStringList order = {
-        QStringLiteral("locationsListCard"),    // the tablet sidebar, right above the navigator
-        QStringLiteral("shiftReportCard"),
-        QStringLiteral("docflowDocumentCard"),
-        QStringLiteral("editInvoiceCard"),
-        QStringLiteral("editInvoiceItemCard"),  // opened from the invoice card
-        QStringLiteral("cycleCountCard"),
-        QStringLiteral("printShelfTagsCard"),
-        QStringLiteral("krvLiveCard"),
-        QStringLiteral("brenloCard"),
-        QStringLiteral("krvJournalEventCard"),
-        QStringLiteral("krvJournalFilterCard"),
-        QStringLiteral("pricebookItemCard"),    // the item picker of the cards below
-        QStringLiteral("imageViewerCard"),      // pictures of documents, items and journal events
+        QStringLiteral("locationsListCard"), // the tablet sidebar, right above the navigator
+        QStringLiteral("shiftReportCard"), QStringLiteral("docflowDocumentCard"), QStringLiteral("editInvoiceCard"),
+        QStringLiteral("editInvoiceItemCard"), // opened from the invoice card
+        QStringLiteral("cycleCountCard"), QStringLiteral("printShelfTagsCard"), QStringLiteral("krvLiveCard"),
+        QStringLiteral("brenloCard"), QStringLiteral("krvJournalEventCard"), QStringLiteral("krvJournalFilterCard"),
+        QStringLiteral("pricebookItemCard"), // the item picker of the cards below
+        QStringLiteral("imageViewerCard"), // pictures of documents, items and journal events
         QStringLiteral("permissionRequestCard"), // asked for from anywhere
     };
     return order;

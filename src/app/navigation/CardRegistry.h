@@ -24,20 +24,20 @@
  * "lw.navigation", info level, so tests see no warning). Tests register fixtures with add().
  */
 #define LW_LOOK_URL(Class) QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/" #Class ".qml"))
-#define LW_REGISTER_CARD(member, Class)                                                                 \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool lwRegisteredCard_##member =                                            \
-        ::ledgerwick::CardRegistry::instance().add(QStringLiteral(#member), LW_LOOK_URL(Class));        \
+#define LW_REGISTER_CARD(member, Class)                                                                                \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool lwRegisteredCard_##member                                                              \
+        = ::ledgerwick::CardRegistry::instance().add(QStringLiteral(#member), LW_LOOK_URL(Class));                     \
     }
-#define LW_REGISTER_SUMMARY_GROUP(Class)                                                                \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool lwRegisteredGroup_##Class =                                            \
-        ::ledgerwick::SummaryGroupRegistry::instance().add(QStringLiteral(#Class), LW_LOOK_URL(Class)); \
+#define LW_REGISTER_SUMMARY_GROUP(Class)                                                                               \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool lwRegisteredGroup_##Class                                                              \
+        = ::ledgerwick::SummaryGroupRegistry::instance().add(QStringLiteral(#Class), LW_LOOK_URL(Class));              \
     }
-#define LW_REGISTER_VIEW(Class)                                                                         \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool lwRegisteredView_##Class =                                             \
-        ::ledgerwick::ViewRegistry::instance().add(QStringLiteral(#Class), LW_LOOK_URL(Class));         \
+#define LW_REGISTER_VIEW(Class)                                                                                        \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool lwRegisteredView_##Class                                                               \
+        = ::ledgerwick::ViewRegistry::instance().add(QStringLiteral(#Class), LW_LOOK_URL(Class));                      \
     }
 
 namespace ledgerwick {
@@ -46,7 +46,7 @@ namespace ledgerwick {
 class LookRegistry
 {
 public:
-    explicit LookRegistry(const char *kind) : m_kind(kind) {}
+    explicit LookRegistry(const char *kind) : m_kind(kind) { }
 
     /** Registers (or replaces) a look; true, so a class can register at start. */
     bool add(const QString &name, const QUrl &look);
@@ -76,7 +76,7 @@ public:
     static const QStringList &stackingOrder();
 
 private:
-    CardRegistry() : LookRegistry("card") {}
+    CardRegistry() : LookRegistry("card") { }
 };
 
 /** The location summary's cards by class name ("ShiftsGroup"); LocationMenuView places and gates them. */
@@ -86,7 +86,7 @@ public:
     static SummaryGroupRegistry &instance();
 
 private:
-    SummaryGroupRegistry() : LookRegistry("summary group") {}
+    SummaryGroupRegistry() : LookRegistry("summary group") { }
 };
 
 /** The navigator views the shell's routing pushes, by class name ("DocflowListView"). */
@@ -96,7 +96,7 @@ public:
     static ViewRegistry &instance();
 
 private:
-    ViewRegistry() : LookRegistry("view") {}
+    ViewRegistry() : LookRegistry("view") { }
 };
 
 } // namespace ledgerwick

@@ -29,7 +29,8 @@ bool outsideLayer(const QString &member)
 
 } // namespace
 
-MainLayer::MainLayer(QObject *parent) : QObject(parent) {}
+MainLayer::MainLayer(QObject *parent) : QObject(parent)
+{ }
 
 void MainLayer::setHost(QQuickItem *host)
 {
@@ -89,7 +90,8 @@ QQuickItem *MainLayer::make(const QString &member, const QUrl &look)
     QObject *object = component.createWithInitialProperties({{QStringLiteral("visible"), false}}, context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
-        qCWarning(lcNavigation, "card %s could not be made: %s", qPrintable(member), qPrintable(component.errorString()));
+        qCWarning(
+            lcNavigation, "card %s could not be made: %s", qPrintable(member), qPrintable(component.errorString()));
         delete object;
         return nullptr;
     }

@@ -12,17 +12,17 @@
 #include "app/events/ImageEvent.h"
 #include "app/events/Messages.h"
 #include "app/events/NavigationEvent.h"
-#include "app/utils/ScanBarcodeEvent.h"
 #include "app/model/Model.h"
 #include "app/utils/Localization.h"
+#include "app/utils/ScanBarcodeEvent.h"
 #include "app/utils/analytics/GAAppTracker.h"
 #include "app/utils/ga/GAContextBuilder.h"
 #include "app/utils/ga/GAEvents.h"
 #include "platform/context/MessageBus.h"
 
-#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <array>
@@ -36,7 +36,8 @@ struct NavigationRouter::Permissions
     PriceBookmanager priceBookmanagerPermission;
     ShelfTags shelfTagsPermission;
     VideoJournalreport videoJournalPermission;
-    StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport storeMerchandiseDeliveriesandInvoicesPendingInvoicesreport;
+    StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport
+        storeMerchandiseDeliveriesandInvoicesPendingInvoicesreport;
     // The drawer shows these two entries only with their rights; the routing asks the same.
     Cyclecounttickets cycleCountPermission;
     DocsScanner docsScannerPermission;
@@ -77,9 +78,13 @@ QVariant memberOf(const QVariant &value, const char *name)
 
 } // namespace
 
-NavigationRouter::NavigationRouter(ViewNavigator *navigator, MainLayer *layer, Model *model, platform::MessageBus *bus,
-                                   QObject *parent)
-    : QObject(parent), m_navigator(navigator), m_layer(layer), m_model(model), m_bus(bus),
+NavigationRouter::NavigationRouter(
+    ViewNavigator *navigator, MainLayer *layer, Model *model, platform::MessageBus *bus, QObject *parent)
+    : QObject(parent),
+      m_navigator(navigator),
+      m_layer(layer),
+      m_model(model),
+      m_bus(bus),
       m_rights(std::make_unique<Permissions>())
 {
     m_analytics.screenview = [](const QString &screen) { GAAppTracker::screenview(screen); };
@@ -102,8 +107,8 @@ void NavigationRouter::subscribe()
         return;
     m_bus->subscribe<CardNavigationEvent>(this, [this](const CardNavigationEvent &e) { navigationEventHandler(e); });
     m_bus->subscribe<ScanBarcodeEvent>(this, [this](const ScanBarcodeEvent &e) { onSWBarcodeSandRequest(e); });
-    m_bus->subscribe<ImageEvent>(this, [this](const ImageEvent &e) { showImageFullscreen(e); },
-                                 ImageEvent::SHOW_IMAGE_FULLSCREEN);
+    m_bus->subscribe<ImageEvent>(
+        this, [this](const ImageEvent &e) { showImageFullscreen(e); }, ImageEvent::SHOW_IMAGE_FULLSCREEN);
     m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { onLocationSelect(); });
 }
 
@@ -189,7 +194,7 @@ void NavigationRouter::menuDrawer_itemSelectedHandler(const QString &option)
             m_navigator->pushView(RECEIVE_PURCHASES_VIEW, Localization::text("receive_purchases"));
         } else if (m_bus) {
             const QString breadcrumb = ExtendedDescriptionProvider::describe(&right);
-            m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, QStringList{breadcrumb}));
+            m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, QStringList {breadcrumb}));
         }
     } else {
         for (const DocumentKind &kind : documentKinds())
@@ -227,7 +232,7 @@ void NavigationRouter::navigationEventHandler(const CardNavigationEvent &event)
     const QString &type = event.type;
     if (type == C::NAVIGATE_DOCFLOW_DOCUMENT || type == C::NAVIGATE_SHIFT_REPORT) {
         const QString member = type == C::NAVIGATE_DOCFLOW_DOCUMENT ? QStringLiteral("docflowDocumentCard")
-                                                                     : QStringLiteral("shiftReportCard");
+                                                                    : QStringLiteral("shiftReportCard");
         QQuickItem *c = card(member);
         if (!c)
             return;
@@ -280,7 +285,8 @@ void NavigationRouter::closeForegroundElement()
             return;
         }
     }
-    if (m_navigator->length() == 0 || isActive(LOGIN_VIEW) || isActive(LOCATION_MENU_VIEW) || m_navigator->inTransition())
+    if (m_navigator->length() == 0 || isActive(LOGIN_VIEW) || isActive(LOCATION_MENU_VIEW)
+        || m_navigator->inTransition())
         return;
     m_navigator->popView();
 }
@@ -348,9 +354,9 @@ void NavigationRouter::onBarcodeScanned(const QString &scanned)
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (m_analytics.event)
         m_analytics.event(pricebookGAEvents::PRICEBOOK, pricebookGAEvents::BARCODE_SCANNED,
-                          digits.match(code).hasMatch()
-                              ? GAContextBuilder::getEventLabelWithContext({{QStringLiteral("barcode"), code}})
-                              : GAContextBuilder::getEventLabelWithContext());
+            digits.match(code).hasMatch()
+                ? GAContextBuilder::getEventLabelWithContext({{QStringLiteral("barcode"), code}})
+                : GAContextBuilder::getEventLabelWithContext());
 }
 
 void NavigationRouter::onPanelBarcode()

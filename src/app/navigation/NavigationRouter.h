@@ -63,8 +63,8 @@ public:
         std::function<void(const QString &category, const QString &action, const QVariant &label)> event;
     };
 
-    NavigationRouter(ViewNavigator *navigator, MainLayer *layer, Model *model, platform::MessageBus *bus,
-                     QObject *parent = nullptr);
+    NavigationRouter(
+        ViewNavigator *navigator, MainLayer *layer, Model *model, platform::MessageBus *bus, QObject *parent = nullptr);
     ~NavigationRouter() override;
 
     /** The model and the bus, when they come after the router (the shell's context). */

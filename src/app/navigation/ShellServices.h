@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-
 namespace ledgerwick {
 
 // What the shell asks of the managed objects that later subsystems add to the context. Each is

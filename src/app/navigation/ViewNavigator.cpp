@@ -13,7 +13,8 @@ namespace ledgerwick {
 
 Q_DECLARE_LOGGING_CATEGORY(lcNavigation)
 
-ViewNavigator::ViewNavigator(QObject *parent) : QObject(parent) {}
+ViewNavigator::ViewNavigator(QObject *parent) : QObject(parent)
+{ }
 
 ViewNavigator::~ViewNavigator()
 {
@@ -170,7 +171,8 @@ void ViewNavigator::dispose(QQuickItem *item)
         return;
     // The renderer slides it out first; it goes once the slide is over.
     QPointer<QQuickItem> doomed = item;
-    platform::FrameTicker::instance().callAfterSeconds((SlideMs + 50) / 1000.0, [doomed] { delete doomed.data(); }, this);
+    platform::FrameTicker::instance().callAfterSeconds(
+        (SlideMs + 50) / 1000.0, [doomed] { delete doomed.data(); }, this);
 }
 
 } // namespace ledgerwick

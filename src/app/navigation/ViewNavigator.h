@@ -65,7 +65,7 @@ public:
     Q_INVOKABLE void popAll();
 
     /** The renderer's slide ended early or late: the model's own clock decides, this is ignored. */
-    Q_INVOKABLE void renderDone() {}
+    Q_INVOKABLE void renderDone() { }
 
 signals:
     void activeViewChanged();

@@ -36,8 +36,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace ledgerwick {
@@ -48,9 +48,8 @@ namespace {
 
 Main::Scheduler &scheduler()
 {
-    static Main::Scheduler s = [](int ms, QObject *context, std::function<void()> fn) {
-        QTimer::singleShot(ms, context, std::move(fn));
-    };
+    static Main::Scheduler s
+        = [](int ms, QObject *context, std::function<void()> fn) { QTimer::singleShot(ms, context, std::move(fn)); };
     return s;
 }
 
@@ -61,8 +60,7 @@ QPointer<Main> &current()
 }
 
 // Analytics and the device services must never stop the shell's own steps.
-template<class F>
-void guarded(const char *what, F &&fn)
+template<class F> void guarded(const char *what, F &&fn)
 {
     try {
         fn();
@@ -74,18 +72,20 @@ void guarded(const char *what, F &&fn)
 } // namespace
 
 Main::Main(QQuickItem *parent)
-    : QQuickItem(parent), m_navigator(new ViewNavigator(this)), m_layer(new MainLayer(this)),
+    : QQuickItem(parent),
+      m_navigator(new ViewNavigator(this)),
+      m_layer(new MainLayer(this)),
       m_router(new NavigationRouter(m_navigator, m_layer, nullptr, nullptr, this)),
       m_wedge(new ScanBarcodeHardwareUtil(this))
 {
     m_router->setChrome({[this] { return menuButtonVisible(); }, [this] { setMenu(true); }, [this] { return tablet(); },
-                         [this] { return layoutScale(); }});
+        [this] { return layoutScale(); }});
     connect(m_navigator, &ViewNavigator::viewChangeStart, this, &Main::viewChangeStart);
     connect(m_navigator, &ViewNavigator::elementAdded, this, &Main::elementAdded);
     connect(m_navigator, &ViewNavigator::activeViewChanged, this, &Main::chromeChanged);
     connect(m_navigator, &ViewNavigator::inTransitionChanged, this, &Main::viewNavigatorInTransitionChanged);
     connect(m_wedge, &ScanBarcodeHardwareUtil::complete, this,
-            [this](const ScanBarcodeEvent &e) { m_router->onBarcodeScanned(e.data); });
+        [this](const ScanBarcodeEvent &e) { m_router->onBarcodeScanned(e.data); });
 }
 
 Main::~Main()
@@ -99,8 +99,7 @@ void Main::preinitialize(QQmlEngine *engine, ApplicationContext *context)
     guarded("configuring the rating prompt", [context] {
         platform::Settings *s = context ? context->settings() : nullptr;
         platform::AppServices::instance().configureRating(s ? s->text(platform::Settings::RatingAndroidId) : QString(),
-                                                          s ? s->text(platform::Settings::RatingIosId) : QString(),
-                                                          false, 7, 7);
+            s ? s->text(platform::Settings::RatingIosId) : QString(), false, 7, 7);
     });
     Localization::applyStored(engine);
 }
@@ -116,10 +115,10 @@ QString Main::describe(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void *)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
-                                                     std::free);
-        return QStringLiteral("%1:%2").arg(QString::fromLatin1(status == 0 && name ? name.get() : typeid(e).name()),
-                                           QString::fromUtf8(e.what()));
+        std::unique_ptr<char, void (*)(void *)> name(
+            abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status), std::free);
+        return QStringLiteral("%1:%2").arg(
+            QString::fromLatin1(status == 0 && name ? name.get() : typeid(e).name()), QString::fromUtf8(e.what()));
     } catch (...) {
         return QStringLiteral("unknown error occured");
     }
@@ -273,15 +272,16 @@ void Main::creationComplete()
                 if (e.messageType() == QtCriticalMsg || e.description().contains(QLatin1String("Error")))
                     reportUncaught(QStringLiteral("Error:%1").arg(e.line()));
         });
-    guarded("keeping the app running in the background", [] { platform::AppServices::instance().setRunsInBackground(true); });
+    guarded("keeping the app running in the background",
+        [] { platform::AppServices::instance().setRunsInBackground(true); });
     // The back key: taken before any other listener of the application's keys (the wedge among them).
     qApp->installEventFilter(this);
     // Cookies are off for the whole app in the network factory; slides are the navigator's (200 ms, leftwards).
     guarded("configuring analytics", [this] {
         platform::Context *context = platform::Context::of(qmlEngine(this));
         auto *settings = context ? context->get<platform::Settings>() : nullptr;
-        GAAppTracker::configure(settings ? settings->text(platform::Settings::AnalyticsId) : QString(),
-                                DebugModeCheck::isDebugBuild());
+        GAAppTracker::configure(
+            settings ? settings->text(platform::Settings::AnalyticsId) : QString(), DebugModeCheck::isDebugBuild());
     });
 }
 
@@ -356,8 +356,12 @@ void Main::applicationCompleteHandler()
         ff = forced;
     const bool isTablet = ff == QLatin1String(FormFactor::TABLET);
     if (m->formFactor())
-        m->formFactor()->setValue(isTablet ? QString::fromLatin1(FormFactor::TABLET) : QString::fromLatin1(FormFactor::PHONE));
-    guarded("the orientation", [&] { DeviceUtil::setAppOrientation(isTablet ? QString::fromLatin1(FormFactor::TABLET) : QString::fromLatin1(FormFactor::PHONE)); });
+        m->formFactor()->setValue(
+            isTablet ? QString::fromLatin1(FormFactor::TABLET) : QString::fromLatin1(FormFactor::PHONE));
+    guarded("the orientation", [&] {
+        DeviceUtil::setAppOrientation(
+            isTablet ? QString::fromLatin1(FormFactor::TABLET) : QString::fromLatin1(FormFactor::PHONE));
+    });
 
     if (AuthController *auth = m_context->authController())
         m_authConnection = connect(auth, &AuthController::authStatusChange, this, &Main::onAuthStatusChange);
@@ -417,12 +421,13 @@ void Main::onSignInSuccess()
         services.countLaunch();
         if (services.ratingConditionsMet()) {
             services.showRatingDialog();
-            GAAppTracker::eventInteraction(userGAEvents::USER, userGAEvents::APP_RATE_REQUESTED,
-                                           GAContextBuilder::getEventLabelWithContext());
+            GAAppTracker::eventInteraction(
+                userGAEvents::USER, userGAEvents::APP_RATE_REQUESTED, GAContextBuilder::getEventLabelWithContext());
         }
     });
     guarded("the sign-in event", [] {
-        GAAppTracker::eventInteraction(userGAEvents::USER, userGAEvents::SIGN_IN, GAContextBuilder::getEventLabelWithContext());
+        GAAppTracker::eventInteraction(
+            userGAEvents::USER, userGAEvents::SIGN_IN, GAContextBuilder::getEventLabelWithContext());
     });
     if (IImageUploadStarter *upload = m_context->get<IImageUploadStarter>())
         upload->startUploadProcess();

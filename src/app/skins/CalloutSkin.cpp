@@ -109,8 +109,8 @@ void CalloutSkin::attachHost()
     m_host = host;
     if (host) {
         host->setSkinFadesOut(true);
-        connect(host, &brenlo::SkinnableComponent::skinStateChanged, this,
-                [this] { setSkinState(m_host->skinState()); });
+        connect(
+            host, &brenlo::SkinnableComponent::skinStateChanged, this, [this] { setSkinState(m_host->skinState()); });
         connect(this, &CalloutSkin::stateChangeComplete, host, &PopUpContainer::skinStateChangeComplete);
         setSkinState(host->skinState());
     }
@@ -154,15 +154,17 @@ void CalloutSkin::setSkinState(const QString &state)
         const qint64 start = ticker.now();
         const double from = m_alpha;
         setAlpha(from, true);
-        m_fade = ticker.everyFrame([this, start, from] {
-            const double t = std::min(1.0, double(platform::FrameTicker::instance().now() - start) / FADE_MS);
-            setAlpha(from * (1 - t), true);
-            if (t < 1)
-                return true;
-            m_fade = 0;
-            emit stateChangeComplete();
-            return false;
-        }, this);
+        m_fade = ticker.everyFrame(
+            [this, start, from] {
+                const double t = std::min(1.0, double(platform::FrameTicker::instance().now() - start) / FADE_MS);
+                setAlpha(from * (1 - t), true);
+                if (t < 1)
+                    return true;
+                m_fade = 0;
+                emit stateChangeComplete();
+                return false;
+            },
+            this);
         emit skinStateChanged();
         return;
     }

@@ -2,7 +2,8 @@
 
 namespace ledgerwick {
 
-NoScrollBarScrollerSkin::NoScrollBarScrollerSkin(QQuickItem *parent) : brenlo::Skin(parent) {}
+NoScrollBarScrollerSkin::NoScrollBarScrollerSkin(QQuickItem *parent) : brenlo::Skin(parent)
+{ }
 
 bool NoScrollBarScrollerSkin::beginHighlightBitmapCapture()
 {

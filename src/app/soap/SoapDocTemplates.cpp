@@ -63,33 +63,33 @@ QString SoapDocTemplates::UploadInvResultExtTemplateTxt()
 
 QString SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt()
 {
-    return mEnvelope(mOperation(QStringLiteral("getPendingInvoicesByStationId"),
-                                QStringLiteral("<m:StationId>{{StationId}}</m:StationId>")));
+    return mEnvelope(mOperation(
+        QStringLiteral("getPendingInvoicesByStationId"), QStringLiteral("<m:StationId>{{StationId}}</m:StationId>")));
 }
 
 QString SoapDocTemplates::getInvoiceTemplateTxt()
 {
     return mEnvelope(mOperation(QStringLiteral("getInvoice"),
-                                QStringLiteral("<m:stationId>{{StationId}}</m:stationId>"
-                                               "<m:invoiceNumber>{{InvoiceId}}</m:invoiceNumber>"
-                                               "<m:invoiceDate>{{InvoiceDate}}</m:invoiceDate>"
-                                               "<m:vendorId>{{VendorId}}</m:vendorId>")));
+        QStringLiteral("<m:stationId>{{StationId}}</m:stationId>"
+                       "<m:invoiceNumber>{{InvoiceId}}</m:invoiceNumber>"
+                       "<m:invoiceDate>{{InvoiceDate}}</m:invoiceDate>"
+                       "<m:vendorId>{{VendorId}}</m:vendorId>")));
 }
 
 QString SoapDocTemplates::uploadInvoiceExtTemplateTxt()
 {
     return mEnvelope(mOperation(QStringLiteral("UploadInvoiceExt"),
-                                QStringLiteral("<m:File>{{InvoiceData}}</m:File><m:CheckIn>0</m:CheckIn>")));
+        QStringLiteral("<m:File>{{InvoiceData}}</m:File><m:CheckIn>0</m:CheckIn>")));
 }
 
 QString SoapDocTemplates::existsPendingInvoiceTemplateTxt()
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
-           + mEnvelope(mOperation(QStringLiteral("ExistsPendingInvoice"),
-                                  QStringLiteral("<m:StationId>{{StationId}}</m:StationId>"
-                                                 "<m:InvoiceDate>{{InvoiceDate}}</m:InvoiceDate>"
-                                                 "<m:InvoiceNumber>{{InvoiceNumber}}</m:InvoiceNumber>"
-                                                 "<m:VendorId>{{VendorId}}</m:VendorId>")));
+        + mEnvelope(mOperation(QStringLiteral("ExistsPendingInvoice"),
+            QStringLiteral("<m:StationId>{{StationId}}</m:StationId>"
+                           "<m:InvoiceDate>{{InvoiceDate}}</m:InvoiceDate>"
+                           "<m:InvoiceNumber>{{InvoiceNumber}}</m:InvoiceNumber>"
+                           "<m:VendorId>{{VendorId}}</m:VendorId>")));
 }
 
 QString SoapDocTemplates::MobileInventoryTemplateTxt()
@@ -99,7 +99,8 @@ QString SoapDocTemplates::MobileInventoryTemplateTxt()
 
 QString SoapDocTemplates::MobileInventoryItemTemplateTxt()
 {
-    return QStringLiteral("<Items><RowID>{{RowID}}</RowID><UPC>{{UPC}}</UPC><QTY>{{QTY}}</QTY><Time>{{Time}}</Time></Items>");
+    return QStringLiteral(
+        "<Items><RowID>{{RowID}}</RowID><UPC>{{UPC}}</UPC><QTY>{{QTY}}</QTY><Time>{{Time}}</Time></Items>");
 }
 
 QString SoapDocTemplates::fill(const QString &templateText, const Values &values)

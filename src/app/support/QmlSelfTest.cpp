@@ -1,12 +1,12 @@
 #include "QmlSelfTest.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QCoreApplication>
 
 namespace ledgerwick {
 
@@ -19,8 +19,7 @@ void collect(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
     if (s_problems && type != QtDebugMsg && type != QtInfoMsg) {
         const QString cat = QString::fromLatin1(ctx.category ? ctx.category : "");
-        if (cat.startsWith("qt.qml") || cat == "qml" || cat == "js" || cat == "default"
-            || msg.contains(".qml:"))
+        if (cat.startsWith("qt.qml") || cat == "qml" || cat == "js" || cat == "default" || msg.contains(".qml:"))
             s_problems->append(msg);
     }
     if (s_previous)

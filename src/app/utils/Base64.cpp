@@ -8,8 +8,8 @@ namespace {
 
 struct Tables
 {
-    std::array<char, 64> alphabet{};
-    std::array<int, 256> values{};
+    std::array<char, 64> alphabet {};
+    std::array<int, 256> values {};
 
     Tables()
     {

@@ -134,7 +134,7 @@ private:
     QString m_mask;
     std::array<QString, 12> m_months, m_shortMonths;
     std::array<QString, 7> m_weekdays, m_shortWeekdays;
-    std::array<QString, 2> m_ampm{QStringLiteral("AM"), QStringLiteral("PM")};
+    std::array<QString, 2> m_ampm {QStringLiteral("AM"), QStringLiteral("PM")};
 };
 
 MaskFormatter &maskFormatter()
@@ -148,7 +148,7 @@ enum class MaskKind { DateTime, Time, Date };
 bool maskAllowed(const QString &mask, MaskKind kind)
 {
     const QLatin1String letters = kind == MaskKind::DateTime ? QLatin1String("YMDEAJHKLNS")
-                                  : kind == MaskKind::Time   ? QLatin1String("AJHKLNS")
+        : kind == MaskKind::Time                             ? QLatin1String("AJHKLNS")
                                                              : QLatin1String("YMDE");
     for (qsizetype i = 0; i < mask.size();) {
         const QChar c = mask.at(i);
@@ -181,7 +181,7 @@ QString zoneDesignation(const QDateTime &date)
     const int minutes = date.offsetFromUtc() / 60;
     const int a = std::abs(minutes);
     return QStringLiteral("GMT ") + (minutes < 0 ? QStringLiteral("-") : QString()) + twoDigits(a / 60)
-           + twoDigits(a % 60);
+        + twoDigits(a % 60);
 }
 
 QString maskFormat(const QDateTime &date, QString mask, MaskKind kind, const QString &fallback)
@@ -247,16 +247,15 @@ int firstOccurrence(int weekday, const QDate &first)
 
 const QHash<QString, int> &DateUtils::objDaysOfWeek()
 {
-    static const QHash<QString, int> table{{SUNDAY, 0},   {MONDAY, 1}, {TUESDAY, 2},  {WEDNESDAY, 3},
-                                           {THURSDAY, 4}, {FRIDAY, 5}, {SATURDAY, 6}};
+    static const QHash<QString, int> table {
+        {SUNDAY, 0}, {MONDAY, 1}, {TUESDAY, 2}, {WEDNESDAY, 3}, {THURSDAY, 4}, {FRIDAY, 5}, {SATURDAY, 6}};
     return table;
 }
 
 const QHash<QString, int> &DateUtils::objMonth()
 {
-    static const QHash<QString, int> table{{JANUARY, 0},   {FEBRUARY, 1}, {MARCH, 2},     {APRIL, 3},
-                                           {MAY, 4},       {JUNE, 5},     {JULY, 6},      {AUGUST, 7},
-                                           {SEPTEMBER, 8}, {OCTOBER, 9},  {NOVEMBER, 10}, {DECEMBER, 11}};
+    static const QHash<QString, int> table {{JANUARY, 0}, {FEBRUARY, 1}, {MARCH, 2}, {APRIL, 3}, {MAY, 4}, {JUNE, 5},
+        {JULY, 6}, {AUGUST, 7}, {SEPTEMBER, 8}, {OCTOBER, 9}, {NOVEMBER, 10}, {DECEMBER, 11}};
     return table;
 }
 
@@ -411,12 +410,8 @@ double DateUtils::dateDiff(const QString &unit, const QDateTime &from, const QDa
     if (!from.isValid() || !to.isValid())
         return NaN;
     const double wall = double(LocalClock::wall(to) - LocalClock::wall(from));
-    static const QHash<QString, double> lengths{{MILLISECONDS, 1.0},
-                                                {SECONDS, 1000.0},
-                                                {MINUTES, 60000.0},
-                                                {HOURS, 3600000.0},
-                                                {DAY_OF_MONTH, 86400000.0},
-                                                {WEEK, 7 * 86400000.0}};
+    static const QHash<QString, double> lengths {{MILLISECONDS, 1.0}, {SECONDS, 1000.0}, {MINUTES, 60000.0},
+        {HOURS, 3600000.0}, {DAY_OF_MONTH, 86400000.0}, {WEEK, 7 * 86400000.0}};
     if (auto it = lengths.constFind(unit); it != lengths.cend())
         return std::floor(wall / *it);
     if (unit == YEAR) {

@@ -110,7 +110,7 @@ public:
     static QString timeToString(double time);
     /** The date in local time by a Unicode date pattern, in the system's locale unless one is named. */
     static QString formatDate(const QDateTime &date, const QString &pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-                              const QString &locale = QString());
+        const QString &locale = QString());
     static QDateTime getTomorrow();
     static QDateTime getYesterday();
     /** See brenlo::DateUtil::parseDateTimeString. */

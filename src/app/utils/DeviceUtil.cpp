@@ -1,8 +1,8 @@
 #include "DeviceUtil.h"
 
-#include "platform/context/Context.h"
 #include "DeviceCapabilities.h"
 #include "brenlo/components/core/Density.h"
+#include "platform/context/Context.h"
 
 #include <QJSEngine>
 
@@ -57,8 +57,8 @@ void DeviceUtil::setAppOrientation(const QString &formFactor, platform::DeviceSe
 
 bool DeviceUtil::isiPhoneX(const platform::DeviceServices &device)
 {
-    static const char *const models[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2",
-                                         "iPhone11,4", "iPhone11,6", "iPhone11,8"};
+    static const char *const models[]
+        = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4", "iPhone11,6", "iPhone11,8"};
     const QString system = device.systemText();
     for (const char *m : models)
         if (system.contains(QLatin1String(m)))

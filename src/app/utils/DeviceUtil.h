@@ -25,7 +25,7 @@ public:
     static constexpr auto ANDROID = "android";
     static constexpr auto IOS = "ios";
     /** No default constructor: QML takes the context's one through create(). */
-    explicit DeviceUtil(QObject *parent) : QObject(parent) {}
+    explicit DeviceUtil(QObject *parent) : QObject(parent) { }
     static DeviceUtil *create(QQmlEngine *, QJSEngine *);
 
     double statusBarHeight() const { return m_statusBarHeight; }
@@ -33,10 +33,11 @@ public:
 
     static QString formFactor(const platform::DeviceServices &stage = platform::DeviceServices::instance());
     static QString getOS(const platform::DeviceServices &device = platform::DeviceServices::instance());
-    static bool isOrientationPortraitDefault(const platform::DeviceServices &stage = platform::DeviceServices::instance());
+    static bool isOrientationPortraitDefault(
+        const platform::DeviceServices &stage = platform::DeviceServices::instance());
     /** Locks the layout to the form factor's aspect ratio, keeping its natural orientation in mind. */
-    static void setAppOrientation(const QString &formFactor,
-                                  platform::DeviceServices &stage = platform::DeviceServices::instance());
+    static void setAppOrientation(
+        const QString &formFactor, platform::DeviceServices &stage = platform::DeviceServices::instance());
     static bool isiPhoneX(const platform::DeviceServices &device = platform::DeviceServices::instance());
     /** iPhone or iPod; an iPad answers false. */
     static bool isiOS(const platform::DeviceServices &device = platform::DeviceServices::instance());

@@ -20,11 +20,11 @@ QVariant EncryptedLocalStorageHelper::getValue(const QString &key)
     return platform::ObjectSerializer::fromBytes(*bytes);
 }
 
-void EncryptedLocalStorageHelper::setValueByNameId(const QString &name, const QString &id, const QVariant &value,
-                                                   const QDateTime &time)
+void EncryptedLocalStorageHelper::setValueByNameId(
+    const QString &name, const QString &id, const QVariant &value, const QDateTime &time)
 {
-    const QVariantMap entry{{QStringLiteral("data"), value},
-                            {QStringLiteral("updateTime"), time.isValid() ? time : QDateTime::currentDateTime()}};
+    const QVariantMap entry {{QStringLiteral("data"), value},
+        {QStringLiteral("updateTime"), time.isValid() ? time : QDateTime::currentDateTime()}};
     setValue(entryKey(name, id), entry);
 }
 
@@ -36,7 +36,8 @@ QVariantMap EncryptedLocalStorageHelper::getValueByNameId(const QString &name, c
 
 LocationVO *EncryptedLocalStorageHelper::getLocationById(const QString &id)
 {
-    const QVariant data = getValueByNameId(QStringLiteral("locations"), QStringLiteral("0")).value(QStringLiteral("data"));
+    const QVariant data
+        = getValueByNameId(QStringLiteral("locations"), QStringLiteral("0")).value(QStringLiteral("data"));
     QVariantList items;
     QObject *holder = nullptr;
     if (auto *list = qobject_cast<platform::ListCollection *>(data.value<QObject *>())) {

@@ -1,8 +1,8 @@
 #include "F.h"
 
-#include "platform/context/Context.h"
 #include "app/valueObjects/AccountCurrencyVO.h"
 #include "app/valueObjects/AccountPreferencesVO.h"
+#include "platform/context/Context.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -20,7 +20,7 @@ CurrencyRawNumberFormatter *money(QObject *parent, int fractionDigits, bool trai
 }
 
 UnitRawNumberFormatter *number(QObject *parent, int fractionDigits, bool trailingZeros = false,
-                               const QString &unit = QString(), bool blankZero = false)
+    const QString &unit = QString(), bool blankZero = false)
 {
     auto *f = new UnitRawNumberFormatter(parent);
     f->setFractionalDigits(fractionDigits);
@@ -90,8 +90,8 @@ void F::bindSettings()
         f->setPositiveCurrencyFormat(m_positiveCurrencyFormat);
         f->setNegativeCurrencyFormat(m_negativeCurrencyFormat);
     }
-    for (UnitRawNumberFormatter *f : {m_number0, m_number0BlankZero, m_number1, m_number2, m_number3,
-                                      m_number3TrZeros, m_percent0, m_percent1})
+    for (UnitRawNumberFormatter *f :
+        {m_number0, m_number0BlankZero, m_number1, m_number2, m_number3, m_number3TrZeros, m_percent0, m_percent1})
         f->setNegativeNumberFormat(m_negativeNumberFormat);
 }
 

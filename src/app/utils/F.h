@@ -45,11 +45,14 @@ class F : public QObject
     Q_PROPERTY(ledgerwick::UnitRawNumberFormatter *percent0 READ percent0 CONSTANT)
     Q_PROPERTY(ledgerwick::UnitRawNumberFormatter *percent1 READ percent1 CONSTANT)
     /** 0 "(n)", 1 "-n". */
-    Q_PROPERTY(int negativeNumberFormat READ negativeNumberFormat WRITE setNegativeNumberFormat NOTIFY negativeNumberFormatChanged)
+    Q_PROPERTY(int negativeNumberFormat READ negativeNumberFormat WRITE setNegativeNumberFormat NOTIFY
+            negativeNumberFormatChanged)
     /** 0 "(¤n)", 1 "-¤n", 4 "(n¤)", 5 "-n¤". */
-    Q_PROPERTY(int negativeCurrencyFormat READ negativeCurrencyFormat WRITE setNegativeCurrencyFormat NOTIFY negativeCurrencyFormatChanged)
+    Q_PROPERTY(int negativeCurrencyFormat READ negativeCurrencyFormat WRITE setNegativeCurrencyFormat NOTIFY
+            negativeCurrencyFormatChanged)
     /** 0 "¤n", 1 "n¤". */
-    Q_PROPERTY(int positiveCurrencyFormat READ positiveCurrencyFormat WRITE setPositiveCurrencyFormat NOTIFY positiveCurrencyFormatChanged)
+    Q_PROPERTY(int positiveCurrencyFormat READ positiveCurrencyFormat WRITE setPositiveCurrencyFormat NOTIFY
+            positiveCurrencyFormatChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol WRITE setCurrencySymbol NOTIFY currencySymbolChanged)
 public:
     /** No default constructor: QML takes the context's set through create(). */

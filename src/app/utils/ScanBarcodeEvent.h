@@ -18,7 +18,7 @@ public:
     static inline const QString START_SOFTWARE_SCAN = QStringLiteral("START_SOFTWARE_SCAN");
 
     ScanBarcodeEvent() = default;
-    explicit ScanBarcodeEvent(QString type, QString data = QString()) : type(std::move(type)), data(std::move(data)) {}
+    explicit ScanBarcodeEvent(QString type, QString data = QString()) : type(std::move(type)), data(std::move(data)) { }
 
     QString type;
     /** Null unless given. */

@@ -10,7 +10,8 @@
 
 namespace ledgerwick {
 
-ScanBarcodeHardwareUtil::ScanBarcodeHardwareUtil(QObject *parent) : QObject(parent) {}
+ScanBarcodeHardwareUtil::ScanBarcodeHardwareUtil(QObject *parent) : QObject(parent)
+{ }
 
 ScanBarcodeHardwareUtil::~ScanBarcodeHardwareUtil()
 {
@@ -90,10 +91,13 @@ void ScanBarcodeHardwareUtil::softKeyboardDeactivated()
     // One reset, restarted by each deactivation: the flag falls 1 s after the last one.
     platform::FrameTicker &ticker = platform::FrameTicker::instance();
     ticker.cancel(m_reset);
-    m_reset = ticker.callAfterSeconds(KeyboardResetSeconds, [this] {
-        m_reset = 0;
-        setSoftKeyboardActive(false);
-    }, this);
+    m_reset = ticker.callAfterSeconds(
+        KeyboardResetSeconds,
+        [this] {
+            m_reset = 0;
+            setSoftKeyboardActive(false);
+        },
+        this);
 }
 
 void ScanBarcodeHardwareUtil::setSoftKeyboardActive(bool active)

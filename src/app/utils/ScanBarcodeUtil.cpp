@@ -6,7 +6,8 @@ namespace ledgerwick {
 
 using platform::BarcodeScanner;
 
-ScanBarcodeUtil::ScanBarcodeUtil(BarcodeScanner *scanner, QObject *parent) : QObject(parent), m_scanner(scanner) {}
+ScanBarcodeUtil::ScanBarcodeUtil(BarcodeScanner *scanner, QObject *parent) : QObject(parent), m_scanner(scanner)
+{ }
 
 ScanBarcodeUtil::~ScanBarcodeUtil()
 {
@@ -43,16 +44,18 @@ void ScanBarcodeUtil::scan(const QStringList &symbologies)
     }
     BarcodeScanner *s = m_scanner;
     m_subscriptions = {
-        connect(s, &BarcodeScanner::codeFound, this, [this](const QString &text) {
-            if (text.isEmpty())
-                return;
-            finish();
-            emit complete(ScanBarcodeEvent(ScanBarcodeEvent::COMPLETE, text));
-        }),
-        connect(s, &BarcodeScanner::cancelled, this, [this] {
-            finish();
-            emit complete(ScanBarcodeEvent(ScanBarcodeEvent::COMPLETE));
-        }),
+        connect(s, &BarcodeScanner::codeFound, this,
+            [this](const QString &text) {
+                if (text.isEmpty())
+                    return;
+                finish();
+                emit complete(ScanBarcodeEvent(ScanBarcodeEvent::COMPLETE, text));
+            }),
+        connect(s, &BarcodeScanner::cancelled, this,
+            [this] {
+                finish();
+                emit complete(ScanBarcodeEvent(ScanBarcodeEvent::COMPLETE));
+            }),
         connect(s, &BarcodeScanner::scanStopped, this, [this] { finish(); }),
         connect(s, &BarcodeScanner::scanStarted, this, [] {}),
         connect(s, &BarcodeScanner::authorizationChanged, this, [] {}),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scanner/BarcodeScanner.h"
 #include "ScanBarcodeEvent.h"
+#include "platform/scanner/BarcodeScanner.h"
 
 #include <QList>
 #include <QMetaObject>

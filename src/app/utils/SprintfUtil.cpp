@@ -85,8 +85,9 @@ QString toText(const QVariant &v)
     }
     default:
         if (v.metaType().flags() & QMetaType::PointerToQObject)
-            return v.value<QObject *>() ? QStringLiteral("[object %1]").arg(QLatin1String(v.value<QObject *>()->metaObject()->className()))
-                                        : QStringLiteral("null");
+            return v.value<QObject *>()
+                ? QStringLiteral("[object %1]").arg(QLatin1String(v.value<QObject *>()->metaObject()->className()))
+                : QStringLiteral("null");
         return v.toString();
     }
 }
@@ -107,7 +108,8 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
     QString out;
     out.reserve(format.size() + 16);
     qsizetype next = 0; // index of the next argument
-    const auto take = [&]() -> QVariant { return next < arguments.size() ? arguments.at(next++) : (++next, QVariant()); };
+    const auto take
+        = [&]() -> QVariant { return next < arguments.size() ? arguments.at(next++) : (++next, QVariant()); };
 
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
@@ -130,12 +132,23 @@ QString SprintfUtil::sprintf(const QString &format, const QVariantList &argument
         for (; p < end; ++p) {
             bool *flag = nullptr;
             switch (format.at(p).unicode()) {
-            case '#': flag = &directive.alternate; break;
-            case '0': flag = &directive.zero; break;
-            case '-': flag = &directive.left; break;
-            case '+': flag = &directive.plus; break;
-            case ' ': flag = &blank; break;
-            default: break;
+            case '#':
+                flag = &directive.alternate;
+                break;
+            case '0':
+                flag = &directive.zero;
+                break;
+            case '-':
+                flag = &directive.left;
+                break;
+            case '+':
+                flag = &directive.plus;
+                break;
+            case ' ':
+                flag = &blank;
+                break;
+            default:
+                break;
             }
             if (!flag || *flag)
                 break;

@@ -17,10 +17,9 @@ class SprintfUtil
 public:
     QString sprintf(const QString &format, const QVariantList &arguments = {}) const;
 
-    template<class... A>
-    QString format(const QString &fmt, const A &...arguments) const
+    template<class... A> QString format(const QString &fmt, const A &...arguments) const
     {
-        return sprintf(fmt, QVariantList{QVariant::fromValue(arguments)...});
+        return sprintf(fmt, QVariantList {QVariant::fromValue(arguments)...});
     }
 };
 

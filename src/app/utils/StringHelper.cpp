@@ -171,13 +171,27 @@ QString StringHelper::escapeString(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\b':
+            out += QLatin1String("\\b");
+            break;
+        case '\f':
+            out += QLatin1String("\\f");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QLatin1String("\\u") + hex4(c.unicode());
@@ -355,7 +369,8 @@ QString StringHelper::properCase(const QString &text)
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (out.at(i) != u'i')
             continue;
-        const bool alone = (i == 0 || !isWordChar(out.at(i - 1))) && (i + 1 == out.size() || !isWordChar(out.at(i + 1)));
+        const bool alone
+            = (i == 0 || !isWordChar(out.at(i - 1))) && (i + 1 == out.size() || !isWordChar(out.at(i + 1)));
         if (alone) {
             out[i] = u'I';
             break;
@@ -589,8 +604,8 @@ QString StringHelper::safeDecodeURIComponent(const QString &text)
         bytes += char(hi * 16 + lo);
         i += 2;
     }
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString out = decoder.decode(bytes);
     return decoder.hasError() ? none : out;
 }

@@ -12,13 +12,16 @@ namespace ledgerwick {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 struct Exponent
 {
     qsizetype begin = -1; // the "e"
-    qsizetype sign = -1;  // its "+" or "-", if any
-    qsizetype end = -1;   // after its last digit
+    qsizetype sign = -1; // its "+" or "-", if any
+    qsizetype end = -1; // after its last digit
 };
 
 // An "e" or "E" right after a digit of the mantissa (or after its point) and followed by an
@@ -55,8 +58,8 @@ bool belowOne(const std::string &mantissa, long long exponent)
     const size_t firstNonZero = mantissa.find_first_not_of("0.");
     if (firstNonZero == std::string::npos)
         return true;
-    const long long magnitude = firstNonZero < point ? (long long)(point - firstNonZero) - 1
-                                                     : -(long long)(firstNonZero - point);
+    const long long magnitude
+        = firstNonZero < point ? (long long)(point - firstNonZero) - 1 : -(long long)(firstNonZero - point);
     return magnitude + exponent < 0;
 }
 

@@ -14,6 +14,9 @@ namespace ledgerwick {
  */
 double getRawNumber(const QVariant &value);
 double getRawNumber(const QString &text);
-inline double getRawNumber(double value) { return value; }
+inline double getRawNumber(double value)
+{
+    return value;
+}
 
 } // namespace ledgerwick

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace ledgerwick {
@@ -24,7 +24,7 @@ class AccountCurrencyVO : public QObject
     /** Negative amounts in brackets instead of with a minus. */
     Q_PROPERTY(bool brackets READ brackets WRITE setBrackets NOTIFY bracketsChanged)
 public:
-    Q_INVOKABLE explicit AccountCurrencyVO(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit AccountCurrencyVO(QObject *parent = nullptr) : QObject(parent) { }
 
     QString name() const { return m_name; }
     QString full() const { return m_full; }
@@ -56,14 +56,13 @@ signals:
     void bracketsChanged();
 
 private:
-    template<class T>
-    void assign(T &field, const T &v, const char *name, void (AccountCurrencyVO::*changed)())
+    template<class T> void assign(T &field, const T &v, const char *name, void (AccountCurrencyVO::*changed)())
     {
         if (field == v)
             return;
         const T old = field;
         field = v;
-        emit (this->*changed)();
+        emit(this->*changed)();
         emit propertyChange(QString::fromLatin1(name), QVariant::fromValue(old), QVariant::fromValue(v));
     }
 

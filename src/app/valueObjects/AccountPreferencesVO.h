@@ -4,9 +4,9 @@
 #include "AccountDateFormatVO.h"
 
 #include <QObject>
-#include <QVariant>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace ledgerwick {
@@ -16,13 +16,15 @@ class AccountPreferencesVO : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ledgerwick::AccountDateFormatVO *date_format READ date_format WRITE setDate_format NOTIFY date_formatChanged)
+    Q_PROPERTY(
+        ledgerwick::AccountDateFormatVO *date_format READ date_format WRITE setDate_format NOTIFY date_formatChanged)
     Q_PROPERTY(ledgerwick::AccountCurrencyVO *currency READ currency WRITE setCurrency NOTIFY currencyChanged)
-    Q_PROPERTY(QString translation_locale READ translation_locale WRITE setTranslation_locale NOTIFY translation_localeChanged)
+    Q_PROPERTY(
+        QString translation_locale READ translation_locale WRITE setTranslation_locale NOTIFY translation_localeChanged)
     /** "us" selects bracketed negative numbers. */
     Q_PROPERTY(QString measuringsystem READ measuringsystem WRITE setMeasuringsystem NOTIFY measuringsystemChanged)
 public:
-    Q_INVOKABLE explicit AccountPreferencesVO(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit AccountPreferencesVO(QObject *parent = nullptr) : QObject(parent) { }
 
     AccountDateFormatVO *date_format() const { return m_date_format; }
     AccountCurrencyVO *currency() const { return m_currency; }

@@ -18,8 +18,7 @@ class LocaleVO : public QObject
 public:
     LocaleVO(const QString &locale, const QString &label, const QString &localizedLabel, QObject *parent = nullptr)
         : QObject(parent), m_locale(locale), m_label(label), m_localizedLabel(localizedLabel)
-    {
-    }
+    { }
     QString locale() const { return m_locale; }
     QString label() const { return m_label; }
     QString localizedLabel() const { return m_localizedLabel; }

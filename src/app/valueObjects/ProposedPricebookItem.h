@@ -15,11 +15,10 @@ class ProposedPricebookItem : public QObject
     Q_PROPERTY(QString property READ propertyName WRITE setPropertyName NOTIFY propertyChanged)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
 public:
-    Q_INVOKABLE explicit ProposedPricebookItem(const QString &property = {}, const QString &value = {},
-                                               QObject *parent = nullptr)
+    Q_INVOKABLE explicit ProposedPricebookItem(
+        const QString &property = {}, const QString &value = {}, QObject *parent = nullptr)
         : QObject(parent), m_property(property), m_value(value)
-    {
-    }
+    { }
 
     QString propertyName() const { return m_property; }
     QString value() const { return m_value; }

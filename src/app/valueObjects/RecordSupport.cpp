@@ -16,7 +16,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
-
 #include <memory>
 
 namespace ledgerwick::records {
@@ -82,8 +81,8 @@ QDateTime parseDate(const QString &text)
     const auto m = shortYear.match(t);
     if (!m.hasMatch())
         return {};
-    return brenlo::DateParser::parse(m.captured(1) + u'/' + m.captured(2) + u'/' + QString::number(2000 + m.captured(3).toInt())
-                                     + m.captured(4));
+    return brenlo::DateParser::parse(
+        m.captured(1) + u'/' + m.captured(2) + u'/' + QString::number(2000 + m.captured(3).toInt()) + m.captured(4));
 }
 
 QString formatDate(const QDateTime &date, const QString &pattern)

@@ -13,8 +13,8 @@ QString twoLines(const QDateTime &date)
         return QStringLiteral(""); // not null: an unreadable date is built once too
     const QString en = QStringLiteral("en_US");
     return brenlo::DateTimeFormatter::formatWith(date, QStringLiteral("hh:mm a"), en)
-           + QStringLiteral("\n<font color=\"#009ee1\">")
-           + brenlo::DateTimeFormatter::formatWith(date, QStringLiteral("MM/dd/yy"), en) + QStringLiteral("</font>");
+        + QStringLiteral("\n<font color=\"#009ee1\">")
+        + brenlo::DateTimeFormatter::formatWith(date, QStringLiteral("MM/dd/yy"), en) + QStringLiteral("</font>");
 }
 
 } // namespace

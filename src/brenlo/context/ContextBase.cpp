@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-ContextBase::ContextBase(QObject *parent) : QObject(parent) {}
+ContextBase::ContextBase(QObject *parent) : QObject(parent)
+{ }
 
 void ContextBase::initialized(QObject *document, const QString &id)
 {

@@ -21,8 +21,7 @@ public:
     static QCborValue parse(QByteArrayView text, QString *error = nullptr);
     /** The same; a text with `Padding` bytes of spare capacity is read where it is. */
     static QCborValue parse(const QByteArray &text, QString *error = nullptr);
-    template<qsizetype N>
-    static QCborValue parse(const char (&text)[N], QString *error = nullptr)
+    template<qsizetype N> static QCborValue parse(const char (&text)[N], QString *error = nullptr)
     {
         return parse(QByteArrayView(text, N - 1), error);
     }

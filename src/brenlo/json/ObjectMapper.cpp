@@ -1,9 +1,9 @@
 #include "ObjectMapper.h"
 
 #include "Json.h"
+#include "brenlo/tools/CoreTools.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/storage/RecordTypes.h"
-#include "brenlo/tools/CoreTools.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -34,7 +34,7 @@ struct Field
     Kind kind = Kind::Other;
     const QMetaObject *type = nullptr; // record fields: the record; lists: the element type
     ObjectMapper::FieldWriter writer = nullptr; // sets the field of a record nobody watches yet
-    int local = -1;                             // the field's index among its class's own properties
+    int local = -1; // the field's index among its class's own properties
 };
 
 struct Plan
@@ -174,22 +174,20 @@ struct CborNode
     QString text() const { return v.toString(); }
     double number() const { return ObjectMapper::toNumber(v.toString()); }
     QCborValue cbor() const { return v; }
-    template<class F>
-    void elements(F &&f) const
+    template<class F> void elements(F &&f) const
     {
         const QCborArray a = v.toArray();
         for (const QCborValue &e : a)
-            f(CborNode{e});
+            f(CborNode {e});
     }
-    template<class F>
-    void members(F &&f) const
+    template<class F> void members(F &&f) const
     {
         const QCborMap m = v.toMap();
         for (auto it = m.cbegin(); it != m.cend(); ++it) {
             if (!it.key().isString())
                 continue;
             const QCborValue value = it.value();
-            f(it.key().toString().toUtf8(), CborNode{value});
+            f(it.key().toString().toUtf8(), CborNode {value});
         }
     }
 };
@@ -246,28 +244,25 @@ struct DomNode
         const std::string s = simdjson::minify(e);
         return Json::parse(QByteArrayView(s.data(), qsizetype(s.size())));
     }
-    template<class F>
-    void elements(F &&f) const
+    template<class F> void elements(F &&f) const
     {
         simdjson::dom::array a;
         if (e.get(a))
             return;
         for (simdjson::dom::element c : a)
-            f(DomNode{c});
+            f(DomNode {c});
     }
-    template<class F>
-    void members(F &&f) const
+    template<class F> void members(F &&f) const
     {
         simdjson::dom::object o;
         if (e.get(o))
             return;
         for (auto field : o)
-            f(QByteArray::fromRawData(field.key.data(), qsizetype(field.key.size())), DomNode{field.value});
+            f(QByteArray::fromRawData(field.key.data(), qsizetype(field.key.size())), DomNode {field.value});
     }
 };
 
-template<class N>
-double realOf(const N &n, bool *ok)
+template<class N> double realOf(const N &n, bool *ok)
 {
     *ok = true;
     switch (n.kind()) {
@@ -287,8 +282,7 @@ double realOf(const N &n, bool *ok)
     }
 }
 
-template<class N>
-QVariant anyOf(const N &n)
+template<class N> QVariant anyOf(const N &n)
 {
     switch (n.kind()) {
     case J::Null:
@@ -313,11 +307,9 @@ QVariant anyOf(const N &n)
     }
 }
 
-template<class N>
-void fill(QObject *target, const N &source, bool flag, bool fresh);
+template<class N> void fill(QObject *target, const N &source, bool flag, bool fresh);
 
-template<class N>
-QObject *record(const N &n, const QMetaObject *type, QObject *parent, bool flag)
+template<class N> QObject *record(const N &n, const QMetaObject *type, QObject *parent, bool flag)
 {
     QObject *o = ObjectMapper::create(type, parent);
     if (o)
@@ -325,8 +317,7 @@ QObject *record(const N &n, const QMetaObject *type, QObject *parent, bool flag)
     return o;
 }
 
-template<class N>
-QVariantList listOf(const N &n, const QMetaObject *element, QObject *parent, bool flag)
+template<class N> QVariantList listOf(const N &n, const QMetaObject *element, QObject *parent, bool flag)
 {
     QVariantList out;
     n.elements([&](const auto &e) {
@@ -342,8 +333,7 @@ QVariantList listOf(const N &n, const QMetaObject *element, QObject *parent, boo
  * Writes a field with a value of its own type: straight into a record that nobody watches yet
  * (no change signals to raise), else through its setter, without boxing the value into a QVariant.
  */
-template<class T>
-void put(QObject *target, const Field &f, T value, bool fresh)
+template<class T> void put(QObject *target, const Field &f, T value, bool fresh)
 {
     if (fresh && f.writer && f.writer(target, f.local, &value))
         return;
@@ -353,16 +343,14 @@ void put(QObject *target, const Field &f, T value, bool fresh)
     QMetaObject::metacall(target, QMetaObject::WriteProperty, f.index, argv);
 }
 
-template<class N>
-void refuse(bool flag, QObject *target, const Field &f, const N &n)
+template<class N> void refuse(bool flag, QObject *target, const Field &f, const N &n)
 {
     if (flag)
         qCDebug(lcObjectMapper) << target->metaObject()->className() << "." << f.prop.name()
                                 << "keeps its value: the member is of another kind";
 }
 
-template<class N>
-void setField(QObject *target, const Field &f, const N &n, bool flag, bool fresh)
+template<class N> void setField(QObject *target, const Field &f, const N &n, bool flag, bool fresh)
 {
     const J k = n.kind();
     switch (f.kind) {
@@ -469,8 +457,7 @@ void setField(QObject *target, const Field &f, const N &n, bool flag, bool fresh
     }
 }
 
-template<class N>
-void fill(QObject *target, const N &source, bool flag, bool fresh)
+template<class N> void fill(QObject *target, const N &source, bool flag, bool fresh)
 {
     if (source.kind() != J::Object)
         return;
@@ -584,8 +571,8 @@ bool strictObject(const QCborValue &source, const QMetaObject *type, QString *er
         const auto f = plan.fields.constFind(key);
         if (f == plan.fields.cend()) {
             if (error)
-                *error = QStringLiteral("%1 has no field %2").arg(QString::fromLatin1(type->className()),
-                                                                   QString::fromUtf8(key));
+                *error = QStringLiteral("%1 has no field %2")
+                             .arg(QString::fromLatin1(type->className()), QString::fromUtf8(key));
             return false;
         }
         if (!strictFits(*f, it.value(), error))
@@ -596,7 +583,7 @@ bool strictObject(const QCborValue &source, const QMetaObject *type, QString *er
 
 bool strictFits(const Field &f, const QCborValue &value, QString *error)
 {
-    const J k = CborNode{value}.kind();
+    const J k = CborNode {value}.kind();
     bool fits = k == J::Null;
     switch (f.kind) {
     case Kind::Text:
@@ -649,7 +636,7 @@ QObject *ObjectMapper::map(const QCborValue &source, const QMetaObject *type, bo
 {
     QObject *o = create(type, parent);
     if (o)
-        fill(o, CborNode{source}, flag, true);
+        fill(o, CborNode {source}, flag, true);
     return o;
 }
 
@@ -657,11 +644,11 @@ void ObjectMapper::update(QObject *target, const QCborValue &source, bool flag)
 {
     if (!target)
         return;
-    fill(target, CborNode{source}, flag, false);
+    fill(target, CborNode {source}, flag, false);
 }
 
 bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out, QString *error,
-                            QObject *parent, const char *pointer)
+    QObject *parent, const char *pointer)
 {
     const Parsed p = parseAt(textParser(), json, pointer, error);
     if (!p.ok)
@@ -670,10 +657,10 @@ bool ObjectMapper::mapArray(QByteArrayView json, const QMetaObject *type, QList<
     return true;
 }
 
-void ObjectMapper::mapElement(const simdjson::dom::element &element, const QMetaObject *type, QList<QObject *> &out,
-                              QObject *parent)
+void ObjectMapper::mapElement(
+    const simdjson::dom::element &element, const QMetaObject *type, QList<QObject *> &out, QObject *parent)
 {
-    const DomNode at{element};
+    const DomNode at {element};
     if (at.kind() == J::Array) {
         simdjson::dom::array a;
         if (!element.get(a))
@@ -692,16 +679,16 @@ void ObjectMapper::mapElement(const simdjson::dom::element &element, const QMeta
 
 QObject *ObjectMapper::mapElementObject(const simdjson::dom::element &object, const QMetaObject *type, QObject *parent)
 {
-    return record(DomNode{object}, type, parent, true);
+    return record(DomNode {object}, type, parent, true);
 }
 
-QObject *ObjectMapper::mapObject(QByteArrayView json, const QMetaObject *type, QString *error, QObject *parent,
-                                 const char *pointer)
+QObject *ObjectMapper::mapObject(
+    QByteArrayView json, const QMetaObject *type, QString *error, QObject *parent, const char *pointer)
 {
     const Parsed p = parseAt(textParser(), json, pointer, error);
     if (!p.ok)
         return nullptr;
-    return record(DomNode{p.at}, type, parent, true);
+    return record(DomNode {p.at}, type, parent, true);
 }
 
 bool ObjectMapper::updateFrom(QObject *target, QByteArrayView json, QString *error, const char *pointer)
@@ -710,14 +697,13 @@ bool ObjectMapper::updateFrom(QObject *target, QByteArrayView json, QString *err
     if (!p.ok)
         return false;
     if (target)
-        fill(target, DomNode{p.at}, true, false);
+        fill(target, DomNode {p.at}, true, false);
     return true;
 }
 
 namespace {
 
-template<class View>
-bool isDecimal(View t)
+template<class View> bool isDecimal(View t)
 {
     qsizetype i = 0;
     const qsizetype n = t.size();

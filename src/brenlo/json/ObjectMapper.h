@@ -55,8 +55,7 @@ public:
 
     /** A new record of `type` filled from `source` (an object); null for a type it cannot make. */
     static QObject *map(const QCborValue &source, const QMetaObject *type, bool flag = true, QObject *parent = nullptr);
-    template<class T>
-    static T *map(const QCborValue &source, bool flag = true, QObject *parent = nullptr)
+    template<class T> static T *map(const QCborValue &source, bool flag = true, QObject *parent = nullptr)
     {
         return static_cast<T *>(map(source, &T::staticMetaObject, flag, parent));
     }
@@ -66,10 +65,9 @@ public:
      * field a number, a Boolean field a Boolean; null fits every field; record and list fields are
      * checked the same way). Nothing is converted: a number for a text field fails the record.
      */
-    static QObject *mapStrict(const QCborValue &source, const QMetaObject *type, QString *error = nullptr,
-                              QObject *parent = nullptr);
-    template<class T>
-    static T *mapStrict(const QCborValue &source, QString *error = nullptr, QObject *parent = nullptr)
+    static QObject *mapStrict(
+        const QCborValue &source, const QMetaObject *type, QString *error = nullptr, QObject *parent = nullptr);
+    template<class T> static T *mapStrict(const QCborValue &source, QString *error = nullptr, QObject *parent = nullptr)
     {
         return static_cast<T *>(mapStrict(source, &T::staticMetaObject, error, parent));
     }
@@ -86,11 +84,11 @@ public:
      * for an envelope); an object there gives one record per member value. False, with `error`
      * set, when the text is no JSON or nothing is at the pointer.
      */
-    static bool mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out,
-                         QString *error = nullptr, QObject *parent = nullptr, const char *pointer = "");
+    static bool mapArray(QByteArrayView json, const QMetaObject *type, QList<QObject *> &out, QString *error = nullptr,
+        QObject *parent = nullptr, const char *pointer = "");
     template<class T>
-    static QList<T *> mapArray(QByteArrayView json, QString *error = nullptr, QObject *parent = nullptr,
-                               const char *pointer = "")
+    static QList<T *> mapArray(
+        QByteArrayView json, QString *error = nullptr, QObject *parent = nullptr, const char *pointer = "")
     {
         QList<QObject *> objects;
         QList<T *> out;
@@ -100,14 +98,14 @@ public:
         return out;
     }
     /** The same from an element of a document parsed already: an array, or an object (see mapArray). */
-    static void mapElement(const simdjson::dom::element &at, const QMetaObject *type, QList<QObject *> &out,
-                           QObject *parent = nullptr);
+    static void mapElement(
+        const simdjson::dom::element &at, const QMetaObject *type, QList<QObject *> &out, QObject *parent = nullptr);
     /** A new record from an object of a document parsed already. */
-    static QObject *mapElementObject(const simdjson::dom::element &object, const QMetaObject *type,
-                                     QObject *parent = nullptr);
+    static QObject *mapElementObject(
+        const simdjson::dom::element &object, const QMetaObject *type, QObject *parent = nullptr);
     /** A new record from the object at `pointer`; null (with `error`) when the text is no JSON. */
     static QObject *mapObject(QByteArrayView json, const QMetaObject *type, QString *error = nullptr,
-                              QObject *parent = nullptr, const char *pointer = "");
+        QObject *parent = nullptr, const char *pointer = "");
     /** Updates a record from the object at `pointer`; false (with `error`) when the text is no JSON. */
     static bool updateFrom(QObject *target, QByteArrayView json, QString *error = nullptr, const char *pointer = "");
 

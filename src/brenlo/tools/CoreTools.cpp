@@ -2,8 +2,8 @@
 
 #include "brenlo/json/Json.h"
 #include "brenlo/json/ObjectMapper.h"
-#include "platform/collections/ListCollection.h"
 #include "brenlo/resources/AnimationConfig.h"
+#include "platform/collections/ListCollection.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -207,9 +207,9 @@ LaterHandle laterArgs(const QVariantList &args)
     auto fn = asFunction(args.at(1), &ok);
     if (!asNumber(args.at(0), &delay) || !ok)
         throw ArgumentError("Unsupported arguments: ");
-    const bool frames = args.size() == 3 && truthy(args.at(2).metaType() == QMetaType::fromType<QJSValue>()
-                                                        ? args.at(2).value<QJSValue>().toVariant()
-                                                        : args.at(2));
+    const bool frames = args.size() == 3
+        && truthy(args.at(2).metaType() == QMetaType::fromType<QJSValue>() ? args.at(2).value<QJSValue>().toVariant()
+                                                                           : args.at(2));
     return later(delay, std::move(fn), frames);
 }
 

@@ -15,7 +15,10 @@ namespace brenlo {
 
 /** True for null, the empty text, and anything with a length of exactly the number 0. */
 bool isEmpty(const QVariant &value);
-inline bool notEmpty(const QVariant &value) { return !isEmpty(value); }
+inline bool notEmpty(const QVariant &value)
+{
+    return !isEmpty(value);
+}
 
 /** Strips leading and trailing line feeds, carriage returns, blanks and tabs, nothing else. */
 QString trim(const QString &text);
@@ -55,8 +58,7 @@ QString leadingZero(double n);
 /** One new record of `type` per element of `source` (array elements, or a map's member values). */
 QList<QObject *> extractArray(const QVariant &source, const QMetaObject *type, bool flag = true);
 
-template<class T>
-QList<T *> extractArray(const QVariant &source, bool flag = true)
+template<class T> QList<T *> extractArray(const QVariant &source, bool flag = true)
 {
     QList<T *> out;
     for (QObject *o : extractArray(source, &T::staticMetaObject, flag))

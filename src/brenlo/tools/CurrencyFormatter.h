@@ -15,8 +15,10 @@ class CurrencyFormatter : public DecimalFormatter
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString currencySymbol READ currencySymbol WRITE setCurrencySymbol NOTIFY settingsChanged)
-    Q_PROPERTY(int positiveCurrencyFormat READ positiveCurrencyFormat WRITE setPositiveCurrencyFormat NOTIFY settingsChanged)
-    Q_PROPERTY(int negativeCurrencyFormat READ negativeCurrencyFormat WRITE setNegativeCurrencyFormat NOTIFY settingsChanged)
+    Q_PROPERTY(
+        int positiveCurrencyFormat READ positiveCurrencyFormat WRITE setPositiveCurrencyFormat NOTIFY settingsChanged)
+    Q_PROPERTY(
+        int negativeCurrencyFormat READ negativeCurrencyFormat WRITE setNegativeCurrencyFormat NOTIFY settingsChanged)
 public:
     explicit CurrencyFormatter(QObject *parent = nullptr);
 

@@ -29,8 +29,8 @@ icu::SimpleDateFormat *formatFor(const QString &pattern, const QString &locale)
         cache.clear();
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString icuPattern(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
-    const icu::Locale icuLocale = locale.isEmpty() ? icu::Locale::getDefault()
-                                                   : icu::Locale::createFromName(locale.toLatin1().constData());
+    const icu::Locale icuLocale
+        = locale.isEmpty() ? icu::Locale::getDefault() : icu::Locale::createFromName(locale.toLatin1().constData());
     auto format = std::make_shared<icu::SimpleDateFormat>(icuPattern, icuLocale, status);
     if (U_FAILURE(status)) {
         qCWarning(lcDateFormat) << "bad date pattern" << pattern << u_errorName(status);
@@ -42,12 +42,11 @@ icu::SimpleDateFormat *formatFor(const QString &pattern, const QString &locale)
 
 } // namespace
 
-DateTimeFormatter::DateTimeFormatter(QObject *parent) : Formatter(parent) {}
+DateTimeFormatter::DateTimeFormatter(QObject *parent) : Formatter(parent)
+{ }
 
-DateTimeFormatter::DateTimeFormatter(const QString &pattern, QObject *parent)
-    : Formatter(parent), m_pattern(pattern)
-{
-}
+DateTimeFormatter::DateTimeFormatter(const QString &pattern, QObject *parent) : Formatter(parent), m_pattern(pattern)
+{ }
 
 void DateTimeFormatter::setDateTimePattern(const QString &v)
 {

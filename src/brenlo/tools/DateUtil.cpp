@@ -27,8 +27,8 @@ QString DateUtil::timeToString(double time)
 {
     if (!std::isfinite(time))
         return QString();
-    return DateTimeFormatter::formatWith(QDateTime::fromMSecsSinceEpoch(qint64(time), Qt::LocalTime),
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return DateTimeFormatter::formatWith(
+        QDateTime::fromMSecsSinceEpoch(qint64(time), Qt::LocalTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString DateUtil::formatDate(const QDateTime &date, const QString &pattern)

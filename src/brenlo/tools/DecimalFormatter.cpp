@@ -6,8 +6,7 @@ namespace brenlo {
 
 DecimalFormatter::DecimalFormatter(int fractionalDigits, bool trailingZeros, QObject *parent)
     : Formatter(parent), m_fractionalDigits(fractionalDigits), m_trailingZeros(trailingZeros)
-{
-}
+{ }
 
 QString DecimalFormatter::format(const QVariant &value)
 {

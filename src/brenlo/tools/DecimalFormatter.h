@@ -41,8 +41,7 @@ protected:
     virtual IcuNumberFormat::Affixes positiveAffixes() const = 0;
     virtual IcuNumberFormat::Affixes negativeAffixes() const = 0;
 
-    template<class T>
-    void change(T &field, const T &v)
+    template<class T> void change(T &field, const T &v)
     {
         if (field == v)
             return;

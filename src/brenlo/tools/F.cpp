@@ -37,8 +37,7 @@ F::F()
       m_number1(numberFormatter(this, 1)),
       m_number2(numberFormatter(this, 2)),
       m_time(new DateTimeFormatter(QStringLiteral("hh:mm:ss a"), this))
-{
-}
+{ }
 
 F *F::getInstance()
 {

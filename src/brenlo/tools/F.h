@@ -1,10 +1,9 @@
 #pragma once
 
-#include "brenlo/context/ContextBase.h"
 #include "CurrencyFormatter.h"
 #include "DateTimeFormatter.h"
 #include "NumberFormatter.h"
-
+#include "brenlo/context/ContextBase.h"
 
 namespace brenlo {
 

@@ -70,15 +70,15 @@ IcuNumberFormat::Affixes IcuNumberFormat::Affixes::fromLayout(const QString &lay
 IcuNumberFormat::IcuNumberFormat() = default;
 IcuNumberFormat::~IcuNumberFormat() = default;
 
-void IcuNumberFormat::configure(const Affixes &positive, const Affixes &negative, int fractionDigits,
-                                bool trailingZeros, bool grouping)
+void IcuNumberFormat::configure(
+    const Affixes &positive, const Affixes &negative, int fractionDigits, bool trailingZeros, bool grouping)
 {
     fractionDigits = std::clamp(fractionDigits, 0, 20);
     QString magnitude = grouping ? QStringLiteral("#,##0") : QStringLiteral("0");
     if (fractionDigits > 0)
         magnitude += u'.' + QString(fractionDigits, trailingZeros ? u'0' : u'#');
     const QString pattern = quoted(positive.prefix) + magnitude + quoted(positive.suffix) + u';'
-                            + quoted(negative.prefix) + magnitude + quoted(negative.suffix);
+        + quoted(negative.prefix) + magnitude + quoted(negative.suffix);
 
     UErrorCode status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::DecimalFormat>(toIcu(pattern), fixedSymbols(), status);

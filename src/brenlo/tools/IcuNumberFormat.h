@@ -32,8 +32,8 @@ public:
         static Affixes fromLayout(const QString &layout, const QString &symbol = QString());
     };
 
-    void configure(const Affixes &positive, const Affixes &negative, int fractionDigits,
-                   bool trailingZeros, bool grouping);
+    void configure(
+        const Affixes &positive, const Affixes &negative, int fractionDigits, bool trailingZeros, bool grouping);
     /** The text of n; the empty text for NaN and infinities. A value that rounds to zero has no sign. */
     QString format(double n) const;
 

@@ -1,6 +1,5 @@
 #include "LocalClock.h"
 
-
 namespace brenlo {
 
 namespace {
@@ -22,8 +21,8 @@ int offsetAt(qint64 instant)
 
 } // namespace
 
-QDateTime LocalClock::compose(qint64 year, qint64 month0, qint64 day, qint64 hours, qint64 minutes,
-                              qint64 seconds, qint64 milliseconds)
+QDateTime LocalClock::compose(
+    qint64 year, qint64 month0, qint64 day, qint64 hours, qint64 minutes, qint64 seconds, qint64 milliseconds)
 {
     for (qint64 v : {year, month0, day, hours, minutes, seconds, milliseconds})
         if (v > LIMIT || v < -LIMIT)

@@ -19,7 +19,7 @@ public:
      * Invalid when the result lies beyond the calendar.
      */
     static QDateTime compose(qint64 year, qint64 month0, qint64 day, qint64 hours = 0, qint64 minutes = 0,
-                             qint64 seconds = 0, qint64 milliseconds = 0);
+        qint64 seconds = 0, qint64 milliseconds = 0);
     /** The local time whose wall clock shows `wall`. */
     static QDateTime fromWall(qint64 t);
     /** The wall-clock time of a valid date. */

@@ -22,7 +22,8 @@ QString negativeLayout(int code)
 
 } // namespace
 
-NumberFormatter::NumberFormatter(QObject *parent) : DecimalFormatter(0, false, parent) {}
+NumberFormatter::NumberFormatter(QObject *parent) : DecimalFormatter(0, false, parent)
+{ }
 
 IcuNumberFormat::Affixes NumberFormatter::negativeAffixes() const
 {

@@ -18,19 +18,23 @@ namespace platform {
 
 Q_LOGGING_CATEGORY(lcAnalytics, "lw.analytics")
 
-MeasurementClient::MeasurementClient(const QString &propertyId, const QString &collectorUrl, bool logOnly, QObject *parent)
-    : QObject(parent), m_propertyId(propertyId), m_collectorUrl(collectorUrl), m_logOnly(logOnly),
-      m_clientId(loadClientId()), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+MeasurementClient::MeasurementClient(
+    const QString &propertyId, const QString &collectorUrl, bool logOnly, QObject *parent)
+    : QObject(parent),
+      m_propertyId(propertyId),
+      m_collectorUrl(collectorUrl),
+      m_logOnly(logOnly),
+      m_clientId(loadClientId()),
+      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     // The app's and the device's information goes with every hit.
     m_common = {{QStringLiteral("an"), QCoreApplication::applicationName()},
-                {QStringLiteral("aid"), QCoreApplication::organizationDomain().isEmpty()
-                                            ? QCoreApplication::applicationName()
-                                            : QCoreApplication::organizationDomain()},
-                {QStringLiteral("av"), QCoreApplication::applicationVersion()},
-                {QStringLiteral("ul"), QLocale().bcp47Name().toLower()},
-                {QStringLiteral("cd1"), QSysInfo::prettyProductName()},
-                {QStringLiteral("cd2"), QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}};
+        {QStringLiteral("aid"),
+            QCoreApplication::organizationDomain().isEmpty() ? QCoreApplication::applicationName()
+                                                             : QCoreApplication::organizationDomain()},
+        {QStringLiteral("av"), QCoreApplication::applicationVersion()},
+        {QStringLiteral("ul"), QLocale().bcp47Name().toLower()}, {QStringLiteral("cd1"), QSysInfo::prettyProductName()},
+        {QStringLiteral("cd2"), QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}};
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()); gui && gui->primaryScreen()) {
         const QSize size = gui->primaryScreen()->size();
         m_common.append({QStringLiteral("sr"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
@@ -57,15 +61,14 @@ bool MeasurementClient::canSend() const
 QUrlQuery MeasurementClient::hitForm(const QString &type, const QList<QPair<QString, QString>> &fields) const
 {
     QUrlQuery q;
-    QList<QPair<QString, QString>> items{{QStringLiteral("v"), QStringLiteral("1")},
-                                         {QStringLiteral("tid"), m_propertyId},
-                                         {QStringLiteral("cid"), m_clientId},
-                                         {QStringLiteral("t"), type}};
+    QList<QPair<QString, QString>> items {{QStringLiteral("v"), QStringLiteral("1")},
+        {QStringLiteral("tid"), m_propertyId}, {QStringLiteral("cid"), m_clientId}, {QStringLiteral("t"), type}};
     items += fields;
     items += m_common;
     for (const auto &f : std::as_const(items)) {
         // Form encoding: every reserved character, '+' included, is percent-encoded.
-        q.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(f.first)), QString::fromLatin1(QUrl::toPercentEncoding(f.second)));
+        q.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(f.first)),
+            QString::fromLatin1(QUrl::toPercentEncoding(f.second)));
     }
     return q;
 }
@@ -95,7 +98,7 @@ bool MeasurementClient::send(const QString &type, const QList<QPair<QString, QSt
     }
     if (!canSend() || !m_network)
         return false;
-    QNetworkRequest request{QUrl(m_collectorUrl)};
+    QNetworkRequest request {QUrl(m_collectorUrl)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);

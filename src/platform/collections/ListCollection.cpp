@@ -2,12 +2,12 @@
 
 namespace platform {
 
-ListCollection::ListCollection(QObject *parent) : QAbstractListModel(parent) {}
+ListCollection::ListCollection(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 ListCollection::ListCollection(QVariantList source, QObject *parent)
     : QAbstractListModel(parent), m_items(std::move(source))
-{
-}
+{ }
 
 void ListCollection::setSource(QVariantList source)
 {
@@ -97,7 +97,8 @@ QVariant ListCollection::data(const QModelIndex &index, int role) const
         return item;
     // The display text of a record is no text: views read records through the item role.
     if (role == Qt::DisplayRole)
-        return item.canConvert<QString>() && !(item.metaType().flags() & QMetaType::PointerToQObject) ? item : QVariant();
+        return item.canConvert<QString>() && !(item.metaType().flags() & QMetaType::PointerToQObject) ? item
+                                                                                                      : QVariant();
     return {};
 }
 

@@ -35,8 +35,7 @@ public:
     Q_INVOKABLE void itemUpdated(int index);
 
     /** The records it holds, for lists of QObject records. */
-    template<class T>
-    QList<T *> objects() const
+    template<class T> QList<T *> objects() const
     {
         QList<T *> out;
         for (const auto &v : m_items)

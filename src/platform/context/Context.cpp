@@ -15,7 +15,8 @@ QHash<const QQmlEngine *, QPointer<Context>> &attached()
 }
 } // namespace
 
-Context::Context(QObject *parent) : QObject(parent) {}
+Context::Context(QObject *parent) : QObject(parent)
+{ }
 
 Context::~Context()
 {

@@ -20,7 +20,7 @@ class IWireable
 public:
     virtual ~IWireable() = default;
     virtual void wired(Context &context) = 0;
-    virtual void unwired(Context &context) {}
+    virtual void unwired(Context &context) { }
 };
 
 /** The container: one managed instance per type, fetched by type, plus the message bus. */
@@ -40,31 +40,27 @@ public:
      * The one rule of every QML singleton's create(): the instance of T that the context attached
      * to the engine holds. Without one it reports a clear error on the engine and gives null.
      */
-    template<class T>
-    static T *qmlSingleton(QQmlEngine *engine)
+    template<class T> static T *qmlSingleton(QQmlEngine *engine)
     {
-        return qobject_cast<T *>(singletonFor(engine, of(engine) ? of(engine)->get<T>() : nullptr,
-                                              T::staticMetaObject.className()));
+        return qobject_cast<T *>(
+            singletonFor(engine, of(engine) ? of(engine)->get<T>() : nullptr, T::staticMetaObject.className()));
     }
 
     /** Registers `object` as the one instance of T; ownership stays with the caller (parent them to the context). */
-    template<class T>
-    T *add(T *object)
+    template<class T> T *add(T *object)
     {
         addAs(std::type_index(typeid(T)), object);
         return object;
     }
 
     /** Registers an existing instance under another type too (an interface it implements). */
-    template<class I, class T>
-    void alias(T *object)
+    template<class I, class T> void alias(T *object)
     {
         m_instances.insert(std::type_index(typeid(I)), static_cast<QObject *>(object));
         m_interfaces.insert(std::type_index(typeid(I)), static_cast<void *>(static_cast<I *>(object)));
     }
 
-    template<class T>
-    T *get() const
+    template<class T> T *get() const
     {
         const auto key = std::type_index(typeid(T));
         if (auto it = m_interfaces.constFind(key); it != m_interfaces.cend())
@@ -73,7 +69,6 @@ public:
             return qobject_cast<T *>(m_instances.value(key));
         else
             return nullptr; // an interface that was never aliased
-
     }
 
     /** Runs the wired hook; the object is unwired when destroyed or when unwire() is called. */

@@ -4,10 +4,11 @@
 
 namespace platform {
 
-MessageBus::MessageBus(QObject *parent) : QObject(parent) {}
+MessageBus::MessageBus(QObject *parent) : QObject(parent)
+{ }
 
-int MessageBus::addSubscriber(std::type_index type, QObject *owner, const QString &selector,
-                              std::function<void(const Message &)> handler)
+int MessageBus::addSubscriber(
+    std::type_index type, QObject *owner, const QString &selector, std::function<void(const Message &)> handler)
 {
     const int id = m_nextId++;
     m_subscribers.push_back({id, type, owner, owner != nullptr, selector, std::move(handler)});
@@ -31,8 +32,8 @@ void MessageBus::dispatchAs(std::type_index type, const Message &message)
             ids.push_back(s.id);
     }
     for (int id : ids) {
-        auto it = std::find_if(m_subscribers.begin(), m_subscribers.end(),
-                               [id](const Subscriber &s) { return s.id == id; });
+        auto it = std::find_if(
+            m_subscribers.begin(), m_subscribers.end(), [id](const Subscriber &s) { return s.id == id; });
         if (it == m_subscribers.end())
             continue; // removed by an earlier handler
         if (it->hasOwner && it->owner.isNull())
@@ -49,9 +50,8 @@ void MessageBus::unsubscribe(int id)
 
 void MessageBus::unsubscribeAll(QObject *owner)
 {
-    std::erase_if(m_subscribers, [owner](const Subscriber &s) {
-        return s.hasOwner && (s.owner.isNull() || s.owner.data() == owner);
-    });
+    std::erase_if(m_subscribers,
+        [owner](const Subscriber &s) { return s.hasOwner && (s.owner.isNull() || s.owner.data() == owner); });
 }
 
 int MessageBus::subscriberCount() const

@@ -31,16 +31,10 @@ public:
     int subscribe(QObject *owner, std::function<void(const M &)> handler, const QString &selector = {})
     {
         return addSubscriber(std::type_index(typeid(M)), owner, selector,
-                             [handler = std::move(handler)](const Message &m) {
-                                 handler(static_cast<const M &>(m));
-                             });
+            [handler = std::move(handler)](const Message &m) { handler(static_cast<const M &>(m)); });
     }
 
-    template<class M>
-    void dispatch(const M &message)
-    {
-        dispatchAs(std::type_index(typeid(M)), message);
-    }
+    template<class M> void dispatch(const M &message) { dispatchAs(std::type_index(typeid(M)), message); }
 
     /** Dispatches by the message's dynamic class. */
     void dispatchMessage(const Message &message) { dispatchAs(std::type_index(typeid(message)), message); }
@@ -60,8 +54,8 @@ private:
         std::function<void(const Message &)> handler;
     };
 
-    int addSubscriber(std::type_index type, QObject *owner, const QString &selector,
-                      std::function<void(const Message &)> handler);
+    int addSubscriber(
+        std::type_index type, QObject *owner, const QString &selector, std::function<void(const Message &)> handler);
     void dispatchAs(std::type_index type, const Message &message);
 
     std::vector<Subscriber> m_subscribers;

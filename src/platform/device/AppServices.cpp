@@ -8,8 +8,8 @@ AppServices &AppServices::instance()
     return services;
 }
 
-void AppServices::configureRating(const QString &androidId, const QString &iosId, bool autoPrompt, int daysUntilPrompt,
-                                  int daysBeforeReminding)
+void AppServices::configureRating(
+    const QString &androidId, const QString &iosId, bool autoPrompt, int daysUntilPrompt, int daysBeforeReminding)
 {
     m_recorded.append(QStringLiteral("rating:%1,%2,%3,%4,%5")
                           .arg(androidId, iosId, autoPrompt ? QStringLiteral("auto") : QStringLiteral("manual"))
@@ -29,7 +29,8 @@ void AppServices::showRatingDialog()
 
 void AppServices::showStatusBar(const QString &style, bool animated)
 {
-    m_recorded.append(QStringLiteral("statusBar:%1,%2").arg(style, animated ? QStringLiteral("animated") : QStringLiteral("still")));
+    m_recorded.append(
+        QStringLiteral("statusBar:%1,%2").arg(style, animated ? QStringLiteral("animated") : QStringLiteral("still")));
 }
 
 void AppServices::setBackButtonSupport(bool on)

@@ -17,8 +17,8 @@ public:
 
     /** Whether the device's application services answer; the desktop records instead. */
     bool available() const { return true; }
-    void configureRating(const QString &androidId, const QString &iosId, bool autoPrompt, int daysUntilPrompt,
-                         int daysBeforeReminding);
+    void configureRating(
+        const QString &androidId, const QString &iosId, bool autoPrompt, int daysUntilPrompt, int daysBeforeReminding);
     bool ratingAvailable() const { return m_ratingAvailable; }
     void countLaunch();
     bool ratingConditionsMet() const { return m_ratingDue; }

@@ -34,7 +34,8 @@ QNetworkInformation *networkInformation()
 
 } // namespace
 
-DeviceServices::DeviceServices(QObject *parent) : QObject(parent) {}
+DeviceServices::DeviceServices(QObject *parent) : QObject(parent)
+{ }
 
 namespace {
 
@@ -65,7 +66,7 @@ QString DeviceServices::systemText() const
         return *m_systemText;
     QString text = QSysInfo::prettyProductName();
 #ifdef Q_OS_IOS
-    utsname info{};
+    utsname info {};
     if (uname(&info) == 0)
         text += QLatin1Char(' ') + QString::fromLatin1(info.machine);
 #endif
@@ -98,11 +99,16 @@ QString DeviceServices::orientationName() const
     if (!s)
         return QString::fromLatin1(OrientationUnknown);
     switch (s->angleBetween(s->nativeOrientation(), s->orientation())) {
-    case 0: return QString::fromLatin1(OrientationDefault);
-    case 90: return QString::fromLatin1(OrientationRotatedRight);
-    case 180: return QString::fromLatin1(OrientationUpsideDown);
-    case 270: return QString::fromLatin1(OrientationRotatedLeft);
-    default: return QString::fromLatin1(OrientationUnknown);
+    case 0:
+        return QString::fromLatin1(OrientationDefault);
+    case 90:
+        return QString::fromLatin1(OrientationRotatedRight);
+    case 180:
+        return QString::fromLatin1(OrientationUpsideDown);
+    case 270:
+        return QString::fromLatin1(OrientationRotatedLeft);
+    default:
+        return QString::fromLatin1(OrientationUnknown);
     }
 }
 

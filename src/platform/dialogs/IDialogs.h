@@ -29,13 +29,15 @@ public:
     /** A toast; an invalid colour keeps the default look. */
     virtual void toast(const QString &text, Duration duration = Duration::Short, const QColor &color = {}) = 0;
     /** An alert with buttons; `done` gets the index of the pressed one (-1 when dismissed). */
-    virtual void alert(const QString &title, const QString &message, const QStringList &buttons,
-                       std::function<void(int)> done = {}) = 0;
+    virtual void alert(
+        const QString &title, const QString &message, const QStringList &buttons, std::function<void(int)> done = {})
+        = 0;
     /** A list to pick one option from; `done` gets the index (-1 when dismissed). */
     virtual void options(const QString &title, const QStringList &options, std::function<void(int)> done) = 0;
     /** A date picker; `done` gets the chosen date (invalid when dismissed). */
-    virtual void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done,
-                          const DateDialog &dialog) = 0;
+    virtual void pickDate(
+        const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog)
+        = 0;
     void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done)
     {
         pickDate(initial, std::move(done), DateDialog());
@@ -45,7 +47,8 @@ public:
     /** Whether date dialogs are the platform's own (else screens use their in-app picker). */
     virtual bool hasNativeDatePicker() const { return false; }
     /** A native date dialog with its texts. */
-    virtual void pickNativeDate(const QDateTime &initial, const DatePickerTexts &texts, std::function<void(const QDateTime &)> done)
+    virtual void pickNativeDate(
+        const QDateTime &initial, const DatePickerTexts &texts, std::function<void(const QDateTime &)> done)
     {
         pickDate(initial, std::move(done), texts);
     }

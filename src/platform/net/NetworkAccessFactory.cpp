@@ -68,7 +68,9 @@ QPointer<NetworkAccessFactory> &installed()
 
 } // namespace
 
-NetworkAccessFactory::NetworkAccessFactory(QObject *parent) : QObject(parent), m_trust(std::make_shared<QList<QSslCertificate>>()) {}
+NetworkAccessFactory::NetworkAccessFactory(QObject *parent)
+    : QObject(parent), m_trust(std::make_shared<QList<QSslCertificate>>())
+{ }
 
 NetworkAccessFactory::~NetworkAccessFactory() = default;
 

@@ -36,7 +36,8 @@ public:
     /** One manager of this factory for clients that have none of their own. */
     QNetworkAccessManager *shared();
 
-    /** Trusts the PEM certificates in `pemFile` from now on, also in managers made before; false when none could be read. */
+    /** Trusts the PEM certificates in `pemFile` from now on, also in managers made before; false when none could be
+     * read. */
     bool trustCertificateFile(const QString &pemFile);
     void setTrustedCertificates(const QList<QSslCertificate> &certificates);
     QList<QSslCertificate> trustedCertificates() const;

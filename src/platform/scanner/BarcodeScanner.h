@@ -48,7 +48,7 @@ public:
     /** Ends the scan screen without a code (`scanStopped`). */
     void stop();
     /** Lets go of the camera. */
-    virtual void release() {}
+    virtual void release() { }
 
     bool screenShown() const { return m_screenShown; }
     const Options &options() const { return m_options; }

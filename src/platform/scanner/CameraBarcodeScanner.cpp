@@ -98,7 +98,7 @@ bool CameraBarcodeScanner::openCamera(const Options &options)
     m_session = new QMediaCaptureSession(this);
     m_session->setCamera(m_camera);
     const QCamera::TorchMode torch = options.torch == Torch::Auto ? QCamera::TorchAuto
-                                     : options.torch == Torch::On ? QCamera::TorchOn
+        : options.torch == Torch::On                              ? QCamera::TorchOn
                                                                   : QCamera::TorchOff;
     if (m_camera->isTorchModeSupported(torch))
         m_camera->setTorchMode(torch);
@@ -142,11 +142,14 @@ void CameraBarcodeScanner::onFrame(const QVideoFrame &frame)
     m_pool.start([this, frame, scan, symbologies] {
         QVideoFrame copy = frame;
         const QString text = decode(copy.toImage(), symbologies);
-        QMetaObject::invokeMethod(this, [this, scan, text] {
-            m_decoding = false;
-            if (scan == m_scan && m_running && !text.isNull())
-                found(text);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, scan, text] {
+                m_decoding = false;
+                if (scan == m_scan && m_running && !text.isNull())
+                    found(text);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -154,14 +157,15 @@ QString CameraBarcodeScanner::decode(const QImage &image, const QStringList &sym
 {
     if (image.isNull())
         return {};
-    const QImage grey = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey
+        = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
     if (symbologies.contains(QStringLiteral("QR")))
         hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setMaxNumberOfSymbols(1);
     const ZXing::Result r = ZXing::ReadBarcode(ZXing::ImageView(grey.constBits(), grey.width(), grey.height(),
-                                                                ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
-                                               hints);
+                                                   ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
+        hints);
     if (!r.isValid())
         return {};
     return QString::fromStdString(r.text());

@@ -15,7 +15,7 @@ Settings::Settings(QObject *parent) : QObject(parent)
 QString Settings::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + "/ledgerwick-backoffice-sim/settings.json";
+        + "/ledgerwick-backoffice-sim/settings.json";
 }
 
 bool Settings::load(const QString &path, QString *error)

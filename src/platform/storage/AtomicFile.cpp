@@ -80,9 +80,8 @@ QByteArray writeTemp(const QString &path, const QByteArray &bytes, QFileDevice::
     AtomicFile::sweepOnce(info.absolutePath());
     const QString rnd = QString::number(QRandomGenerator::global()->generate64() & 0xffffffffffffULL, 16)
                             .rightJustified(12, QLatin1Char('0'));
-    const QByteArray tmp = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + '.'
-                                             + QString::number(::getpid()) + '.'
-                                             + rnd + ".tmp");
+    const QByteArray tmp = QFile::encodeName(
+        info.absolutePath() + "/." + info.fileName() + '.' + QString::number(::getpid()) + '.' + rnd + ".tmp");
     // Created with its final, owner-only by default, mode before any byte is written.
     const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modeOf(permissions));
     if (fd < 0)

@@ -15,11 +15,9 @@ class AtomicFile
 {
 public:
     /** Writes `bytes` as the whole content of `path`, creating folders; false on any error. */
-    static bool write(const QString &path, const QByteArray &bytes,
-                      QFileDevice::Permissions permissions = {});
+    static bool write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
     /** The same, but never replaces: false when `path` already exists. */
-    static bool create(const QString &path, const QByteArray &bytes,
-                       QFileDevice::Permissions permissions = {});
+    static bool create(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
 
     /** Makes the folder and its missing parents, syncing every folder that gained one. */
     static bool makeFolder(const QString &folder);

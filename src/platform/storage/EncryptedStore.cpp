@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <utility>
 #include <QTimer>
+#include <utility>
 
 #include <qt6keychain/keychain.h>
 #include <sodium.h>
@@ -100,7 +100,7 @@ std::optional<QByteArray> openOld(const QByteArray &in, const QByteArray &key)
     const qsizetype cipherLen = in.size() - header;
     QByteArray plain(cipherLen - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   (unsigned long long)cipherLen, nonce, uc(key))
+            (unsigned long long)cipherLen, nonce, uc(key))
         != 0)
         return std::nullopt;
     return plain;
@@ -117,8 +117,7 @@ std::optional<QByteArray> openCurrent(const QByteArray &in, const QByteArray &id
     QByteArray plain(cipherLen - TagSize, Qt::Uninitialized);
     unsigned long long plainLen = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char *>(plain.data()), &plainLen, nullptr,
-                                                   nonce + NonceSize, (unsigned long long)cipherLen, uc(ad),
-                                                   (unsigned long long)ad.size(), nonce, uc(key))
+            nonce + NonceSize, (unsigned long long)cipherLen, uc(ad), (unsigned long long)ad.size(), nonce, uc(key))
         != 0)
         return std::nullopt;
     return plain;
@@ -229,21 +228,26 @@ bool DesktopKeychain::write(const QByteArray &key)
 DeviceKey::Read DeviceKey::readFile(const QString &keyFile)
 {
     const QByteArray path = QFile::encodeName(keyFile);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.constData(), &st) != 0) {
         if (errno == ENOENT)
             return {State::Missing, {}, QStringLiteral("there is no key file")};
-        return {State::Fault, {}, QStringLiteral("the key file cannot be looked at: ") + QString::fromLocal8Bit(strerror(errno))};
+        return {State::Fault, {},
+            QStringLiteral("the key file cannot be looked at: ") + QString::fromLocal8Bit(strerror(errno))};
     }
     if (::stat(path.constData(), &st) != 0)
-        return {State::Fault, {}, QStringLiteral("the key file cannot be reached: ") + QString::fromLocal8Bit(strerror(errno))};
+        return {State::Fault, {},
+            QStringLiteral("the key file cannot be reached: ") + QString::fromLocal8Bit(strerror(errno))};
     if (!S_ISREG(st.st_mode))
         return {State::Fault, {}, QStringLiteral("the key file is not a plain file")};
     if (st.st_mode & (S_IRGRP | S_IROTH))
         return {State::Fault, {}, QStringLiteral("the key file is readable by others than its owner; refused")};
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {State::Fault, {}, QStringLiteral("the key file cannot be read: ") + QString::fromLocal8Bit(strerror(errno))};
+        return {State::Fault, {},
+            QStringLiteral("the key file cannot be read: ") + QString::fromLocal8Bit(strerror(errno))};
     QByteArray key(EncryptedStore::KeySize + 1, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < key.size()) {
@@ -253,7 +257,8 @@ DeviceKey::Read DeviceKey::readFile(const QString &keyFile)
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            return {State::Fault, {}, QStringLiteral("the key file cannot be read: ") + QString::fromLocal8Bit(strerror(err))};
+            return {State::Fault, {},
+                QStringLiteral("the key file cannot be read: ") + QString::fromLocal8Bit(strerror(err))};
         }
         if (n == 0)
             break;
@@ -306,7 +311,8 @@ EncryptedStore::EncryptedStore(QString folder, QByteArray key) : m_folder(std::m
     prepare();
 }
 
-EncryptedStore::EncryptedStore(QString folder, Closed) : m_folder(std::move(folder)) {}
+EncryptedStore::EncryptedStore(QString folder, Closed) : m_folder(std::move(folder))
+{ }
 
 EncryptedStore::~EncryptedStore()
 {
@@ -369,7 +375,7 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
     auto closed = [&](const QString &why) {
         qCWarning(lcEncryptedStore).noquote()
             << why + QStringLiteral("; the store stays closed for this run and keeps its items");
-        return std::unique_ptr<EncryptedStore>(new EncryptedStore(folder, Closed{}));
+        return std::unique_ptr<EncryptedStore>(new EncryptedStore(folder, Closed {}));
     };
     if (!AtomicFile::makeFolder(folder))
         return closed(QStringLiteral("the store folder cannot be made"));
@@ -405,7 +411,8 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
         if (info.place != place) {
             info.place = place;
             if (!writeInfo(folder, info))
-                qCWarning(lcEncryptedStore) << "the store's info cannot be written; the key is looked for again next time";
+                qCWarning(lcEncryptedStore)
+                    << "the store's info cannot be written; the key is looked for again next time";
         }
         return std::make_unique<EncryptedStore>(folder, key);
     };
@@ -439,7 +446,7 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
     if (file.state == DeviceKey::State::Ok)
         keys.append({PlaceFile, file.key});
     const bool unsure = chain.answer == Keychain::Answer::NoAnswer || file.state == DeviceKey::State::Fault
-                        || (chain.answer == Keychain::Answer::Found && chain.key.size() != KeySize);
+        || (chain.answer == Keychain::Answer::Found && chain.key.size() != KeySize);
     const QStringList items = itemFiles(folder);
     if (items.isEmpty()) {
         if (!keys.isEmpty())
@@ -449,8 +456,9 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
             return renewOrClose(PlaceKeychain, file.state == DeviceKey::State::Missing ? PlaceFile : QString());
         if (file.state == DeviceKey::State::Missing && chain.answer == Keychain::Answer::NoAnswer)
             return renewOrClose(PlaceFile);
-        return closed(file.state == DeviceKey::State::Fault ? file.problem
-                                                            : QStringLiteral("the keychain's device key has the wrong length"));
+        return closed(file.state == DeviceKey::State::Fault
+                ? file.problem
+                : QStringLiteral("the keychain's device key has the wrong length"));
     }
     for (const auto &[place, key] : std::as_const(keys)) {
         for (const QString &path : items) {
@@ -460,8 +468,8 @@ std::unique_ptr<EncryptedStore> EncryptedStore::open(const QString &folder, cons
         }
     }
     if (unsure)
-        return closed(file.state == DeviceKey::State::Fault ? file.problem
-                                                            : QStringLiteral("the keychain does not answer"));
+        return closed(
+            file.state == DeviceKey::State::Fault ? file.problem : QStringLiteral("the keychain does not answer"));
     if (keys.isEmpty())
         return renewOrClose(PlaceKeychain, PlaceFile);
     qCWarning(lcEncryptedStore) << "no item opens with the device key; they are left and read as absent";
@@ -472,7 +480,7 @@ EncryptedStore &EncryptedStore::app()
 {
     if (auto &store = appStore())
         return *store;
-    static EncryptedStore closed(QString(), Closed{});
+    static EncryptedStore closed(QString(), Closed {});
     static bool told = false;
     if (!std::exchange(told, true))
         qCWarning(lcEncryptedStore) << "no store is open yet; nothing is read or kept";
@@ -507,8 +515,8 @@ bool EncryptedStore::writeFile(const QString &path, const QByteArray &id, const 
     auto *nonce = reinterpret_cast<unsigned char *>(out.data() + Magic.size());
     randombytes_buf(nonce, size_t(NonceSize));
     unsigned long long cipherLen = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + NonceSize, &cipherLen, uc(value), (unsigned long long)value.size(),
-                                               uc(ad), (unsigned long long)ad.size(), nullptr, nonce, uc(m_key));
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + NonceSize, &cipherLen, uc(value),
+        (unsigned long long)value.size(), uc(ad), (unsigned long long)ad.size(), nullptr, nonce, uc(m_key));
     return AtomicFile::write(path, out);
 }
 

@@ -15,10 +15,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcEncryptedStore)
 class Keychain
 {
 public:
-    enum class Answer
-    {
-        Found,    // an entry, with its bytes
-        Missing,  // the keychain answered: there is no entry
+    enum class Answer {
+        Found, // an entry, with its bytes
+        Missing, // the keychain answered: there is no entry
         NoAnswer, // absent, too slow or failing: nothing is known
     };
     struct Read
@@ -44,11 +43,10 @@ public:
 class DeviceKey
 {
 public:
-    enum class State
-    {
+    enum class State {
         Ok,
         Missing, // no file at all: the key is gone
-        Fault,   // a file (or something) is there but gives no usable key
+        Fault, // a file (or something) is there but gives no usable key
     };
     struct Read
     {

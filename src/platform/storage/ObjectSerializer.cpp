@@ -1,7 +1,7 @@
 #include "ObjectSerializer.h"
 
-#include "platform/collections/ListCollection.h"
 #include "RecordTypes.h"
+#include "platform/collections/ListCollection.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -21,11 +21,11 @@ Q_LOGGING_CATEGORY(lcSerializer, "platform.ObjectSerializer")
 namespace {
 
 // Tags of the kinds CBOR has no native form for.
-constexpr auto TagRecord = QCborTag(27);        // [type name, {field: value}]
-constexpr auto TagList = QCborTag(55801);       // bindable list: [values]
-constexpr auto TagRawCbor = QCborTag(55802);    // a CBOR value kept as such
-constexpr auto TagUndefined = QCborTag(55803);  // an absent (invalid) value inside a container
-constexpr auto TagStringMap = QCborTag(55804);  // keyed record kept as QVariantHash
+constexpr auto TagRecord = QCborTag(27); // [type name, {field: value}]
+constexpr auto TagList = QCborTag(55801); // bindable list: [values]
+constexpr auto TagRawCbor = QCborTag(55802); // a CBOR value kept as such
+constexpr auto TagUndefined = QCborTag(55803); // an absent (invalid) value inside a container
+constexpr auto TagStringMap = QCborTag(55804); // keyed record kept as QVariantHash
 
 struct DecodeError : std::runtime_error
 {
@@ -117,7 +117,7 @@ QCborValue encode(const QVariant &v)
                 a.append(encode(e));
             return QCborValue(TagList, a);
         }
-        return QCborValue(TagRecord, QCborArray{QString::fromLatin1(o->metaObject()->className()), encodeFields(o)});
+        return QCborValue(TagRecord, QCborArray {QString::fromLatin1(o->metaObject()->className()), encodeFields(o)});
     }
     if (v.canConvert<QVariantList>() && v.metaType().id() != QMetaType::QString) {
         QCborArray a;

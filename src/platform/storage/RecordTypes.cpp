@@ -11,7 +11,8 @@ QHash<QString, RecordTypes::Entry> &RecordTypes::registry()
 void RecordTypes::addFactory(const QString &typeName, Factory factory, const QMetaObject *metaObject)
 {
     // A new factory for a known type keeps the type's meta-object.
-    registry().insert(typeName, Entry{std::move(factory), metaObject ? metaObject : registry().value(typeName).metaObject});
+    registry().insert(
+        typeName, Entry {std::move(factory), metaObject ? metaObject : registry().value(typeName).metaObject});
 }
 
 QObject *RecordTypes::create(const QString &typeName)

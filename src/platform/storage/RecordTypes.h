@@ -14,10 +14,10 @@ class RecordTypes
 public:
     using Factory = std::function<QObject *()>;
 
-    template<class T>
-    static void add()
+    template<class T> static void add()
     {
-        addFactory(QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }, &T::staticMetaObject);
+        addFactory(
+            QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }, &T::staticMetaObject);
     }
     static void addFactory(const QString &typeName, Factory factory, const QMetaObject *metaObject = nullptr);
     /** The meta-object of a type added with its meta-object, or null. */

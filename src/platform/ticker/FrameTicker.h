@@ -66,8 +66,8 @@ private:
     FrameTicker();
     struct Task
     {
-        quint64 dueFrame = 0;   // frame-count deadline, or 0
-        qint64 dueMs = -1;      // clock deadline, or -1
+        quint64 dueFrame = 0; // frame-count deadline, or 0
+        qint64 dueMs = -1; // clock deadline, or -1
         std::function<void()> once;
         std::function<bool()> repeat;
         QPointer<QObject> context;

@@ -16,10 +16,10 @@ using namespace ledgerwick;
 namespace {
 
 // The GS1 tables written out, independent of the code under test.
-const char *const L[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                           "0110001", "0101111", "0111011", "0110111", "0001011"};
-const char *const R[10] = {"1110010", "1100110", "1101100", "1000010", "1011100",
-                           "1001110", "1010000", "1000100", "1001000", "1110100"};
+const char *const L[10]
+    = {"0001101", "0011001", "0010011", "0111101", "0100011", "0110001", "0101111", "0111011", "0110111", "0001011"};
+const char *const R[10]
+    = {"1110010", "1100110", "1101100", "1000010", "1011100", "1001110", "1010000", "1000100", "1001000", "1110100"};
 
 QString expectedModules(const QString &code)
 {
@@ -32,8 +32,8 @@ QString expectedModules(const QString &code)
     return m + QStringLiteral("101");
 }
 
-QImage draw(const QString &code, double stretch, bool label = false, int height = UPC::DefaultHeight,
-           QColor ground = Qt::white)
+QImage draw(
+    const QString &code, double stretch, bool label = false, int height = UPC::DefaultHeight, QColor ground = Qt::white)
 {
     const UPC::Layout l = UPC::layout(code);
     QImage image(qCeil(l.width * stretch), height, QImage::Format_RGB32);
@@ -49,8 +49,8 @@ QString decode(const QImage &symbol)
     QImage grey = symbol.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::UPCA);
-    const ZXing::Result r = ZXing::ReadBarcode(
-        ZXing::ImageView(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
+    const ZXing::Result r = ZXing::ReadBarcode(ZXing::ImageView(grey.constBits(), grey.width(), grey.height(),
+                                                   ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
         hints);
     return r.isValid() ? QString::fromStdString(r.text()) : QString();
 }
@@ -98,9 +98,9 @@ private slots:
         for (int row : {0, UPC::DefaultHeight - 1}) {
             QString drawn;
             for (int x = 0; x < image.width(); ++x)
-                drawn += image.pixel(x, row) == qRgb(0, 0, 0) ? QLatin1Char('1')
-                         : image.pixel(x, row) == qRgb(255, 255, 255) ? QLatin1Char('0')
-                                                                       : QLatin1Char('?');
+                drawn += image.pixel(x, row) == qRgb(0, 0, 0)    ? QLatin1Char('1')
+                    : image.pixel(x, row) == qRgb(255, 255, 255) ? QLatin1Char('0')
+                                                                 : QLatin1Char('?');
             QCOMPARE(drawn, QString(10, QLatin1Char('0')) + l.modules + QString(10, QLatin1Char('0')));
         }
     }
@@ -141,7 +141,7 @@ private slots:
         const QPointF origin = upc->mapToScene(QPointF(0, 0));
         const qreal dpr = shot.devicePixelRatio();
         const int y = int((origin.y() + 20) * dpr);
-        QCOMPARE(qGray(shot.pixel(int((origin.x() + 10.5) * dpr), y)), 0);   // left guard, 1
+        QCOMPARE(qGray(shot.pixel(int((origin.x() + 10.5) * dpr), y)), 0); // left guard, 1
         QCOMPARE(qGray(shot.pixel(int((origin.x() + 11.5) * dpr), y)), 255); // left guard, 0
     }
 
@@ -192,7 +192,7 @@ private slots:
         QTest::addColumn<double>("stretch");
         QTest::addColumn<bool>("label");
         const QStringList bodies = {"03600029145", "12345678901", "07200000000", "01234567890", "88888888888",
-                                    "04963406001", "76183000001", "00000000123"};
+            "04963406001", "76183000001", "00000000123"};
         for (const QString &b : bodies) {
             const QString full = UPCAGenerator::toProductCodeWithCheckDigit(b, UPCAGenerator::CODE_UPCA);
             QTest::addRow("%s 1x", qPrintable(full)) << full << 1.0 << false;

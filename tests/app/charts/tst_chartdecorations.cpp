@@ -72,7 +72,8 @@ private slots:
             "Item { width: 500; height: 400\n"
             " Item { x: 30; width: 400; height: 400\n"
             "  ChartView { objectName: 'pie'; x: 10; width: 320; height: 320; property real rightInset: 0\n"
-            "   PieSeries { objectName: 'series'; PieSlice { label: 'Tobacco'; value: 3 } PieSlice { label: 'Beer'; value: 1 } } } }\n"
+            "   PieSeries { objectName: 'series'; PieSlice { label: 'Tobacco'; value: 3 } PieSlice { label: 'Beer'; "
+            "value: 1 } } } }\n"
             " LU.ChartDataTipSkin { objectName: 'tip'; x: 300 }\n"
             " LU.LineChartDataTipSkin { objectName: 'lineTip'; x: 300 } }");
         QVERIFY(root);
@@ -128,8 +129,8 @@ private slots:
         const bool white[] = {false, true, false, true};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(out.strokes[i].white, white[i]);
-        QVERIFY(near(out.strokes[0].points[0], QPointF(0, 20)));  // outer end
-        QVERIFY(near(out.strokes[0].points[1], QPointF(0, 10)));  // inner end
+        QVERIFY(near(out.strokes[0].points[0], QPointF(0, 20))); // outer end
+        QVERIFY(near(out.strokes[0].points[1], QPointF(0, 10))); // inner end
         QVERIFY(near(out.strokes[1].points.first(), QPointF(0, 10)));
         QVERIFY(near(out.strokes[1].points.last(), QPointF(-10, 0))); // inner arc back to the start
         for (const QPointF &p : out.strokes[1].points)
@@ -171,8 +172,8 @@ private slots:
     void legendRow()
     {
         lwtest::QmlTestWindow w(QSize(600, 200));
-        auto *row = w.create<ChartLegendItem>(
-            "LU.ChartLegendItem { color: '#3BA839'; labelString: 'Tobacco'; valueString: '23.9%'; valueString1: '$42,351' }");
+        auto *row = w.create<ChartLegendItem>("LU.ChartLegendItem { color: '#3BA839'; labelString: 'Tobacco'; "
+                                              "valueString: '23.9%'; valueString1: '$42,351' }");
         QVERIFY(row);
         QCOMPARE(row->width(), 600.0);
         auto *amount = row->findChild<QQuickItem *>("valueDisplay1");

@@ -19,7 +19,8 @@ QVariantList points(const QVariantList &values)
 {
     QVariantList list;
     for (int j = 0; j < values.size(); ++j)
-        list.append(QVariantMap{{"dateTime", QDateTime(QDate(2026, 12, 1).addDays(j), QTime(0, 0))}, {"value", values.at(j)}});
+        list.append(
+            QVariantMap {{"dateTime", QDateTime(QDate(2026, 12, 1).addDays(j), QTime(0, 0))}, {"value", values.at(j)}});
     return list;
 }
 
@@ -31,7 +32,8 @@ QVariantList numbers(std::initializer_list<double> values)
     return list;
 }
 
-DynamicChartSeries *makeSeries(QObject *parent, const QString &name, const QVariantList &values, bool withCollection = true)
+DynamicChartSeries *makeSeries(
+    QObject *parent, const QString &name, const QVariantList &values, bool withCollection = true)
 {
     auto *s = new DynamicChartSeries(parent);
     s->setDisplayName(name);
@@ -54,7 +56,9 @@ class TestDynamicChart : public QObject
     DynamicChart *chart(const QByteArray &extra = {})
     {
         m_window = std::make_unique<lwtest::QmlTestWindow>(QSize(800, 400));
-        m_chart = m_window->create<QQuickItem>("Item { width: 800; height: 400\n LU.DynamicChart { objectName: 'chart'\n" + extra + " } }")
+        m_chart = m_window
+                      ->create<QQuickItem>(
+                          "Item { width: 800; height: 400\n LU.DynamicChart { objectName: 'chart'\n" + extra + " } }")
                       ->findChild<DynamicChart *>("chart");
         return m_chart;
     }
@@ -297,11 +301,13 @@ private slots:
         DynamicChartSeries *off = makeSeries(&owner, "off", numbers({99}));
         off->setEnabled(false);
         const auto s = DynamicChartMinMaxBox::summarize(
-            {makeSeries(&owner, "A", first), makeSeries(&owner, "B", numbers({10, 20})), off, makeSeries(&owner, "none", {}, false)},
+            {makeSeries(&owner, "A", first), makeSeries(&owner, "B", numbers({10, 20})), off,
+                makeSeries(&owner, "none", {}, false)},
             start, end);
         QStringList texts({"0", "0", "0", "0"});
         if (s.any)
-            texts = {QString::number(s.current), QString::number(s.max), QString::number(s.min), QString::number(qRound(s.avg))};
+            texts = {QString::number(s.current), QString::number(s.max), QString::number(s.min),
+                QString::number(qRound(s.avg))};
         QCOMPARE(texts, values);
     }
 
@@ -315,13 +321,13 @@ private slots:
         off->setEnabled(false);
         c->setSeriesList({makeSeries(c, "A", numbers({1, 2, 3})), makeSeries(c, "B", numbers({10, 20, 1500})), off});
         QCOMPARE(QStringList({box->currentValue(), box->maxValue(), box->minValue(), box->avgValue()}),
-                 QStringList({"1,503", "1,503", "11", "512"}));
+            QStringList({"1,503", "1,503", "11", "512"}));
         QCOMPARE(box->unitsStringForValues(), QString("gal"));
         c->setStartIndex(1);
         c->setEndIndex(1);
         c->updateSeries(); // a rebuild keeps the window the caller set
         QCOMPARE(QStringList({box->currentValue(), box->maxValue(), box->minValue(), box->avgValue()}),
-                 QStringList({"0", "0", "0", "0"}));
+            QStringList({"0", "0", "0", "0"}));
     }
 
     void axesTakeTheChartsLabels()

@@ -10,7 +10,8 @@ using Series = DynamicChartEngine::Series;
 namespace {
 
 const DynamicChartEngine::NumberFormat plain = [](double v) { return QString::number(v, 'g', 12); };
-const DynamicChartEngine::DateFormat day = [](const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd")) : QString(); };
+const DynamicChartEngine::DateFormat day
+    = [](const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd")) : QString(); };
 constexpr double NaNv = std::numeric_limits<double>::quiet_NaN();
 
 // n daily points from 1 December 2026 (a Tuesday).
@@ -93,13 +94,19 @@ private slots:
         QTest::addColumn<QString>("firstLabel");
         QTest::addColumn<QString>("lastLabel");
         QTest::addColumn<double>("zeroAt"); // fraction of the height from the top
-        QTest::newRow("0 to 950, 400 high") << 0.0 << 950.0 << 400.0 << 100.0 << 0.0 << 1100.0 << false << "100" << "1100" << 1.0;
-        QTest::newRow("0 to 950, 120 high") << 0.0 << 950.0 << 120.0 << 50.0 << 0.0 << 1000.0 << false << "50" << "1000" << 1.0;
-        QTest::newRow("0 to 150") << 0.0 << 150.0 << 400.0 << 50.0 << 0.0 << 200.0 << false << "50" << "200" << 1.0;
-        QTest::newRow("-300 to 700") << -300.0 << 700.0 << 400.0 << 500.0 << -500.0 << 1500.0 << false << "-500" << "1500" << 0.75;
-        QTest::newRow("0 to 9500: thousands") << 0.0 << 9500.0 << 400.0 << 1000.0 << 0.0 << 11000.0 << true << "1" << "11" << 1.0;
+        QTest::newRow("0 to 950, 400 high") << 0.0 << 950.0 << 400.0 << 100.0 << 0.0 << 1100.0 << false << "100"
+                                            << "1100" << 1.0;
+        QTest::newRow("0 to 950, 120 high") << 0.0 << 950.0 << 120.0 << 50.0 << 0.0 << 1000.0 << false << "50"
+                                            << "1000" << 1.0;
+        QTest::newRow("0 to 150") << 0.0 << 150.0 << 400.0 << 50.0 << 0.0 << 200.0 << false << "50"
+                                  << "200" << 1.0;
+        QTest::newRow("-300 to 700") << -300.0 << 700.0 << 400.0 << 500.0 << -500.0 << 1500.0 << false << "-500"
+                                     << "1500" << 0.75;
+        QTest::newRow("0 to 9500: thousands") << 0.0 << 9500.0 << 400.0 << 1000.0 << 0.0 << 11000.0 << true << "1"
+                                              << "11" << 1.0;
         QTest::newRow("0 to 8500: a span of 10000 stays in units")
-            << 0.0 << 8500.0 << 400.0 << 1000.0 << 0.0 << 10000.0 << false << "1000" << "10000" << 1.0;
+            << 0.0 << 8500.0 << 400.0 << 1000.0 << 0.0 << 10000.0 << false << "1000"
+            << "10000" << 1.0;
     }
     void grid()
     {
@@ -277,10 +284,10 @@ private slots:
         for (const QPointF &p : o)
             QVERIFY(p.x() < 400 || p.x() >= 480);
         QCOMPARE(o[4 * 4 + 4], QPointF(320 + 40, 400)); // bar 4's right foot
-        QCOMPARE(o[5 * 4 + 1], QPointF(480, 400));      // bar 6's left foot
+        QCOMPARE(o[5 * 4 + 1], QPointF(480, 400)); // bar 6's left foot
         QCOMPARE(o.last(), QPointF(800, 400));
         QCOMPARE(texts(e.vAxisLabels),
-                 QStringList({"12/01", "12/02", "12/03", "12/04", "12/05", "12/07", "12/08", "12/09", "12/10"}));
+            QStringList({"12/01", "12/02", "12/03", "12/04", "12/05", "12/07", "12/08", "12/09", "12/10"}));
     }
 
     void pan_data()
@@ -333,8 +340,8 @@ private slots:
     {
         auto e = engine(400, 300);
         draw(e, {ramp(40)});
-        const QList<QPair<int, int>> expected = {{4, 36}, {7, 33}, {9, 31}, {11, 29}, {12, 28}, {13, 27},
-                                                 {14, 26}, {15, 25}, {16, 24}, {16, 24}, {16, 24}};
+        const QList<QPair<int, int>> expected = {
+            {4, 36}, {7, 33}, {9, 31}, {11, 29}, {12, 28}, {13, 27}, {14, 26}, {15, 25}, {16, 24}, {16, 24}, {16, 24}};
         for (const auto &w : expected) {
             QVERIFY(e.zoom(1.2));
             QCOMPARE(qMakePair(e.startIndex, e.endIndex), w);
@@ -392,12 +399,24 @@ private slots:
         QFETCH(int, kind);
         std::vector<Series> s;
         switch (kind) {
-        case 0: s = {series({1, 2}, false), series({3}, false)}; break;
-        case 1: s = {series({}), series({})}; break;
-        case 2: s = {series({NaNv, NaNv}), series({NaNv})}; break;
-        case 3: s = {series({0, 0, 0})}; break;
-        case 4: s = {series({-5, -5})}; break;
-        case 5: s = {Series(), Series()}; break;
+        case 0:
+            s = {series({1, 2}, false), series({3}, false)};
+            break;
+        case 1:
+            s = {series({}), series({})};
+            break;
+        case 2:
+            s = {series({NaNv, NaNv}), series({NaNv})};
+            break;
+        case 3:
+            s = {series({0, 0, 0})};
+            break;
+        case 4:
+            s = {series({-5, -5})};
+            break;
+        case 5:
+            s = {Series(), Series()};
+            break;
         }
         auto e = engine(800, 400);
         e.drawStacked = stacked;

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(brenlo::NeighborsCacheManager::isCached(body)); // drawn from a bitmap while it slides
         ticker().advance(120);
         QCOMPARE(c->opacity(), 1.0); // the fade has not begun
-        QVERIFY(body->x() < -150);   // quartic ease-out: most of the way already
+        QVERIFY(body->x() < -150); // quartic ease-out: most of the way already
         QVERIFY(c->isVisible());
         ticker().advance(179);
         QVERIFY(c->isVisible());
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(parentName("save"), QStringLiteral("topActionAreaContainer"));
         QCOMPARE(parentName("cancel"), QStringLiteral("bottomActionAreaContainer"));
         QCOMPARE(c->skinItem()->findChild<QObject *>(QStringLiteral("titleDisplay"))->property("text").toString(),
-                 QStringLiteral("Invoice"));
+            QStringLiteral("Invoice"));
         QCOMPARE(c->skinState(), QStringLiteral("normal"));
         c->setEnabled(false);
         QCOMPARE(c->skinItem()->state(), QStringLiteral("disabled"));

@@ -39,7 +39,7 @@ class TestDateTimePickerPopUp : public QObject
 {
     Q_OBJECT
 
-    const QDateTime preset{QDate(2026, 3, 31), QTime(9, 30)};
+    const QDateTime preset {QDate(2026, 3, 31), QTime(9, 30)};
 
 private slots:
     void okTakesTheSpinnersDateCancelKeepsThePreset_data()

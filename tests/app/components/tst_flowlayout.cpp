@@ -20,18 +20,18 @@ private slots:
         QTest::addColumn<QSizeF>("content");
         const QSizeF e(40, 20);
         // 10 + 40 + 10 + 40 = 100 fits; the third wraps.
-        QTest::newRow("two per row") << QList<QSizeF>{e, e, e} << 100.0
-                                     << QList<QPointF>{{10, 10}, {60, 10}, {10, 40}} << 2 << QSizeF(110, 70);
-        QTest::newRow("five in three rows") << QList<QSizeF>{e, e, e, e, e} << 100.0
-                                            << QList<QPointF>{{10, 10}, {60, 10}, {10, 40}, {60, 40}, {10, 70}}
-                                            << 3 << QSizeF(110, 100);
-        QTest::newRow("too wide stays in row one") << QList<QSizeF>{{150, 20}} << 100.0 << QList<QPointF>{{10, 10}}
-                                                   << 1 << QSizeF(170, 40);
+        QTest::newRow("two per row") << QList<QSizeF> {e, e, e} << 100.0
+                                     << QList<QPointF> {{10, 10}, {60, 10}, {10, 40}} << 2 << QSizeF(110, 70);
+        QTest::newRow("five in three rows")
+            << QList<QSizeF> {e, e, e, e, e} << 100.0
+            << QList<QPointF> {{10, 10}, {60, 10}, {10, 40}, {60, 40}, {10, 70}} << 3 << QSizeF(110, 100);
+        QTest::newRow("too wide stays in row one")
+            << QList<QSizeF> {{150, 20}} << 100.0 << QList<QPointF> {{10, 10}} << 1 << QSizeF(170, 40);
         // The new row moves down by the height of the element that starts it.
         QTest::newRow("row height from the wrapping element")
-            << QList<QSizeF>{{40, 50}, {40, 20}, {40, 20}} << 100.0 << QList<QPointF>{{10, 10}, {60, 10}, {10, 40}}
+            << QList<QSizeF> {{40, 50}, {40, 20}, {40, 20}} << 100.0 << QList<QPointF> {{10, 10}, {60, 10}, {10, 40}}
             << 2 << QSizeF(110, 70);
-        QTest::newRow("empty") << QList<QSizeF>{} << 100.0 << QList<QPointF>{} << 1 << QSizeF(10, 10);
+        QTest::newRow("empty") << QList<QSizeF> {} << 100.0 << QList<QPointF> {} << 1 << QSizeF(10, 10);
     }
     void arrange()
     {
@@ -51,8 +51,10 @@ private slots:
         FlowLayout flow;
         flow.setWidth(100);
         QQuickItem a(&flow), b(&flow), c(&flow);
-        for (QQuickItem *i : {&a, &b, &c})
-            { i->setImplicitWidth(40); i->setImplicitHeight(20); }
+        for (QQuickItem *i : {&a, &b, &c}) {
+            i->setImplicitWidth(40);
+            i->setImplicitHeight(20);
+        }
         QSignalSpy rows(&flow, &FlowLayout::rowCountChanged);
         flow.layoutChildren();
         QCOMPARE(flow.rowCount(), 2);

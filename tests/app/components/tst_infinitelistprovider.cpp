@@ -17,8 +17,7 @@ class FakeService : public QObject, public IInfiniteListService
 public:
     explicit FakeService(int perPage, InfiniteListProvider *provider = nullptr)
         : m_perPage(perPage), m_provider(provider)
-    {
-    }
+    { }
     int itemsPerPage() const override { return m_perPage; }
     void loadPage(int page) override
     {
@@ -38,7 +37,7 @@ QVariantList rows(int from, int count)
 {
     QVariantList out;
     for (int i = 0; i < count; ++i)
-        out.append(QVariantMap{{"id", from + i}, {"name", QStringLiteral("row %1").arg(from + i)}});
+        out.append(QVariantMap {{"id", from + i}, {"name", QStringLiteral("row %1").arg(from + i)}});
     return out;
 }
 
@@ -61,8 +60,8 @@ private slots:
     void init()
     {
         m_provider = new InfiniteListProvider(this);
-        m_tester = new QAbstractItemModelTester(m_provider, QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                                m_provider);
+        m_tester = new QAbstractItemModelTester(
+            m_provider, QAbstractItemModelTester::FailureReportingMode::QtTest, m_provider);
         m_service = new FakeService(15, m_provider);
         m_service->setParent(m_provider);
         m_provider->setServiceObject(m_service);
@@ -85,7 +84,7 @@ private slots:
         QFETCH(int, page);
         m_provider->applyCache(rows(1, held));
         m_provider->loadNextPage();
-        QCOMPARE(m_service->asked, QList<int>{page});
+        QCOMPARE(m_service->asked, QList<int> {page});
     }
 
     void pagingToTheEnd()
@@ -94,7 +93,7 @@ private slots:
 
         // First page: a placeholder while it loads, then the rows.
         m_provider->loadNextPage();
-        QCOMPARE(m_service->asked, QList<int>{1});
+        QCOMPARE(m_service->asked, QList<int> {1});
         QVERIFY(m_provider->loading());
         QCOMPARE(m_provider->length(), 1);
         QVERIFY(isPlaceholder(m_provider->getItemAt(0)));
@@ -106,7 +105,7 @@ private slots:
         // Asking twice before the answer: one request, one placeholder.
         m_provider->loadNextPage();
         m_provider->loadNextPage();
-        QCOMPARE(m_service->asked, (QList<int>{1, 2}));
+        QCOMPARE(m_service->asked, (QList<int> {1, 2}));
         QCOMPARE(m_provider->length(), 16);
 
         // A short page does not end the paging.
@@ -117,7 +116,7 @@ private slots:
 
         m_provider->loadNextPage();
         QCOMPARE(m_service->asked.last(), 3);
-        m_provider->applyPage(QVariantList{});
+        m_provider->applyPage(QVariantList {});
         QVERIFY(m_provider->fullyLoaded());
         QCOMPARE(m_provider->length(), 22);
         QCOMPARE(fully.count(), 1);
@@ -137,7 +136,7 @@ private slots:
         QTest::addColumn<QVariant>("answer");
         QTest::newRow("null") << QVariant::fromValue(nullptr);
         QTest::newRow("absent") << QVariant();
-        QTest::newRow("empty") << QVariant(QVariantList{});
+        QTest::newRow("empty") << QVariant(QVariantList {});
     }
     void absentOrEmptyPageEndsPaging()
     {
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(!isPlaceholder(m_provider->getItemAt(14)));
 
         m_provider->loadNextPage();
-        QCOMPARE(m_service->asked, (QList<int>{1, 2, 2}));
+        QCOMPARE(m_service->asked, (QList<int> {1, 2, 2}));
         m_provider->applyPage(rows(16, 15));
         QCOMPARE(m_provider->length(), 30);
         QCOMPARE(InfiniteListProvider::fieldOf(m_provider->getItemAt(29), "id").toInt(), 30);
@@ -188,7 +187,7 @@ private slots:
         m_provider->loadNextPage();
         m_provider->applyPage(rows(1, 15));
         m_provider->loadNextPage();
-        m_provider->applyPage(QVariantList{});
+        m_provider->applyPage(QVariantList {});
         QVERIFY(m_provider->fullyLoaded());
 
         QSignalSpy refreshing(m_provider, &InfiniteListProvider::refreshingChanged);
@@ -229,8 +228,8 @@ private slots:
         m_provider->loadNextPage();
         QCOMPARE(m_service->asked.last(), 2);
 
-        QVariantList page{QVariantMap{{"id", 2}, {"name", "two, fresh"}}, QVariantMap{{"id", 9}, {"name", "nine"}},
-                          QVariantMap{{"name", "no id"}}};
+        QVariantList page {QVariantMap {{"id", 2}, {"name", "two, fresh"}}, QVariantMap {{"id", 9}, {"name", "nine"}},
+            QVariantMap {{"name", "no id"}}};
         m_provider->applyPage(page);
         QVERIFY(!m_provider->cached());
         QCOMPARE(m_provider->length(), 5);
@@ -242,7 +241,7 @@ private slots:
 
         // Only the page right after the cache merges; later pages append.
         m_provider->loadNextPage();
-        m_provider->applyPage(QVariantList{QVariantMap{{"id", 1}, {"name", "one again"}}});
+        m_provider->applyPage(QVariantList {QVariantMap {{"id", 1}, {"name", "one again"}}});
         QCOMPARE(m_provider->length(), 6);
         QCOMPARE(name(0).toString(), QStringLiteral("row 1"));
     }
@@ -252,9 +251,9 @@ private slots:
         m_provider->setIdField("label");
         auto *a = new LoadingVO("a", this);
         auto *b = new LoadingVO("b", this);
-        m_provider->applyCache(QVariantList{QVariant::fromValue<QObject *>(a), QVariant::fromValue<QObject *>(b)});
+        m_provider->applyCache(QVariantList {QVariant::fromValue<QObject *>(a), QVariant::fromValue<QObject *>(b)});
         auto *b2 = new LoadingVO("b", this);
-        m_provider->applyPage(QVariantList{QVariant::fromValue<QObject *>(b2)});
+        m_provider->applyPage(QVariantList {QVariant::fromValue<QObject *>(b2)});
         QCOMPARE(m_provider->length(), 2);
         QCOMPARE(m_provider->getItemAt(1).value<QObject *>(), b2);
     }

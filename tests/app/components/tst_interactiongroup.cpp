@@ -20,7 +20,7 @@ private slots:
         auto *bg = qobject_cast<QQuickItem *>(group->findPart(QStringLiteral("bg")));
         QVERIFY(bg);
         QCOMPARE(group->findChild<QQuickItem *>(QStringLiteral("label"))->parentItem(),
-                 group->findPart(QStringLiteral("contentGroup")));
+            group->findPart(QStringLiteral("contentGroup")));
         QVERIFY(!bg->isVisible());
         QSignalSpy clicked(group, &InteractionGroup::clicked);
         QTest::mousePress(&w.window(), Qt::LeftButton, {}, QPoint(50, 30));

@@ -13,7 +13,7 @@ private slots:
     {
         ListCallout callout;
         QQuickItem owner;
-        callout.setDataProvider(QVariantList{"Projection", "On date", "Month to date"});
+        callout.setDataProvider(QVariantList {"Projection", "On date", "Month to date"});
         QSignalSpy opened(&callout, &PopUpContainer::opened);
         QSignalSpy closed(&callout, &PopUpContainer::closed);
         callout.open(&owner, true);
@@ -30,7 +30,7 @@ private slots:
     {
         ListCallout callout;
         QQuickItem owner;
-        callout.setDataProvider(QVariantList{"a", "b"});
+        callout.setDataProvider(QVariantList {"a", "b"});
         callout.setSelectedItem("b");
         QSignalSpy closed(&callout, &PopUpContainer::closed);
         callout.open(&owner, false);

@@ -25,10 +25,11 @@ class TestMobileList : public QObject
     // Five rows "a".."e", 40 pixels each, drawn by a list view at the list's top left corner.
     platform::ListCollection *rowsAtoE()
     {
-        auto *rows = new platform::ListCollection(QVariantList{"a", "b", "c", "d", "e"}, m_list);
+        auto *rows = new platform::ListCollection(QVariantList {"a", "b", "c", "d", "e"}, m_list);
         m_list->setDataProvider(QVariant::fromValue<QObject *>(rows));
-        QQuickItem *view = make("ListView { width: 300; height: 300; z: 1; interactive: false\n"
-                                "  delegate: Rectangle { width: 300; height: 40; MouseArea { anchors.fill: parent } } }");
+        QQuickItem *view
+            = make("ListView { width: 300; height: 300; z: 1; interactive: false\n"
+                   "  delegate: Rectangle { width: 300; height: 40; MouseArea { anchors.fill: parent } } }");
         view->setParentItem(m_list);
         view->setProperty("model", QVariant::fromValue<QObject *>(m_list->model()));
         m_list->setDataGroup(view);
@@ -51,10 +52,7 @@ private slots:
         m_pullDown->setParentItem(m_list);
         m_list->setPullDownGroup(m_pullDown);
     }
-    void cleanup()
-    {
-        m_w.reset();
-    }
+    void cleanup() { m_w.reset(); }
 
     void pullStates_data()
     {
@@ -205,13 +203,13 @@ private slots:
 
     void rowsMoveOnlyWithinTheList()
     {
-        platform::ListCollection rows(QVariantList{"a", "b", "c"});
+        platform::ListCollection rows(QVariantList {"a", "b", "c"});
         m_list->setDataProvider(QVariant::fromValue<QObject *>(&rows));
         MobileList other;
         QVERIFY(m_list->acceptsDragFrom(m_list));
         QVERIFY(!m_list->acceptsDragFrom(&other));
         m_list->moveRow(0, 2);
-        QCOMPARE(rows.toArray(), (QVariantList{"b", "c", "a"}));
+        QCOMPARE(rows.toArray(), (QVariantList {"b", "c", "a"}));
     }
 
     void dropPlaceGivesOrder_data()
@@ -220,13 +218,13 @@ private slots:
         QTest::addColumn<int>("dropIndex");
         QTest::addColumn<QVariantList>("order");
         // Row "b" (40..80) is dragged; the upper half of a row points at the gap above it.
-        QTest::newRow("before the first row") << 5.0 << 0 << QVariantList{"b", "a", "c", "d", "e"};
-        QTest::newRow("its own gap above") << 50.0 << 1 << QVariantList{"a", "b", "c", "d", "e"};
-        QTest::newRow("its own gap below") << 75.0 << 2 << QVariantList{"a", "b", "c", "d", "e"};
-        QTest::newRow("after the next row") << 110.0 << 3 << QVariantList{"a", "c", "b", "d", "e"};
-        QTest::newRow("after the last row") << 195.0 << 5 << QVariantList{"a", "c", "d", "e", "b"};
-        QTest::newRow("below the rows") << 260.0 << 5 << QVariantList{"a", "c", "d", "e", "b"};
-        QTest::newRow("outside the list") << 340.0 << -1 << QVariantList{"a", "b", "c", "d", "e"};
+        QTest::newRow("before the first row") << 5.0 << 0 << QVariantList {"b", "a", "c", "d", "e"};
+        QTest::newRow("its own gap above") << 50.0 << 1 << QVariantList {"a", "b", "c", "d", "e"};
+        QTest::newRow("its own gap below") << 75.0 << 2 << QVariantList {"a", "b", "c", "d", "e"};
+        QTest::newRow("after the next row") << 110.0 << 3 << QVariantList {"a", "c", "b", "d", "e"};
+        QTest::newRow("after the last row") << 195.0 << 5 << QVariantList {"a", "c", "d", "e", "b"};
+        QTest::newRow("below the rows") << 260.0 << 5 << QVariantList {"a", "c", "d", "e", "b"};
+        QTest::newRow("outside the list") << 340.0 << -1 << QVariantList {"a", "b", "c", "d", "e"};
     }
     void dropPlaceGivesOrder()
     {
@@ -243,7 +241,7 @@ private slots:
 
         QVERIFY(m_list->startDrag({100, 60}));
         QVERIFY(m_list->dragging());
-        QCOMPARE(m_list->draggedIndices(), QList<int>{1});
+        QCOMPARE(m_list->draggedIndices(), QList<int> {1});
         m_list->dragTo({120, pointerY});
         QCOMPARE(m_list->dropIndex(), dropIndex);
         QVERIFY(picture->isVisible());
@@ -258,7 +256,7 @@ private slots:
         QCOMPARE(rows->toArray(), order);
         QCOMPARE(m_list->selectedItem(), QVariant("b"));
         QCOMPARE(complete.count(), 1);
-        QCOMPARE(complete.at(0).at(0).toBool(), order != (QVariantList{"a", "b", "c", "d", "e"}));
+        QCOMPARE(complete.at(0).at(0).toBool(), order != (QVariantList {"a", "b", "c", "d", "e"}));
     }
 
     void dragGestureInReorderingMode()
@@ -281,7 +279,7 @@ private slots:
         QCOMPARE(m_list->dropIndex(), 4);
         QTest::mouseRelease(&m_w->window(), Qt::LeftButton, {}, QPoint(100, 150));
         QVERIFY(!m_list->dragging());
-        QCOMPARE(rows->toArray(), (QVariantList{"b", "c", "d", "a", "e"}));
+        QCOMPARE(rows->toArray(), (QVariantList {"b", "c", "d", "a", "e"}));
         QCOMPARE(m_list->selectedIndex(), 3);
         QVERIFY(m_list->reorderingMode());
     }
@@ -313,7 +311,7 @@ private slots:
         QVERIFY(!picture->isVisible());
         QCOMPARE(m_list->dropIndex(), -1);
         QCOMPARE(complete.count(), 0);
-        QCOMPARE(rows->toArray(), (QVariantList{"a", "b", "c", "d", "e"}));
+        QCOMPARE(rows->toArray(), (QVariantList {"a", "b", "c", "d", "e"}));
     }
 
     void foreignDragIsRefused()
@@ -331,7 +329,7 @@ private slots:
         QCoreApplication::sendEvent(m_list, &drop);
         QVERIFY(!drop.isAccepted());
         QCOMPARE(m_list->dropIndex(), -1);
-        QCOMPARE(rows->toArray(), (QVariantList{"a", "b", "c", "d", "e"}));
+        QCOMPARE(rows->toArray(), (QVariantList {"a", "b", "c", "d", "e"}));
     }
 };
 

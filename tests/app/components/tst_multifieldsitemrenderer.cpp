@@ -35,15 +35,15 @@ private slots:
         brenlo::Density::instance()->setOverride(dpi, ratio);
         MultiFieldsItemRenderer row;
         row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("1"); },
-                                     [](const QVariant &) { return QStringLiteral("2<br>3"); }});
+            [](const QVariant &) { return QStringLiteral("2<br>3"); }});
         row.commitProperties();
         row.setSize({600, 80});
         QCOMPARE(row.property("PADDING_LEFT").toDouble(), 20 * scale);
         QCOMPARE(row.property("PADDING_RIGHT").toDouble(), 46 * scale);
-        QCOMPARE(row.fieldYs(), (QVariantList{27 * scale, 8 * scale}));
+        QCOMPARE(row.fieldYs(), (QVariantList {27 * scale, 8 * scale}));
         const double field = (600 - 66 * scale - 300) / 2;
         QCOMPARE(MultiFieldsItemRenderer::getFieldWidth(600, 2), field);
-        QCOMPARE(row.fieldXs(), (QVariantList{20 * scale + 300, 20 * scale + 300 + field}));
+        QCOMPARE(row.fieldXs(), (QVariantList {20 * scale + 300, 20 * scale + 300 + field}));
         QCOMPARE(row.fieldXs().at(1).toDouble() + row.fieldWidth(), 600 - 46 * scale);
     }
 
@@ -70,12 +70,15 @@ private slots:
                 value = child;
         QVERIFY(value);
         QVERIFY2(value->y() + value->height() <= row->height() - 1,
-                 qPrintable(QStringLiteral("value ends at %1 in a row %2 high").arg(value->y() + value->height()).arg(row->height())));
+            qPrintable(QStringLiteral("value ends at %1 in a row %2 high")
+                           .arg(value->y() + value->height())
+                           .arg(row->height())));
         // The chevron stands in the right inset, clear of the last value.
         auto *chevron = row->findChild<QQuickItem *>(QStringLiteral("decoratorDisplay"));
         QVERIFY(chevron && chevron->isVisible());
         QVERIFY2(chevron->x() >= value->x() + value->width(),
-                 qPrintable(QStringLiteral("chevron at %1, value ends at %2").arg(chevron->x()).arg(value->x() + value->width())));
+            qPrintable(
+                QStringLiteral("chevron at %1, value ends at %2").arg(chevron->x()).arg(value->x() + value->width())));
         QVERIFY(chevron->x() < row->width());
     }
 
@@ -107,9 +110,9 @@ private slots:
     void columnsEndAtTheRightInset()
     {
         MultiFieldsItemRenderer row;
-        row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("1"); },
-                                     [](const QVariant &) { return QStringLiteral("2"); },
-                                     [](const QVariant &) { return QStringLiteral("3"); }});
+        row.setFieldsLabelFunctions(
+            {[](const QVariant &) { return QStringLiteral("1"); }, [](const QVariant &) { return QStringLiteral("2"); },
+                [](const QVariant &) { return QStringLiteral("3"); }});
         row.setSize({600, 80});
         const QVariantList xs = row.fieldXs();
         QCOMPARE(xs.size(), 3);
@@ -162,33 +165,33 @@ private slots:
                 return QStringLiteral("-3<br>4");
             },
         });
-        row.setRowData(QVariantMap{{"a", "(1,234)"}, {"b", "-5"}});
-        QCOMPARE(row.fieldTexts(), (QStringList{"(1,234)", "-5", "-3<br>4"}));
+        row.setRowData(QVariantMap {{"a", "(1,234)"}, {"b", "-5"}});
+        QCOMPARE(row.fieldTexts(), (QStringList {"(1,234)", "-5", "-3<br>4"}));
         // Only a flag that is exactly true colours; a truthy non-Boolean does not.
-        QCOMPARE(row.fieldStyles(), (QStringList{"red", "black", "black"}));
-        QCOMPARE(row.fieldYs(), (QVariantList{27.0, 27.0, 8.0}));
+        QCOMPARE(row.fieldStyles(), (QStringList {"red", "black", "black"}));
+        QCOMPARE(row.fieldYs(), (QVariantList {27.0, 27.0, 8.0}));
 
-        row.setRowData(QVariantMap{{"a", "1,234"}, {"b", "2"}, {"fail", true}});
+        row.setRowData(QVariantMap {{"a", "1,234"}, {"b", "2"}, {"fail", true}});
         // The failing column keeps its previous text; the others go on.
-        QCOMPARE(row.fieldTexts(), (QStringList{"1,234", "2", "-3<br>4"}));
+        QCOMPARE(row.fieldTexts(), (QStringList {"1,234", "2", "-3<br>4"}));
         QCOMPARE(row.fieldStyles().at(0), QStringLiteral("green"));
 
         row.setColorizeValues({true, true, true});
-        row.setRowData(QVariantMap{{"a", "-1,234"}, {"b", "(2)"}});
-        QCOMPARE(row.fieldStyles(), (QStringList{"red", "red", "red"}));
+        row.setRowData(QVariantMap {{"a", "-1,234"}, {"b", "(2)"}});
+        QCOMPARE(row.fieldStyles(), (QStringList {"red", "red", "red"}));
     }
 
     void columnCountIsFixedByTheFirstFunctions()
     {
         MultiFieldsItemRenderer row;
         row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("a"); },
-                                     [](const QVariant &) { return QStringLiteral("b"); }});
+            [](const QVariant &) { return QStringLiteral("b"); }});
         row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("A"); }});
-        QCOMPARE(row.fieldTexts(), (QStringList{"A", "b"}));
-        row.setFieldsLabelFunctions({[](const QVariant &) { return QStringLiteral("1"); },
-                                     [](const QVariant &) { return QStringLiteral("2"); },
-                                     [](const QVariant &) { return QStringLiteral("3"); }});
-        QCOMPARE(row.fieldTexts(), (QStringList{"1", "2"}));
+        QCOMPARE(row.fieldTexts(), (QStringList {"A", "b"}));
+        row.setFieldsLabelFunctions(
+            {[](const QVariant &) { return QStringLiteral("1"); }, [](const QVariant &) { return QStringLiteral("2"); },
+                [](const QVariant &) { return QStringLiteral("3"); }});
+        QCOMPARE(row.fieldTexts(), (QStringList {"1", "2"}));
     }
 
     void qmlFunctions()
@@ -202,15 +205,15 @@ private slots:
                   " showDecoratorFunction: function(d) { return d.v === '(3)' }\n"
                   " colorizeValues: [true]\n"
                   " rowData: ({ name: 'Fuel', v: '(3)' })\n}",
-                  QUrl());
+            QUrl());
         std::unique_ptr<QObject> o(c.create());
         QVERIFY2(o, qPrintable(c.errorString()));
         auto *row = qobject_cast<MultiFieldsItemRenderer *>(o.get());
         QCOMPARE(row->label(), QStringLiteral("Fuel"));
-        QCOMPARE(row->fieldTexts(), (QStringList{"(3)", "", ""}));
+        QCOMPARE(row->fieldTexts(), (QStringList {"(3)", "", ""}));
         QCOMPARE(row->fieldStyles().at(0), QStringLiteral("red"));
         QVERIFY(row->decoratorVisible());
-        row->setRowData(QVariantMap{{"name", "Store"}, {"v", "4"}});
+        row->setRowData(QVariantMap {{"name", "Store"}, {"v", "4"}});
         QVERIFY(!row->decoratorVisible());
         QCOMPARE(row->fieldStyles().at(0), QStringLiteral("green"));
     }
@@ -218,7 +221,7 @@ private slots:
     void decoratorWithoutFunctionShows()
     {
         MultiFieldsItemRenderer row;
-        row.setRowData(QVariantMap{});
+        row.setRowData(QVariantMap {});
         QVERIFY(row.decoratorVisible());
     }
 
@@ -249,7 +252,7 @@ private slots:
         row.setProperty("downColor", "down");
         row.setProperty("selectionColor", "selection");
         row.setProperty("rollOverColor", "over");
-        row.setProperty("alternatingItemColors", QVariantList{"even", "odd"});
+        row.setProperty("alternatingItemColors", QVariantList {"even", "odd"});
         row.setPressed(pressed);
         row.setSelected(selected);
         row.setHovered(hovered);
@@ -263,7 +266,7 @@ private slots:
     void rowBeingRemoved()
     {
         MultiFieldsItemRenderer row;
-        row.setProperty("alternatingItemColors", QVariantList{"even", "odd"});
+        row.setProperty("alternatingItemColors", QVariantList {"even", "odd"});
         row.setItemIndex(-1);
         QVERIFY(!row.backgroundColor().isValid());
     }
@@ -299,7 +302,7 @@ private slots:
         QQmlComponent c(&engine);
         c.setData("import Ledgerwick\nMultiFieldsItemRenderer { labelField: 'n'; rowData: ({ n: 'Name' })\n"
                   " messageFunction: function(d) { return 'note' }\n}",
-                  QUrl());
+            QUrl());
         std::unique_ptr<QObject> o(c.create());
         auto *row = qobject_cast<MultiFieldsItemRenderer *>(o.get());
         QVERIFY(row);

@@ -13,7 +13,7 @@ namespace {
 
 QVariantMap named(const QVariant &name)
 {
-    return name.isValid() ? QVariantMap{{"name", name}} : QVariantMap{{"other", 1}};
+    return name.isValid() ? QVariantMap {{"name", name}} : QVariantMap {{"other", 1}};
 }
 
 QStringList shown(const CalloutFilterModel &m)
@@ -35,14 +35,14 @@ private slots:
     {
         QTest::addColumn<QString>("needle");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("a in every case") << "A" << QStringList{"Alpha", "beta", "GAMMA", "Élan", "CAFÉ"};
-        QTest::newRow("ta") << "ta" << QStringList{"beta"};
-        QTest::newRow("x matches none") << "x" << QStringList{};
-        QTest::newRow("accented capital found by small letter") << "é" << QStringList{"Élan", "CAFÉ"};
-        QTest::newRow("accents are letters of their own") << "cafe" << QStringList{};
-        QTest::newRow("accented needle") << "Café" << QStringList{"CAFÉ"};
-        QTest::newRow("no trimming") << "a " << QStringList{};
-        QTest::newRow("empty shows labelled rows") << "" << QStringList{"Alpha", "beta", "GAMMA", "Élan", "CAFÉ"};
+        QTest::newRow("a in every case") << "A" << QStringList {"Alpha", "beta", "GAMMA", "Élan", "CAFÉ"};
+        QTest::newRow("ta") << "ta" << QStringList {"beta"};
+        QTest::newRow("x matches none") << "x" << QStringList {};
+        QTest::newRow("accented capital found by small letter") << "é" << QStringList {"Élan", "CAFÉ"};
+        QTest::newRow("accents are letters of their own") << "cafe" << QStringList {};
+        QTest::newRow("accented needle") << "Café" << QStringList {"CAFÉ"};
+        QTest::newRow("no trimming") << "a " << QStringList {};
+        QTest::newRow("empty shows labelled rows") << "" << QStringList {"Alpha", "beta", "GAMMA", "Élan", "CAFÉ"};
     }
     void filter()
     {
@@ -52,7 +52,7 @@ private slots:
         QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m.setLabelField("name");
         m.setRows({named("Alpha"), named("beta"), named("GAMMA"), named(""), named(QVariant()), named("Élan"),
-                   named("CAFÉ")});
+            named("CAFÉ")});
         QCOMPARE(m.length(), 7);
         m.filter(needle);
         QCOMPARE(shown(m), rows);
@@ -63,7 +63,7 @@ private slots:
         CalloutFilterModel m;
         m.setLabelField("name");
         m.setLabelFunction([](const QVariant &row) { return row.toMap().value("code"); });
-        m.setRows({QVariantMap{{"name", "Alpha"}, {"code", "Z1"}}, QVariantMap{{"name", "Zulu"}}});
+        m.setRows({QVariantMap {{"name", "Alpha"}, {"code", "Z1"}}, QVariantMap {{"name", "Zulu"}}});
         m.filter("z");
         QCOMPARE(m.length(), 1);
         QCOMPARE(m.getItemAt(0).toMap().value("code").toString(), QStringLiteral("Z1"));
@@ -72,7 +72,7 @@ private slots:
     void copiesTheGivenRows()
     {
         SearchableListCallout callout;
-        platform::ListCollection given(QVariantList{named("Alpha"), named("beta")});
+        platform::ListCollection given(QVariantList {named("Alpha"), named("beta")});
         callout.setLabelField("name");
         callout.setDataProvider(QVariant::fromValue<QObject *>(&given));
         given.addItem(named("gamma"));
@@ -89,7 +89,7 @@ private slots:
         SearchableListCallout callout;
         QQuickItem owner;
         callout.setLabelField("name");
-        callout.setDataProvider(QVariantList{named("Alpha"), named("beta"), named(QVariant())});
+        callout.setDataProvider(QVariantList {named("Alpha"), named("beta"), named(QVariant())});
         QSignalSpy focus(&callout, &SearchableListCallout::searchFocusRequested);
         callout.open(&owner, true);
         QCOMPARE(focus.count(), 1);
@@ -111,7 +111,7 @@ private slots:
         SearchableListCallout callout;
         QQuickItem owner;
         callout.setLabelField("name");
-        callout.setDataProvider(QVariantList{named("Alpha"), named("beta"), named("gamma")});
+        callout.setDataProvider(QVariantList {named("Alpha"), named("beta"), named("gamma")});
         QSignalSpy closed(&callout, &PopUpContainer::closed);
         callout.open(&owner, true);
         callout.setSearchText("g");
@@ -130,8 +130,8 @@ private slots:
                                             " labelFunction: function(r) { return r.code }\n}"));
         auto *callout = qobject_cast<SearchableListCallout *>(o.get());
         QVERIFY(callout);
-        callout->setDataProvider(QVariantList{QVariantMap{{"name", "Alpha"}, {"code", "K9"}},
-                                              QVariantMap{{"name", "K-line"}}});
+        callout->setDataProvider(
+            QVariantList {QVariantMap {{"name", "Alpha"}, {"code", "K9"}}, QVariantMap {{"name", "K-line"}}});
         callout->setSearchText("k");
         QCOMPARE(callout->rows()->length(), 1);
     }

@@ -12,12 +12,12 @@ private slots:
     {
         QTest::addColumn<QVariant>("row");
         QTest::addColumn<bool>("selects");
-        QTest::newRow("header") << QVariant(QVariantMap{{"isHeader", true}, {"name", "East"}}) << false;
-        QTest::newRow("header by text") << QVariant(QVariantMap{{"isHeader", "yes"}}) << false;
-        QTest::newRow("item") << QVariant(QVariantMap{{"name", "Store 1"}}) << true;
-        QTest::newRow("false") << QVariant(QVariantMap{{"isHeader", false}}) << true;
-        QTest::newRow("empty") << QVariant(QVariantMap{{"isHeader", ""}}) << true;
-        QTest::newRow("zero") << QVariant(QVariantMap{{"isHeader", 0}}) << true;
+        QTest::newRow("header") << QVariant(QVariantMap {{"isHeader", true}, {"name", "East"}}) << false;
+        QTest::newRow("header by text") << QVariant(QVariantMap {{"isHeader", "yes"}}) << false;
+        QTest::newRow("item") << QVariant(QVariantMap {{"name", "Store 1"}}) << true;
+        QTest::newRow("false") << QVariant(QVariantMap {{"isHeader", false}}) << true;
+        QTest::newRow("empty") << QVariant(QVariantMap {{"isHeader", ""}}) << true;
+        QTest::newRow("zero") << QVariant(QVariantMap {{"isHeader", 0}}) << true;
     }
     void headersCannotBePressed()
     {
@@ -25,7 +25,7 @@ private slots:
         QFETCH(bool, selects);
         SectionList list;
         list.setSectionField(QStringLiteral("isHeader"));
-        list.setDataProvider(QVariantList{QVariantMap{{"name", "first"}}, row});
+        list.setDataProvider(QVariantList {QVariantMap {{"name", "first"}}, row});
         QSignalSpy change(&list, &SectionList::change);
         list.pressRow(1);
         QCOMPARE(list.selectedIndex(), selects ? 1 : -1);

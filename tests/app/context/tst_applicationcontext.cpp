@@ -2,8 +2,8 @@
 // process (as two test cases make them) starts from nothing the first one left.
 #include "TestSupport.h"
 #include "app/components/toast/AppDialogs.h"
-#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/context/ApplicationContext.h"
+#include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/model/Model.h"
 #include "app/model/ServiceConfig.h"
 #include "app/soap/SoapDocTemplates.h"
@@ -27,9 +27,9 @@ class TestApplicationContext : public QObject
     static QObject *fromQml(QQmlEngine &engine, const QByteArray &singleton)
     {
         QQmlComponent c(&engine);
-        c.setData("import QtQuick\nimport Ledgerwick as L\nimport Brenlo as B\nQtObject { property var it: "
-                      + singleton + " }",
-                  QUrl(QStringLiteral("file:///context.qml")));
+        c.setData("import QtQuick\nimport Ledgerwick as L\nimport Brenlo as B\nQtObject { property var it: " + singleton
+                + " }",
+            QUrl(QStringLiteral("file:///context.qml")));
         std::unique_ptr<QObject> o(c.create());
         return o ? o->property("it").value<QObject *>() : nullptr;
     }
@@ -63,7 +63,8 @@ private slots:
     {
         QQmlEngine engine;
         QCOMPARE(platform::Context::of(&engine), nullptr);
-        QTest::ignoreMessage(QtWarningMsg, "ledgerwick::Model needs the app's context, and none is attached to this QML engine");
+        QTest::ignoreMessage(
+            QtWarningMsg, "ledgerwick::Model needs the app's context, and none is attached to this QML engine");
         QCOMPARE(platform::Context::qmlSingleton<Model>(&engine), nullptr);
     }
 

@@ -34,10 +34,12 @@ const QString Categories = QString::fromLatin1(DepartmentsCategoriesController::
 
 bool settle(const std::function<bool()> &done, int ms = 20000)
 {
-    return QTest::qWaitFor([&] {
-        platform::FrameTicker::instance().step();
-        return done();
-    }, ms);
+    return QTest::qWaitFor(
+        [&] {
+            platform::FrameTicker::instance().step();
+            return done();
+        },
+        ms);
 }
 
 QStringList names(const platform::ListCollection *list)
@@ -46,7 +48,7 @@ QStringList names(const platform::ListCollection *list)
     for (const QVariant &v : list->source()) {
         const QCborMap m = v.value<QCborMap>();
         out.append(DepartmentsCategoriesController::idOf(m) + QLatin1Char('=')
-                   + (m.contains(QStringLiteral("name")) ? m.value(QStringLiteral("name")).toString() : QStringLiteral("-")));
+            + (m.contains(QStringLiteral("name")) ? m.value(QStringLiteral("name")).toString() : QStringLiteral("-")));
     }
     return out;
 }
@@ -64,12 +66,12 @@ struct Rig
 {
     lwtest::SimFixture sim;
     platform::Settings settings;
-    Model model{nullptr};
-    ServiceConfig config{nullptr};
+    Model model {nullptr};
+    ServiceConfig config {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     brenlo::Service service;
-    Ledgerwickservice legacy{&model, &bus, &dialogs};
+    Ledgerwickservice legacy {&model, &bus, &dialogs};
     std::unique_ptr<AuthController> authPtr;
     std::unique_ptr<DepartmentsCategoriesController> listsPtr;
     int loads = 0;
@@ -80,7 +82,8 @@ struct Rig
         for (auto it = values.begin(); it != values.end(); ++it)
             settings.setValue(it.key(), it.value().toVariant());
         config.setBasic_service_url(settings.text(platform::Settings::MainHost));
-        QObject::connect(&model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
+        QObject::connect(
+            &model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
         platform::DeviceServices::instance().setReachabilityOverride(true);
         // Made once the settings are in: the controller reads the identity server from them.
         authPtr = std::make_unique<AuthController>(&settings, &model, &config);
@@ -115,7 +118,8 @@ private slots:
         platform::FrameTicker::instance().reset();
         platform::FrameTicker::instance().setManual(true);
         QFile::remove(AuthData::filePath());
-        for (const char *key : {AuthData::CredentialsKey, Ledgerwickservice::AccessTokenKey, Ledgerwickservice::AuthTypeKey})
+        for (const char *key :
+            {AuthData::CredentialsKey, Ledgerwickservice::AccessTokenKey, Ledgerwickservice::AuthTypeKey})
             platform::EncryptedStore::app().removeItem(QString::fromLatin1(key));
     }
     void cleanup() { platform::FrameTicker::instance().setManual(false); }
@@ -129,15 +133,15 @@ private slots:
         QSignalSpy categoriesChanged(rig.listsPtr.get(), &DepartmentsCategoriesController::categoriesIndexChange);
         QVERIFY(rig.signIn(Demo));
         QCOMPARE(names(rig.listsPtr->departments()),
-                 QStringList({"10=Grocery", "11=Beer & Wine", "12=Tobacco", "13=-", "14=Hot Food", "12=Tobacco & Vapor",
-                              "15=Lottery"}));
+            QStringList({"10=Grocery", "11=Beer & Wine", "12=Tobacco", "13=-", "14=Hot Food", "12=Tobacco & Vapor",
+                "15=Lottery"}));
         QCOMPARE(indexed(rig.listsPtr->departmentsIndex()),
-                 QStringList({"10=Grocery", "11=Beer & Wine", "12=Tobacco & Vapor", "13=", "14=Hot Food", "15=Lottery"}));
+            QStringList({"10=Grocery", "11=Beer & Wine", "12=Tobacco & Vapor", "13=", "14=Hot Food", "15=Lottery"}));
         QCOMPARE(rig.listsPtr->categories()->length(), 6);
         QCOMPARE(rig.listsPtr->categoriesIndex().value(QStringLiteral("101")).value(QStringLiteral("name")).toString(),
-                 QStringLiteral("Soft Drinks & Water"));
+            QStringLiteral("Soft Drinks & Water"));
         QCOMPARE(rig.listsPtr->departmentsIndexMap().value(QStringLiteral("11")).toMap().value(QStringLiteral("name")),
-                 QVariant(QStringLiteral("Beer & Wine")));
+            QVariant(QStringLiteral("Beer & Wine")));
         QCOMPARE(departmentsChanged.count(), 1);
         QCOMPARE(categoriesChanged.count(), 1);
         for (const QString &path : {Departments, Categories}) {
@@ -172,8 +176,9 @@ private slots:
         QSignalSpy statuses(rig.authPtr.get(), &AuthController::authStatusChange);
         lwtest::expectSuspensions(1, QStringLiteral("/app.php/api/account/preferences"));
         bool answered = false;
-        rig.service.createRequest()->url(QStringLiteral("/app.php/api/account/preferences"))->onResult(
-            [&](const QCborValue &) { answered = true; });
+        rig.service.createRequest()
+            ->url(QStringLiteral("/app.php/api/account/preferences"))
+            ->onResult([&](const QCborValue &) { answered = true; });
         QVERIFY(settle([&] { return answered; }));
         QCOMPARE(statuses.count(), 0);
         QCOMPARE(rig.sim->requestsTo(QString::fromLatin1(AuthController::TokenPath)).size(), 1);
@@ -187,7 +192,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("500") << 500 << QByteArray(R"({"success":false,"message":"Internal error"})");
-        QTest::newRow("data is an object") << 200 << QByteArray(R"({"success":true,"data":{"id":"10","name":"Grocery"}})");
+        QTest::newRow("data is an object")
+            << 200 << QByteArray(R"({"success":true,"data":{"id":"10","name":"Grocery"}})");
         QTest::newRow("data is null") << 200 << QByteArray(R"({"success":true,"data":null})");
         QTest::newRow("not found") << 404 << QByteArray("Not Found");
     }

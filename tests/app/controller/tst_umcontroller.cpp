@@ -114,7 +114,7 @@ private slots:
     void beforeAnyLoadComponentsAllowedPermissionsDenied()
     {
         verify({{"ShelfTags", true}, {"VideoJournalreport", true}, {"AllowUserEditPriceBookItem", false},
-                {"UndoingCRShifts", false}});
+            {"UndoingCRShifts", false}});
     }
 
     void subjectsThatAreNoPermissionObject_data()
@@ -123,8 +123,10 @@ private slots:
         QTest::addColumn<QString>("product");
         QTest::newRow("null") << QVariant() << UMController::PRODUCT_VESK;
         QTest::newRow("null object") << QVariant::fromValue<QObject *>(nullptr) << UMController::PRODUCT_VESK;
-        QTest::newRow("dotted text, pim") << QVariant(QStringLiteral("itemslist.button.view.view")) << UMController::PRODUCT_PIM;
-        QTest::newRow("text, other product") << QVariant(QStringLiteral("itemslist.button.create.view")) << QStringLiteral("x");
+        QTest::newRow("dotted text, pim")
+            << QVariant(QStringLiteral("itemslist.button.view.view")) << UMController::PRODUCT_PIM;
+        QTest::newRow("text, other product")
+            << QVariant(QStringLiteral("itemslist.button.create.view")) << QStringLiteral("x");
         QTest::newRow("number") << QVariant(104) << UMController::PRODUCT_VESK;
         QTest::newRow("plain object") << QVariant::fromValue<QObject *>(this) << UMController::PRODUCT_VESK;
     }
@@ -142,34 +144,28 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<Checks>("checks");
         QTest::newRow("manager") << "demo@ledgerwick.test" << 1
-                                 << Checks{{"AllowUserEditPriceBookItem", true}, {"CurrentRetail", true}, {"ShelfTags", true},
-                                           {"DeleteInvoicesItems", true}, {"PriceBookmanager", true}};
+                                 << Checks {{"AllowUserEditPriceBookItem", true}, {"CurrentRetail", true},
+                                        {"ShelfTags", true}, {"DeleteInvoicesItems", true}, {"PriceBookmanager", true}};
         // 104 allowed false, 7 allowed 0, entries without id skipped; components: false denies,
         // null, the text "false" and an absent path allow.
         QTest::newRow("restricted clerk")
             << "clerk@mapleridge.test" << 1
-            << Checks{{"UndoingCRShifts", true},
-                      {"AllowUserEditPriceBookItem", false},
-                      {"CurrentRetail", false},
-                      {"DepartmentId", false},
-                      {"ShelfTags", false},
-                      {"ShelfTags@productPim", true},
-                      {"ShelfTags@productOther", false},
-                      {"PriceBookmanager", false},
-                      {"VideoJournalreport", false},
-                      {"KeyPerformanceIndicatorswebpartonhomepage", false},
-                      {"ShiftReport", true},
-                      {"Fuelinventoryform", true},
-                      {"InventoryReceiving", true}};
+            << Checks {{"UndoingCRShifts", true}, {"AllowUserEditPriceBookItem", false}, {"CurrentRetail", false},
+                   {"DepartmentId", false}, {"ShelfTags", false}, {"ShelfTags@productPim", true},
+                   {"ShelfTags@productOther", false}, {"PriceBookmanager", false}, {"VideoJournalreport", false},
+                   {"KeyPerformanceIndicatorswebpartonhomepage", false}, {"ShiftReport", true},
+                   {"Fuelinventoryform", true}, {"InventoryReceiving", true}};
         // Numeric ids count for their text; the later of two entries wins.
         QTest::newRow("numeric ids") << "owner@northgate.test" << 1
-                                     << Checks{{"AllowUserEditPriceBookItem", true}, {"AllowUserSetupPriceBookItem", true},
-                                               {"CurrentRetail", false}, {"ShelfTags", true}, {"DepartmentId", false}};
+                                     << Checks {{"AllowUserEditPriceBookItem", true},
+                                            {"AllowUserSetupPriceBookItem", true}, {"CurrentRetail", false},
+                                            {"ShelfTags", true}, {"DepartmentId", false}};
         QTest::newRow("204: no rights") << "night@northgate.test" << 1
-                                        << Checks{{"AllowUserEditPriceBookItem", false}, {"ShelfTags", true},
-                                                  {"ShelfTags@productPim", true}};
+                                        << Checks {{"AllowUserEditPriceBookItem", false}, {"ShelfTags", true},
+                                               {"ShelfTags@productPim", true}};
         QTest::newRow("empty lists") << "nobody@pinecrest.test" << 1
-                                     << Checks{{"UndoingCRShifts", false}, {"ShelfTags", true}, {"VideoJournalreport", true}};
+                                     << Checks {{"UndoingCRShifts", false}, {"ShelfTags", true},
+                                            {"VideoJournalreport", true}};
     }
     void rulesAfterALoad()
     {
@@ -181,7 +177,8 @@ private slots:
         QCOMPARE(load(), code);
         QVERIFY(changes.count() >= 1);
         verify(checks);
-        const QList<sim::SimRequest> sent = sim->server().requestsTo(QStringLiteral("/app.php/api/users/rightslist.json"));
+        const QList<sim::SimRequest> sent
+            = sim->server().requestsTo(QStringLiteral("/app.php/api/users/rightslist.json"));
         QVERIFY(!sent.isEmpty());
         QCOMPARE(sent.last().query.queryItemValue(QStringLiteral("account_id")), accountOf(email));
     }
@@ -199,7 +196,8 @@ private slots:
         QVERIFY(spy.wait(15000));
         verify({{"ShiftReport", true}, {"UndoingCRShifts", true}});
 
-        sim->server().script(QStringLiteral("/app.php/api/users/rightslist.json"), sim::SimReply::error(500, QStringLiteral("down")));
+        sim->server().script(
+            QStringLiteral("/app.php/api/users/rightslist.json"), sim::SimReply::error(500, QStringLiteral("down")));
         QCOMPARE(load(), 0);
         verify({{"ShiftReport", false}, {"VideoJournalreport", false}, {"UndoingCRShifts", false}});
         QCOMPARE(load(), 1);
@@ -229,12 +227,11 @@ private slots:
     {
         signIn(QStringLiteral("demo@ledgerwick.test"));
         QStringList order;
-        connect(um.get(), &UMController::loaded, this, [&](int code, const QString &name) {
-            order << QStringLiteral("loaded %1 %2").arg(code).arg(name);
-        });
+        connect(um.get(), &UMController::loaded, this,
+            [&](int code, const QString &name) { order << QStringLiteral("loaded %1 %2").arg(code).arg(name); });
         connect(um.get(), &UMController::permissionsChange, this, [&] { order << QStringLiteral("change"); });
         QCOMPARE(load(), 1);
-        QCOMPARE(order, (QStringList{"change", "loaded 1 umController", "change"}));
+        QCOMPARE(order, (QStringList {"change", "loaded 1 umController", "change"}));
     }
 
     void switchTable_data()
@@ -271,15 +268,23 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("breadcrumb");
-        QTest::newRow("no row") << "DeleteInvoicesItems" << "";
-        QTest::newRow("component without row") << "ShelfTags" << "";
-        QTest::newRow("cycle count") << "Cyclecounttickets" << "";
-        QTest::newRow("journal") << "VideoJournalreport" << "Krevlin > Related Components > Video Journal report";
-        QTest::newRow("undo shifts") << "UndoingCRShifts" << "Data Entry > Allow users to undo CR shifts";
-        QTest::newRow("department") << "DepartmentId" << "Price Book > Allow users to change the item's Department";
-        QTest::newRow("receiving") << "InventoryReceiving" << "Data Entry > Related Components > Inventory.Receiving";
-        QTest::newRow("pending invoices") << "StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport"
-                                          << "Reports > Related Components > Store.Merchandise.Deliveries and Invoices.Pending Invoices report";
+        QTest::newRow("no row") << "DeleteInvoicesItems"
+                                << "";
+        QTest::newRow("component without row") << "ShelfTags"
+                                               << "";
+        QTest::newRow("cycle count") << "Cyclecounttickets"
+                                     << "";
+        QTest::newRow("journal") << "VideoJournalreport"
+                                 << "Krevlin > Related Components > Video Journal report";
+        QTest::newRow("undo shifts") << "UndoingCRShifts"
+                                     << "Data Entry > Allow users to undo CR shifts";
+        QTest::newRow("department") << "DepartmentId"
+                                    << "Price Book > Allow users to change the item's Department";
+        QTest::newRow("receiving") << "InventoryReceiving"
+                                   << "Data Entry > Related Components > Inventory.Receiving";
+        QTest::newRow("pending invoices")
+            << "StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport"
+            << "Reports > Related Components > Store.Merchandise.Deliveries and Invoices.Pending Invoices report";
     }
     void breadcrumbs()
     {
@@ -313,10 +318,11 @@ private slots:
         }
         QCOMPARE(components, 25);
         QCOMPARE(make(QStringLiteral("ShelfTags"))->path(),
-                 StringHelper::safeEncodeURIComponent(QStringLiteral("/htdocs/pricechange/shelftags/index.php")));
+            StringHelper::safeEncodeURIComponent(QStringLiteral("/htdocs/pricechange/shelftags/index.php")));
         QCOMPARE(make(QStringLiteral("VideoJournalreport"))->path(),
-                 StringHelper::safeEncodeURIComponent(QStringLiteral("url:/pjrarchive/reports/journal")));
-        QCOMPARE(make(QStringLiteral("ItemSetupStationlevel"))->desc(), QStringLiteral("Item Setup form for station level "));
+            StringHelper::safeEncodeURIComponent(QStringLiteral("url:/pjrarchive/reports/journal")));
+        QCOMPARE(make(QStringLiteral("ItemSetupStationlevel"))->desc(),
+            QStringLiteral("Item Setup form for station level "));
     }
 };
 

@@ -120,10 +120,12 @@ class TestLocationsListModel : public QObject
     {
         QSignalSpy spy(tags.get(), &TagsController::loaded);
         tags->load();
-        if (!QTest::qWaitFor([&] {
-                ticker.step();
-                return !spy.isEmpty();
-            }, 15000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    ticker.step();
+                    return !spy.isEmpty();
+                },
+                15000))
             return -1;
         return spy.at(0).at(0).toInt();
     }
@@ -142,10 +144,13 @@ private slots:
     {
         // A cache folder of this run only: runs of the same test elsewhere on the machine share the test-mode paths.
         QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QLatin1Char('-')
-                                             + QString::number(QCoreApplication::applicationPid()));
+            + QString::number(QCoreApplication::applicationPid()));
         sim = std::make_unique<lwtest::SimFixture>();
     }
-    void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively(); }
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
@@ -176,11 +181,13 @@ private slots:
         QCOMPARE(roots().first(), tags->noTagsTag());
         QCOMPARE(names(roots()), QStringLiteral("-,Region,Format,Lakes"));
         QCOMPARE(names(root(QStringLiteral("Region"))->subTags()), QStringLiteral("North,South"));
-        QCOMPARE(names(root(QStringLiteral("Region"))->subTags().first()->subTags()), QStringLiteral("Route 9 Corridor"));
+        QCOMPARE(
+            names(root(QStringLiteral("Region"))->subTags().first()->subTags()), QStringLiteral("Route 9 Corridor"));
         QCOMPARE(names(root(QStringLiteral("Lakes"))->subTags()), QStringLiteral("Lakeside"));
         QCOMPARE(names(root(QStringLiteral("Format"))->subTags()), QStringLiteral("Highway"));
         const QString query = QString::fromLatin1(sim->server().requestsTo(Gateway).last().rawQuery);
-        QVERIFY2(query.contains(QLatin1String("method=customTags")) && query.contains(QLatin1String("vector=1")), qPrintable(query));
+        QVERIFY2(query.contains(QLatin1String("method=customTags")) && query.contains(QLatin1String("vector=1")),
+            qPrintable(query));
     }
 
     void aRestoredSelectionFollowsTheReply()
@@ -198,10 +205,12 @@ private slots:
         QCOMPARE(names(tags->selected()->subTags()), QStringLiteral("North,South"));
         QCOMPARE(names(roots()), QStringLiteral("-,Region,Format,Lakes"));
         TagModel *restored = tags->selected();
-        QVERIFY(QTest::qWaitFor([&] {
-            ticker.step();
-            return changes.count() == 2;
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                ticker.step();
+                return changes.count() == 2;
+            },
+            15000));
         QVERIFY(tags->selected() != restored);
         QCOMPARE(tags->selected(), root(QStringLiteral("Region")));
     }
@@ -213,8 +222,11 @@ private slots:
         tags->setSelected(root(QStringLiteral("Lakes")));
         QCborMap only;
         for (const char *k : {"id", "name", "parentid"})
-            only.insert(QString::fromLatin1(k), QString::fromLatin1(k == std::string_view("parentid") ? "0" : k == std::string_view("id") ? "1" : "Region"));
-        sim->server().script(Gateway, sim::SimReply::json(QCborArray{only}));
+            only.insert(QString::fromLatin1(k),
+                QString::fromLatin1(k == std::string_view("parentid") ? "0"
+                        : k == std::string_view("id")                 ? "1"
+                                                                      : "Region"));
+        sim->server().script(Gateway, sim::SimReply::json(QCborArray {only}));
         QSignalSpy changes(tags.get(), &TagsController::selectedChange);
         QCOMPARE(loadAndWait(), 1);
         QCOMPARE(tags->selected(), tags->noTagsTag());
@@ -258,14 +270,30 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all, by character codes") << "" << "" << "Lab Store,Zeta,alpha,bravo";
-        QTest::newRow("search ignores case") << "ab" << "" << "Lab Store";
-        QTest::newRow("search upper case") << "ZET" << "" << "Zeta";
-        QTest::newRow("tag without sub-tags: flat") << "" << "north" << "Lab Store,Zeta,alpha,bravo";
-        QTest::newRow("grouped: carriers only") << "" << "root" << "[North],Zeta,alpha,[South],bravo";
-        QTest::newRow("no header for an empty group") << "alp" << "root" << "[North],alpha";
-        QTest::newRow("grouped and searched") << "a" << "root" << "[North],Zeta,alpha,[South],bravo";
-        QTest::newRow("nothing found") << "xyz" << "root" << "";
+        QTest::newRow("all, by character codes") << ""
+                                                 << ""
+                                                 << "Lab Store,Zeta,alpha,bravo";
+        QTest::newRow("search ignores case") << "ab"
+                                             << ""
+                                             << "Lab Store";
+        QTest::newRow("search upper case") << "ZET"
+                                           << ""
+                                           << "Zeta";
+        QTest::newRow("tag without sub-tags: flat") << ""
+                                                    << "north"
+                                                    << "Lab Store,Zeta,alpha,bravo";
+        QTest::newRow("grouped: carriers only") << ""
+                                                << "root"
+                                                << "[North],Zeta,alpha,[South],bravo";
+        QTest::newRow("no header for an empty group") << "alp"
+                                                      << "root"
+                                                      << "[North],alpha";
+        QTest::newRow("grouped and searched") << "a"
+                                              << "root"
+                                              << "[North],Zeta,alpha,[South],bravo";
+        QTest::newRow("nothing found") << "xyz"
+                                       << "root"
+                                       << "";
     }
     void searchSortAndGroups()
     {
@@ -280,8 +308,10 @@ private slots:
         source.add(QStringLiteral("bravo"), {QStringLiteral("4")});
         LocationsListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setTag(tag == QLatin1String("root") ? tree.root : tag == QLatin1String("north") ? tree.north
-                     : tag == QLatin1String("south") ? tree.south : nullptr);
+        model.setTag(tag == QLatin1String("root") ? tree.root
+                : tag == QLatin1String("north")   ? tree.north
+                : tag == QLatin1String("south")   ? tree.south
+                                                  : nullptr);
         model.setSearchString(search);
         QSignalSpy changes(&model, &LocationsListModel::change);
         model.setSourceLocations(&source.list);
@@ -356,15 +386,33 @@ private slots:
         QTest::addColumn<QString>("shownRows");
         QTest::addColumn<QString>("newRows");
         QTest::addColumn<QString>("steps"); // "-i" removal at i, "+i" insertion at i; "fail"
-        QTest::newRow("into empty") << "" << "abc" << "+0 +1 +2";
-        QTest::newRow("same") << "abc" << "abc" << "";
-        QTest::newRow("all leave, last first") << "abc" << "" << "-2 -1 -0";
-        QTest::newRow("one leaves, one comes") << "abc" << "acd" << "-1 +2";
-        QTest::newRow("kept rows never move") << "ab" << "ba" << "";
-        QTest::newRow("insert before kept") << "c" << "abc" << "+0 +1";
-        QTest::newRow("repeated row into empty fails") << "" << "xaya" << "fail";
-        QTest::newRow("repeated row already shown") << "ab" << "xaya" << "-1 +0 +2";
-        QTest::newRow("headers around shown rows") << "ab" << "xayab" << "+0 +2";
+        QTest::newRow("into empty") << ""
+                                    << "abc"
+                                    << "+0 +1 +2";
+        QTest::newRow("same") << "abc"
+                              << "abc"
+                              << "";
+        QTest::newRow("all leave, last first") << "abc"
+                                               << ""
+                                               << "-2 -1 -0";
+        QTest::newRow("one leaves, one comes") << "abc"
+                                               << "acd"
+                                               << "-1 +2";
+        QTest::newRow("kept rows never move") << "ab"
+                                              << "ba"
+                                              << "";
+        QTest::newRow("insert before kept") << "c"
+                                            << "abc"
+                                            << "+0 +1";
+        QTest::newRow("repeated row into empty fails") << ""
+                                                       << "xaya"
+                                                       << "fail";
+        QTest::newRow("repeated row already shown") << "ab"
+                                                    << "xaya"
+                                                    << "-1 +0 +2";
+        QTest::newRow("headers around shown rows") << "ab"
+                                                   << "xayab"
+                                                   << "+0 +2";
     }
     void updateList()
     {
@@ -386,7 +434,8 @@ private slots:
         QStringList out;
         QList<quintptr> work = keys(shownRows);
         for (const auto &s : *result) {
-            out << (s.kind == LocationsListModel::Step::Remove ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(s.index);
+            out << (s.kind == LocationsListModel::Step::Remove ? QStringLiteral("-") : QStringLiteral("+"))
+                    + QString::number(s.index);
             if (s.kind == LocationsListModel::Step::Remove)
                 work.removeAt(s.index);
             else
@@ -399,7 +448,10 @@ private slots:
     }
 
 private:
-    static bool brenlo_write(const QString &file, const QByteArray &bytes) { return brenlo::FS::writeBytes(file, bytes); }
+    static bool brenlo_write(const QString &file, const QByteArray &bytes)
+    {
+        return brenlo::FS::writeBytes(file, bytes);
+    }
 };
 
 LW_TEST_MAIN(TestLocationsListModel)

@@ -112,8 +112,7 @@ private slots:
 
     void listsEventFilesChangesByName()
     {
-        const ListsEvent e(ListsEvent::SAVE_ITEM, 5,
-                           {{"price", 1.5, 2.0}, {"name", "a", "b"}});
+        const ListsEvent e(ListsEvent::SAVE_ITEM, 5, {{"price", 1.5, 2.0}, {"name", "a", "b"}});
         QCOMPARE(e.type, QStringLiteral("saveItem"));
         QCOMPARE(e.propertiesChanged.size(), 2);
         QCOMPARE(e.propertiesChanged.value("price").toMap().value("newValue").toDouble(), 2.0);

@@ -32,11 +32,11 @@ private slots:
     void oneLineRegistersUnderTheName()
     {
         QCOMPARE(CardRegistry::instance().find(QStringLiteral("fixtureRegistryCard")),
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryCard.qml")));
+            QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryCard.qml")));
         QCOMPARE(SummaryGroupRegistry::instance().find(QStringLiteral("FixtureRegistryGroup")),
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryGroup.qml")));
+            QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryGroup.qml")));
         QCOMPARE(ViewRegistry::instance().find(QStringLiteral("FixtureRegistryView")),
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryView.qml")));
+            QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FixtureRegistryView.qml")));
         // The registries are apart: a card's name is no view.
         QVERIFY(!ViewRegistry::instance().contains(QStringLiteral("fixtureRegistryCard")));
     }
@@ -68,11 +68,13 @@ private slots:
         QCOMPARE(order.first(), QStringLiteral("locationsListCard"));
         QCOMPARE(order.last(), QStringLiteral("permissionRequestCard"));
         // Opened from the cards below them.
-        QVERIFY(order.indexOf(QStringLiteral("editInvoiceItemCard")) > order.indexOf(QStringLiteral("editInvoiceCard")));
+        QVERIFY(
+            order.indexOf(QStringLiteral("editInvoiceItemCard")) > order.indexOf(QStringLiteral("editInvoiceCard")));
         for (const char *picker : {"cycleCountCard", "printShelfTagsCard", "editInvoiceCard", "krvJournalFilterCard"})
             QVERIFY(order.indexOf(QStringLiteral("pricebookItemCard")) > order.indexOf(QLatin1String(picker)));
         QVERIFY(order.indexOf(QStringLiteral("imageViewerCard")) > order.indexOf(QStringLiteral("pricebookItemCard")));
-        QVERIFY(order.indexOf(QStringLiteral("imageViewerCard")) > order.indexOf(QStringLiteral("docflowDocumentCard")));
+        QVERIFY(
+            order.indexOf(QStringLiteral("imageViewerCard")) > order.indexOf(QStringLiteral("docflowDocumentCard")));
     }
 };
 

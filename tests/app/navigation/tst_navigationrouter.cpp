@@ -10,7 +10,6 @@
 #include "app/events/ImageEvent.h"
 #include "app/events/Messages.h"
 #include "app/events/NavigationEvent.h"
-#include "app/utils/ScanBarcodeEvent.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardOperations.h"
@@ -19,6 +18,7 @@
 #include "app/navigation/ShellServices.h"
 #include "app/navigation/ViewNavigator.h"
 #include "app/utils/Localization.h"
+#include "app/utils/ScanBarcodeEvent.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QKeyEvent>
@@ -94,27 +94,29 @@ class FixtureBrowser : public QObject, public IPricebookBrowser
 {
     Q_OBJECT
 public:
-    void browse(const QVariant &data) override { g_calls.append(QStringLiteral("browser.browse(%1)").arg(data.toString())); }
+    void browse(const QVariant &data) override
+    {
+        g_calls.append(QStringLiteral("browser.browse(%1)").arg(data.toString()));
+    }
     QString getStatus() const override { return QStringLiteral("idle"); }
 signals:
     void change();
 };
 
 const QStringList AllCards = {"locationsListCard", "shiftReportCard", "docflowDocumentCard", "editInvoiceCard",
-                              "editInvoiceItemCard", "cycleCountCard", "printShelfTagsCard", "krvLiveCard",
-                              "brenloCard", "krvJournalEventCard", "krvJournalFilterCard", "pricebookItemCard",
-                              "imageViewerCard", "permissionRequestCard"};
+    "editInvoiceItemCard", "cycleCountCard", "printShelfTagsCard", "krvLiveCard", "brenloCard", "krvJournalEventCard",
+    "krvJournalFilterCard", "pricebookItemCard", "imageViewerCard", "permissionRequestCard"};
 
 /** The navigator, the main layer with a fixture card for every member, and the router over them. */
 struct Rig
 {
-    lwtest::QmlTestWindow window{QSize(640, 960)};
-    Model model{nullptr};
+    lwtest::QmlTestWindow window {QSize(640, 960)};
+    Model model {nullptr};
     ViewNavigator navigator;
     MainLayer layer;
     platform::MessageBus bus;
     FixtureBrowser browser;
-    NavigationRouter router{&navigator, &layer, &model, &bus};
+    NavigationRouter router {&navigator, &layer, &model, &bus};
     QStringList denied;
     QStringList screens, events, busMessages;
     bool tablet = false;
@@ -141,11 +143,11 @@ struct Rig
             return !denied.contains(QString::fromLatin1(p.metaObject()->className()).section(QStringLiteral("::"), -1));
         });
         router.setAnalytics({[this](const QString &s) { screens.append(s); },
-                             [this](const QString &c, const QString &a, const QVariant &l) {
-                                 events.append(c + '/' + a + '/' + l.toString());
-                             }});
+            [this](const QString &c, const QString &a, const QVariant &l) {
+                events.append(c + '/' + a + '/' + l.toString());
+            }});
         router.setChrome({[this] { return menuButtonVisible; }, [this] { ++menuOpened; }, [this] { return tablet; },
-                          [] { return 1.0; }});
+            [] { return 1.0; }});
         router.setPricebookBrowser(&browser);
         router.subscribe();
         bus.subscribe<SignOutMessage>(&navigator, [this](const SignOutMessage &) { busMessages.append("SignOut"); });
@@ -160,8 +162,8 @@ struct Rig
     {
         for (int i = 0; i < names.size(); ++i) {
             const bool last = i == names.size() - 1;
-            QVERIFY(navigator.pushView(names.at(i), QVariant(),
-                                       last && sliding ? ViewNavigator::Slide : ViewNavigator::Immediate));
+            QVERIFY(navigator.pushView(
+                names.at(i), QVariant(), last && sliding ? ViewNavigator::Slide : ViewNavigator::Immediate));
         }
     }
     void show(const QStringList &members)
@@ -200,11 +202,11 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("screens");
         QTest::addColumn<QStringList>("bus");
-        const QStringList summary{"LocationMenuView"};
+        const QStringList summary {"LocationMenuView"};
         const QStringList none;
         auto add = [](const char *name, const char *option, QStringList deny, QStringList before, QStringList visible,
-                      bool tablet, QStringList after, QStringList visibleAfter, QStringList calls,
-                      QStringList screens, QStringList bus) {
+                       bool tablet, QStringList after, QStringList visibleAfter, QStringList calls, QStringList screens,
+                       QStringList bus) {
             QTest::newRow(name) << QString::fromLatin1(option) << deny << before << visible << tablet << after
                                 << visibleAfter << calls << screens << bus;
         };
@@ -223,16 +225,16 @@ private slots:
             none);
         add("cycle count", "cycle_count", none, summary, none, false, summary, {"cycleCountCard"}, none,
             {"cycle_count"}, none);
-        add("cycle count visible", "cycle_count", none, summary, {"cycleCountCard"}, false, summary,
-            {"cycleCountCard"}, none, none, none);
-        add("cycle count denied", "cycle_count", {"Cyclecounttickets"}, summary, none, false, summary, none, none,
-            none, none);
+        add("cycle count visible", "cycle_count", none, summary, {"cycleCountCard"}, false, summary, {"cycleCountCard"},
+            none, none, none);
+        add("cycle count denied", "cycle_count", {"Cyclecounttickets"}, summary, none, false, summary, none, none, none,
+            none);
         add("live cameras", "krv_live", none, summary, none, false, summary, {"krvLiveCard"}, {"krvLiveCard.init()"},
             {"krv_live"}, none);
         add("live cameras visible", "krv_live", none, summary, {"krvLiveCard"}, false, summary, {"krvLiveCard"}, none,
             none, none);
-        add("live cameras denied", "krv_live", {"VideoJournalreport"}, summary, none, false, summary, none, none,
-            none, none);
+        add("live cameras denied", "krv_live", {"VideoJournalreport"}, summary, none, false, summary, none, none, none,
+            none);
         add("ordering devices", "brenlo", {"VideoJournalreport"}, summary, none, false, summary, {"brenloCard"},
             {"brenloCard.init()"}, {"brenlo"}, none);
         add("journal", "krv_pos_journal", none, summary, none, false, {"LocationMenuView", "POSJournalView"}, none,
@@ -253,8 +255,8 @@ private slots:
             {"permission_request:" + crumb});
         add("documents pushed", "docs_and_files_expense", none, summary, none, false,
             {"LocationMenuView", "DocflowListView"}, none, none, none, none);
-        add("documents denied", "docs_and_files_fuel", {"DocsScanner"}, summary, none, false, summary, none, none,
-            none, none);
+        add("documents denied", "docs_and_files_fuel", {"DocsScanner"}, summary, none, false, summary, none, none, none,
+            none);
         for (const char *id : {"calendar", "home", "add_location", "profile", "history", "favorites", "about", "x"})
             add(id, id, none, summary, none, false, summary, none, none, none, none);
     }
@@ -285,7 +287,7 @@ private slots:
         rig.tablet = true;
         rig.router.menuDrawer_itemSelectedHandler(NavigationEvent::LOCATIONS_OPTION);
         QVERIFY(rig.model.sidebarVisible());
-        QCOMPARE(rig.screens, QStringList{"locations"});
+        QCOMPARE(rig.screens, QStringList {"locations"});
         // A location chosen there keeps it; on phones the overlay hides.
         rig.cards.value("locationsListCard")->setVisible(true);
         rig.bus.dispatch(LocationSelectedMessage(nullptr));
@@ -301,14 +303,18 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QStringList>("viewsAfter");
         QTest::addColumn<QString>("titleKeyAfter");
-        QTest::newRow("other view pushes") << "" << "docs_and_files_lottery"
-                                           << QStringList{"LocationMenuView", "DocflowListView"} << "lottery_invoices";
-        QTest::newRow("same kind stays") << "expense_invoices" << "docs_and_files_expense"
-                                         << QStringList{"LocationMenuView", "DocflowListView"} << "expense_invoices";
-        QTest::newRow("other kind replaces") << "expense_invoices" << "docs_and_files_fuel"
-                                             << QStringList{"LocationMenuView", "DocflowListView"} << "fuel_invoices";
-        QTest::newRow("merchandise") << "fuel_invoices" << "docs_and_files_merchandise_invoice"
-                                     << QStringList{"LocationMenuView", "DocflowListView"} << "merchandise_invoices";
+        QTest::newRow("other view pushes")
+            << ""
+            << "docs_and_files_lottery" << QStringList {"LocationMenuView", "DocflowListView"} << "lottery_invoices";
+        QTest::newRow("same kind stays") << "expense_invoices"
+                                         << "docs_and_files_expense"
+                                         << QStringList {"LocationMenuView", "DocflowListView"} << "expense_invoices";
+        QTest::newRow("other kind replaces")
+            << "expense_invoices"
+            << "docs_and_files_fuel" << QStringList {"LocationMenuView", "DocflowListView"} << "fuel_invoices";
+        QTest::newRow("merchandise") << "fuel_invoices"
+                                     << "docs_and_files_merchandise_invoice"
+                                     << QStringList {"LocationMenuView", "DocflowListView"} << "merchandise_invoices";
     }
     void documentRule()
     {
@@ -318,8 +324,8 @@ private slots:
         rig.views({"LocationMenuView"});
         QPointer<QQuickItem> before;
         if (!shownTitleKey.isEmpty()) {
-            QVERIFY(rig.navigator.pushView("DocflowListView", Localization::text(shownTitleKey.toLatin1().constData()),
-                                           ViewNavigator::Immediate));
+            QVERIFY(rig.navigator.pushView(
+                "DocflowListView", Localization::text(shownTitleKey.toLatin1().constData()), ViewNavigator::Immediate));
             before = rig.navigator.activeView();
         }
         rig.router.menuDrawer_itemSelectedHandler(option);
@@ -345,41 +351,44 @@ private slots:
         item.setObjectName("line2");
         filter.setObjectName("filters");
         const QStringList none;
-        QTest::newRow("document") << "docflow_document" << QVariant("doc1") << none << QStringList{"docflowDocumentCard"}
-                                  << QStringList{"docflowDocumentCard.data(doc1)"} << QStringList{"docflow_document"};
-        QTest::newRow("document replaces") << "docflow_document" << QVariant("doc2") << QStringList{"docflowDocumentCard"}
-                                           << QStringList{"docflowDocumentCard"}
-                                           << QStringList{"docflowDocumentCard.data(doc2)"}
-                                           << QStringList{"docflow_document"};
-        QTest::newRow("shift") << "shift_report_document" << QVariant("shift9") << none << QStringList{"shiftReportCard"}
-                               << QStringList{"shiftReportCard.data(shift9)"} << QStringList{"shift_report_document"};
+        QTest::newRow("document") << "docflow_document" << QVariant("doc1") << none
+                                  << QStringList {"docflowDocumentCard"}
+                                  << QStringList {"docflowDocumentCard.data(doc1)"} << QStringList {"docflow_document"};
+        QTest::newRow("document replaces")
+            << "docflow_document" << QVariant("doc2") << QStringList {"docflowDocumentCard"}
+            << QStringList {"docflowDocumentCard"} << QStringList {"docflowDocumentCard.data(doc2)"}
+            << QStringList {"docflow_document"};
+        QTest::newRow("shift") << "shift_report_document" << QVariant("shift9") << none
+                               << QStringList {"shiftReportCard"} << QStringList {"shiftReportCard.data(shift9)"}
+                               << QStringList {"shift_report_document"};
         QTest::newRow("invoice") << "invoice_document" << QVariant::fromValue<QObject *>(&invoice) << none
-                                 << QStringList{"editInvoiceCard"} << QStringList{"editInvoiceCard.showInvoice(inv7)"}
+                                 << QStringList {"editInvoiceCard"} << QStringList {"editInvoiceCard.showInvoice(inv7)"}
                                  << none;
-        QTest::newRow("new invoice") << "invoice_document" << QVariant() << none << QStringList{"editInvoiceCard"}
-                                     << QStringList{"editInvoiceCard.showInvoice(new)"} << none;
+        QTest::newRow("new invoice") << "invoice_document" << QVariant() << none << QStringList {"editInvoiceCard"}
+                                     << QStringList {"editInvoiceCard.showInvoice(new)"} << none;
         QTest::newRow("invoice of a text") << "invoice_document" << QVariant("inv7") << none << none << none << none;
-        QTest::newRow("invoice line")
-            << "invoice_item_document"
-            << QVariant(QVariantMap{{"item", QVariant::fromValue<QObject *>(&item)},
-                                    {"invoice", QVariant::fromValue<QObject *>(&invoice)}})
-            << QStringList{"editInvoiceCard"} << QStringList{"editInvoiceCard", "editInvoiceItemCard"}
-            << QStringList{"editInvoiceItemCard.editItem(line2/inv7)"} << none;
+        QTest::newRow("invoice line") << "invoice_item_document"
+                                      << QVariant(QVariantMap {{"item", QVariant::fromValue<QObject *>(&item)},
+                                             {"invoice", QVariant::fromValue<QObject *>(&invoice)}})
+                                      << QStringList {"editInvoiceCard"}
+                                      << QStringList {"editInvoiceCard", "editInvoiceItemCard"}
+                                      << QStringList {"editInvoiceItemCard.editItem(line2/inv7)"} << none;
         QTest::newRow("invoice line without invoice")
-            << "invoice_item_document" << QVariant(QVariantMap{{"item", QVariant::fromValue<QObject *>(&item)}})
+            << "invoice_item_document" << QVariant(QVariantMap {{"item", QVariant::fromValue<QObject *>(&item)}})
             << none << none << none << none;
         QTest::newRow("journal event") << "krv_pos_journal_event" << QVariant("ev1") << none
-                                       << QStringList{"krvJournalEventCard"} << QStringList{"krvJournalEventCard.init(ev1)"}
-                                       << QStringList{"krv_pos_journal_event"};
-        QTest::newRow("journal event kept") << "krv_pos_journal_event" << QVariant("ev2")
-                                            << QStringList{"krvJournalEventCard"} << QStringList{"krvJournalEventCard"}
-                                            << none << none;
-        QTest::newRow("permission") << "permission_request" << QVariant(QStringList{"A > B"}) << none
-                                    << QStringList{"permissionRequestCard"}
-                                    << QStringList{"permissionRequestCard.showRequest(A > B)"} << none;
+                                       << QStringList {"krvJournalEventCard"}
+                                       << QStringList {"krvJournalEventCard.init(ev1)"}
+                                       << QStringList {"krv_pos_journal_event"};
+        QTest::newRow("journal event kept")
+            << "krv_pos_journal_event" << QVariant("ev2") << QStringList {"krvJournalEventCard"}
+            << QStringList {"krvJournalEventCard"} << none << none;
+        QTest::newRow("permission") << "permission_request" << QVariant(QStringList {"A > B"}) << none
+                                    << QStringList {"permissionRequestCard"}
+                                    << QStringList {"permissionRequestCard.showRequest(A > B)"} << none;
         QTest::newRow("filters") << "krv_pos_journal_filters_request" << QVariant::fromValue<QObject *>(&filter) << none
-                                 << QStringList{"krvJournalFilterCard"} << QStringList{"krvJournalFilterCard.open(filters)"}
-                                 << none;
+                                 << QStringList {"krvJournalFilterCard"}
+                                 << QStringList {"krvJournalFilterCard.open(filters)"} << none;
         QTest::newRow("filters of null") << "krv_pos_journal_filters_request" << QVariant() << none << none << none
                                          << none;
         QTest::newRow("unknown") << "calendar" << QVariant("x") << none << none << none << none;
@@ -400,14 +409,14 @@ private slots:
 
     void unregisteredCardDoesNothing()
     {
-        Rig rig(QStringList{}); // no card at all, and none registered under these names
+        Rig rig(QStringList {}); // no card at all, and none registered under these names
         rig.views({"LocationMenuView"});
         rig.bus.dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, "s"));
         rig.router.menuDrawer_itemSelectedHandler(NavigationEvent::CYCLE_COUNT);
         rig.router.onBarcodeScanned("123");
         QVERIFY(rig.layer.members().isEmpty());
         QVERIFY(rig.screens.isEmpty());
-        QCOMPARE(g_calls, QStringList{"browser.browse(123)"});
+        QCOMPARE(g_calls, QStringList {"browser.browse(123)"});
     }
 
     void backAndSwipes_data()
@@ -422,12 +431,12 @@ private slots:
         QTest::addColumn<bool>("cardCloses");
         QTest::addColumn<int>("menuOpened");
         QTest::addColumn<bool>("sidebar");
-        const QStringList login{"LoginView"}, summary{"LocationMenuView"};
-        const QStringList report{"LocationMenuView", "VIPReportView"};
+        const QStringList login {"LoginView"}, summary {"LocationMenuView"};
+        const QStringList report {"LocationMenuView", "VIPReportView"};
         auto add = [](const char *name, const char *action, bool tablet, QStringList views, bool sliding,
-                      const char *front, bool menuHidden, QStringList after, bool closes, int menu, bool sidebar) {
-            QTest::newRow(name) << QString::fromLatin1(action) << tablet << views << sliding << QString::fromLatin1(front)
-                                << menuHidden << after << closes << menu << sidebar;
+                       const char *front, bool menuHidden, QStringList after, bool closes, int menu, bool sidebar) {
+            QTest::newRow(name) << QString::fromLatin1(action) << tablet << views << sliding
+                                << QString::fromLatin1(front) << menuHidden << after << closes << menu << sidebar;
         };
         add("key on login", "key", false, login, false, "", false, login, false, 0, false);
         add("key on summary", "key", false, summary, false, "", false, summary, false, 0, false);
@@ -507,23 +516,23 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("events");
         const QStringList none;
-        QTest::newRow("0 + 12 digits") << "0123456789012" << QStringList{"cycleCountCard"} << true
-                                       << QStringList{"cycleCountCard.handleBarcodeScanned(123456789012)"} << 1;
-        QTest::newRow("12 with 0") << "012345678901" << QStringList{"printShelfTagsCard"} << true
-                                   << QStringList{"printShelfTagsCard.handleBarcodeScanned(012345678901)"} << 1;
-        QTest::newRow("14 with 00") << "00123456789012" << QStringList{"editInvoiceCard"} << true
-                                    << QStringList{"editInvoiceCard.handleBarcodeScanned(0123456789012)"} << 1;
-        QTest::newRow("empty") << "" << QStringList{"cycleCountCard"} << true << none << 0;
+        QTest::newRow("0 + 12 digits") << "0123456789012" << QStringList {"cycleCountCard"} << true
+                                       << QStringList {"cycleCountCard.handleBarcodeScanned(123456789012)"} << 1;
+        QTest::newRow("12 with 0") << "012345678901" << QStringList {"printShelfTagsCard"} << true
+                                   << QStringList {"printShelfTagsCard.handleBarcodeScanned(012345678901)"} << 1;
+        QTest::newRow("14 with 00") << "00123456789012" << QStringList {"editInvoiceCard"} << true
+                                    << QStringList {"editInvoiceCard.handleBarcodeScanned(0123456789012)"} << 1;
+        QTest::newRow("empty") << "" << QStringList {"cycleCountCard"} << true << none << 0;
         QTest::newRow("first visible takes it")
-            << "42" << QStringList{"printShelfTagsCard", "cycleCountCard", "krvJournalFilterCard"} << true
-            << QStringList{"cycleCountCard.handleBarcodeScanned(42)"} << 1;
-        QTest::newRow("filter card") << "42" << QStringList{"krvJournalFilterCard", "permissionRequestCard"} << true
-                                     << QStringList{"krvJournalFilterCard.handleBarcodeScanned(42)"} << 1;
-        QTest::newRow("price book") << "042" << QStringList{"shiftReportCard"} << true
-                                    << QStringList{"browser.browse(042)"} << 1;
+            << "42" << QStringList {"printShelfTagsCard", "cycleCountCard", "krvJournalFilterCard"} << true
+            << QStringList {"cycleCountCard.handleBarcodeScanned(42)"} << 1;
+        QTest::newRow("filter card") << "42" << QStringList {"krvJournalFilterCard", "permissionRequestCard"} << true
+                                     << QStringList {"krvJournalFilterCard.handleBarcodeScanned(42)"} << 1;
+        QTest::newRow("price book") << "042" << QStringList {"shiftReportCard"} << true
+                                    << QStringList {"browser.browse(042)"} << 1;
         QTest::newRow("no right: only analytics") << "0123456789012" << none << false << none << 1;
-        QTest::newRow("not digits: routed, label without it") << "A-12 x" << none << true
-                                                              << QStringList{"browser.browse(A-12 x)"} << 1;
+        QTest::newRow("not digits: routed, label without it")
+            << "A-12 x" << none << true << QStringList {"browser.browse(A-12 x)"} << 1;
     }
     void barcodes()
     {
@@ -532,7 +541,7 @@ private slots:
         QFETCH(bool, pricebookRight);
         Rig rig;
         if (!pricebookRight)
-            rig.denied = QStringList{"PriceBookmanager"};
+            rig.denied = QStringList {"PriceBookmanager"};
         rig.views({"LocationMenuView"});
         rig.show(visible);
         rig.router.onBarcodeScanned(code);
@@ -542,9 +551,9 @@ private slots:
         if (events) {
             const bool digits = QRegularExpression(QStringLiteral("^[0-9]+$")).match(code).hasMatch();
             QVERIFY2(rig.events.first().startsWith("PRICEBOOK/BARCODE_SCANNED/")
-                         && rig.events.first().contains("barcode:" + NavigationRouter::normaliseBarcode(code)) == digits
-                         && rig.events.first().contains("barcode:") == digits,
-                     qPrintable(rig.events.first()));
+                    && rig.events.first().contains("barcode:" + NavigationRouter::normaliseBarcode(code)) == digits
+                    && rig.events.first().contains("barcode:") == digits,
+                qPrintable(rig.events.first()));
         }
     }
 
@@ -568,7 +577,7 @@ private slots:
         QVERIFY(!rig.cards.value("imageViewerCard")->isVisible());
         rig.bus.dispatch(ImageEvent(ImageEvent::SHOW_IMAGE_FULLSCREEN, true, "pic"));
         QVERIFY(rig.cards.value("imageViewerCard")->isVisible());
-        QCOMPARE(g_calls, (QStringList{"imageViewerCard.data(pic)", "imageViewerCard.populate()"}));
+        QCOMPARE(g_calls, (QStringList {"imageViewerCard.data(pic)", "imageViewerCard.populate()"}));
     }
 
 private:

@@ -30,10 +30,10 @@ const QString Gateway = QStringLiteral("/rest/i49.php");
 struct Rig
 {
     lwtest::SimFixture sim;
-    Model model{nullptr};
+    Model model {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
-    Ledgerwickservice service{&model, &bus, &dialogs};
+    Ledgerwickservice service {&model, &bus, &dialogs};
     QString token;
     int hides = 0;
     int authErrors = 0;
@@ -54,8 +54,8 @@ struct Rig
 
     static void storeToken(const QVariant &token, const QVariant &type)
     {
-        for (const auto &[key, value] : {std::pair{Ledgerwickservice::AccessTokenKey, token},
-                                         std::pair{Ledgerwickservice::AuthTypeKey, type}}) {
+        for (const auto &[key, value] :
+            {std::pair {Ledgerwickservice::AccessTokenKey, token}, std::pair {Ledgerwickservice::AuthTypeKey, type}}) {
             if (value.isValid())
                 EncryptedLocalStorageHelper::setValue(QString::fromLatin1(key), value);
             else
@@ -67,11 +67,11 @@ struct Rig
 /** Waits for the outcome of one call. */
 struct Outcome
 {
-    explicit Outcome(AsyncToken *token)
-        : results(token, &AsyncToken::result), faults(token, &AsyncToken::fault)
+    explicit Outcome(AsyncToken *token) : results(token, &AsyncToken::result), faults(token, &AsyncToken::fault) { }
+    bool wait()
     {
+        return QTest::qWaitFor([this] { return results.count() + faults.count() > 0; }, 10000);
     }
-    bool wait() { return QTest::qWaitFor([this] { return results.count() + faults.count() > 0; }, 10000); }
     ResultEvent result() const { return results.first().first().value<ResultEvent>(); }
     FaultEvent fault() const { return faults.first().first().value<FaultEvent>(); }
     QSignalSpy results;
@@ -85,7 +85,8 @@ public:
     Probe()
     {
         std::vector<std::unique_ptr<HTTPOperation>> ops;
-        ops.push_back(std::make_unique<HTTPOperation>(QStringLiteral("probe"), QStringList{}, HTTPOperation::ResultFormat::Text));
+        ops.push_back(std::make_unique<HTTPOperation>(
+            QStringLiteral("probe"), QStringList {}, HTTPOperation::ResultFormat::Text));
         setOperationList(std::move(ops));
     }
     AsyncToken *call() { return send(QStringLiteral("probe"), {}); }
@@ -127,10 +128,10 @@ private slots:
             QVERIFY2(op, qPrintable(n));
             QCOMPARE(op->method(), QByteArray("GET"));
             // Every operation has its public method.
-            QVERIFY2(rig.service.metaObject()->indexOfMethod(
-                         QMetaObject::normalizedSignature(qPrintable(n + '(' + QStringList(op->argumentNames().size(), QStringLiteral("QString")).join(',') + ')')))
-                         >= 0,
-                     qPrintable(n));
+            QVERIFY2(rig.service.metaObject()->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(
+                         n + '(' + QStringList(op->argumentNames().size(), QStringLiteral("QString")).join(',') + ')')))
+                    >= 0,
+                qPrintable(n));
         }
     }
 
@@ -193,7 +194,8 @@ private slots:
         QVERIFY2(method.isValid(), signature.constData());
         AsyncToken *token = nullptr;
         auto a = [&](int i) { return i < arguments.size() ? Q_ARG(QString, arguments[i]) : QGenericArgument(); };
-        QVERIFY(method.invoke(&rig.service, Qt::DirectConnection, Q_RETURN_ARG(ledgerwick::AsyncToken *, token), a(0), a(1), a(2), a(3)));
+        QVERIFY(method.invoke(
+            &rig.service, Qt::DirectConnection, Q_RETURN_ARG(ledgerwick::AsyncToken *, token), a(0), a(1), a(2), a(3)));
         QVERIFY(token);
         Outcome o(token);
         QVERIFY(o.wait());
@@ -202,15 +204,17 @@ private slots:
         const QCborValue json = brenlo::Json::parse(o.result().text.toUtf8(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(json.isArray() || json.isMap());
-        QVERIFY2(json.isArray() ? !json.toArray().isEmpty() : !json.toMap().isEmpty(), qPrintable(o.result().text.left(200)));
+        QVERIFY2(json.isArray() ? !json.toArray().isEmpty() : !json.toMap().isEmpty(),
+            qPrintable(o.result().text.left(200)));
         // Typed entries give their records.
-        const HTTPOperation *op = rig.service.getOperation(operation == QLatin1String("getDocflowDocumentById")
-                                                               ? QStringLiteral("getDocflowDocument") : operation);
+        const HTTPOperation *op = rig.service.getOperation(
+            operation == QLatin1String("getDocflowDocumentById") ? QStringLiteral("getDocflowDocument") : operation);
         if (op->resultFormat() == HTTPOperation::ResultFormat::List) {
             const platform::ListCollection *list = o.result().list();
             QVERIFY(list && list->length() > 0);
             if (!op->resultElementType().isEmpty())
-                QCOMPARE(list->getItemAt(0).value<QObject *>()->metaObject()->className(), op->resultElementType().toLatin1());
+                QCOMPARE(list->getItemAt(0).value<QObject *>()->metaObject()->className(),
+                    op->resultElementType().toLatin1());
         } else if (op->resultFormat() == HTTPOperation::ResultFormat::Object) {
             QVERIFY(o.result().result.value<QObject *>());
         }
@@ -237,13 +241,15 @@ private slots:
 
         Outcome ids(rig.service.getLocationIds(QStringLiteral("locationIds")));
         QVERIFY(ids.wait());
-        QCOMPARE(ids.result().list()->toArray(), (QVariantList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+        QCOMPARE(ids.result().list()->toArray(),
+            (QVariantList {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
     }
 
     void oneRecord()
     {
         Rig rig;
-        Outcome report(rig.service.getShiftReport(QStringLiteral("shiftReport"), QStringLiteral("101"), QStringLiteral("101061")));
+        Outcome report(
+            rig.service.getShiftReport(QStringLiteral("shiftReport"), QStringLiteral("101"), QStringLiteral("101061")));
         QVERIFY(report.wait());
         QObject *vo = report.result().result.value<QObject *>();
         QVERIFY(vo);
@@ -265,7 +271,8 @@ private slots:
         QCOMPARE(products->length(), 4);
 
         // A list entry answered with an object keyed "0", "1": one record per member, in order.
-        rig.sim->script(Gateway, sim::SimReply::raw(R"({"0":{"id":"7","description":"A"},"1":{"id":"8"}})", "application/json"));
+        rig.sim->script(
+            Gateway, sim::SimReply::raw(R"({"0":{"id":"7","description":"A"},"1":{"id":"8"}})", "application/json"));
         Outcome keyed(rig.service.getLocation(QStringLiteral("locationKpi"), QStringLiteral("101")));
         QVERIFY(keyed.wait());
         const QList<LocationVO *> locations = keyed.result().list()->objects<LocationVO>();
@@ -282,7 +289,8 @@ private slots:
         QCOMPARE(r.result.toString(), r.text);
         QVERIFY(brenlo::Json::parse(r.text.toUtf8()).toMap().contains(QStringLiteral("profitProjection")));
 
-        Outcome keyed(rig.service.getDocflowInvoicesList(QStringLiteral("2026-12-24"), QStringLiteral("101"), QStringLiteral("invoice")));
+        Outcome keyed(rig.service.getDocflowInvoicesList(
+            QStringLiteral("2026-12-24"), QStringLiteral("101"), QStringLiteral("invoice")));
         QVERIFY(keyed.wait());
         const QCborValue v = keyed.result().result.value<QCborValue>();
         QVERIFY(v.toMap().value(QStringLiteral("data")).isArray());
@@ -310,8 +318,8 @@ private slots:
         QTest::newRow("store kpi") << Call([loc](Ledgerwickservice &s) { return s.getStoreKPI("StoreKpi", loc); })
                                    << Gateway << QByteArray("method=StoreKpi&locationId=101");
         QTest::newRow("tags, blank and ampersand")
-            << Call([](Ledgerwickservice &s) { return s.getTagsTree("customTags", "1 & 2"); })
-            << Gateway << QByteArray("method=customTags&vector=1%20%26%202");
+            << Call([](Ledgerwickservice &s) { return s.getTagsTree("customTags", "1 & 2"); }) << Gateway
+            << QByteArray("method=customTags&vector=1%20%26%202");
         QTest::newRow("fuel sales, empty shift")
             << Call([loc](Ledgerwickservice &s) { return s.dailyFuelSales("dailyFuelSales", loc, "2026-12-24", ""); })
             << Gateway << QByteArray("method=dailyFuelSales&locationId=101&date=2026-12-24&shiftNumber=0");
@@ -325,17 +333,20 @@ private slots:
             << Call([loc](Ledgerwickservice &s) { return s.dailyFuelSales("dailyFuelSales", loc, "2026-12-24", "0"); })
             << Gateway << QByteArray("method=dailyFuelSales&locationId=101&date=2026-12-24&shiftNumber=0");
         QTest::newRow("fuel order, empty id")
-            << Call([loc](Ledgerwickservice &s) { return s.getFuelOrder("fuelOrder", loc, ""); })
-            << Gateway << QByteArray("method=fuelOrder&locationId=101&orderId=-1");
-        QTest::newRow("shift report") << Call([loc](Ledgerwickservice &s) { return s.getShiftReport("shiftReport", loc, "101061"); })
-                                      << Gateway << QByteArray("method=shiftReport&locationId=101&shiftId=101061");
-        QTest::newRow("docflow day")
-            << Call([loc](Ledgerwickservice &s) { return s.getDocflowInvoicesList("2026-12-24", loc, "merchandise"); })
-            << QStringLiteral("/app.php/docflow/documents") << QByteArray("date=2026-12-24&station_id=101&document_type=merchandise");
-        QTest::newRow("docflow month")
-            << Call([loc](Ledgerwickservice &s) { return s.getDocflowDocumentsMonth("2026-10-27", "2026-12-27", loc, "fuel"); })
-            << QStringLiteral("/app.php/docflow/documents/month")
-            << QByteArray("start=2026-10-27&end=2026-12-27&station_id=101&document_type=fuel");
+            << Call([loc](Ledgerwickservice &s) { return s.getFuelOrder("fuelOrder", loc, ""); }) << Gateway
+            << QByteArray("method=fuelOrder&locationId=101&orderId=-1");
+        QTest::newRow("shift report") << Call([loc](Ledgerwickservice &s) {
+            return s.getShiftReport("shiftReport", loc, "101061");
+        }) << Gateway << QByteArray("method=shiftReport&locationId=101&shiftId=101061");
+        QTest::newRow("docflow day") << Call([loc](Ledgerwickservice &s) {
+            return s.getDocflowInvoicesList("2026-12-24", loc, "merchandise");
+        }) << QStringLiteral("/app.php/docflow/documents")
+                                     << QByteArray("date=2026-12-24&station_id=101&document_type=merchandise");
+        QTest::newRow("docflow month") << Call([loc](Ledgerwickservice &s) {
+            return s.getDocflowDocumentsMonth("2026-10-27", "2026-12-27", loc, "fuel");
+        }) << QStringLiteral("/app.php/docflow/documents/month")
+                                       << QByteArray(
+                                              "start=2026-10-27&end=2026-12-27&station_id=101&document_type=fuel");
         QTest::newRow("vendors after scanner=true")
             << Call([loc](Ledgerwickservice &s) { return s.getDocflowDocumentVendors("1", loc); })
             << QStringLiteral("/app.php/docflow/vendors") << QByteArray("scanner=true&document_type=1&station_id=101");
@@ -371,7 +382,7 @@ private slots:
         Outcome o(rig.service.getTagsTree(QStringLiteral("customTags"), QStringLiteral("a b&c=d+é")));
         QVERIFY(o.wait());
         QCOMPARE(rig.sim->requests().first().query.queryItemValue(QStringLiteral("vector"), QUrl::FullyDecoded),
-                 QStringLiteral("a b&c=d+é"));
+            QStringLiteral("a b&c=d+é"));
     }
 
     void authorization_data()
@@ -381,8 +392,10 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("bearer") << QVariant(QStringLiteral("bearer")) << true << QByteArray("Bearer %1");
         QTest::newRow("no type") << QVariant() << true << QByteArray("OAuth access_token=\"%1\"");
-        QTest::newRow("Bearer, case counts") << QVariant(QStringLiteral("Bearer")) << true << QByteArray("OAuth access_token=\"%1\"");
-        QTest::newRow("oauth") << QVariant(QStringLiteral("oauth_access_token")) << true << QByteArray("OAuth access_token=\"%1\"");
+        QTest::newRow("Bearer, case counts")
+            << QVariant(QStringLiteral("Bearer")) << true << QByteArray("OAuth access_token=\"%1\"");
+        QTest::newRow("oauth") << QVariant(QStringLiteral("oauth_access_token")) << true
+                               << QByteArray("OAuth access_token=\"%1\"");
         QTest::newRow("no token") << QVariant(QStringLiteral("bearer")) << false << QByteArray();
     }
 
@@ -478,7 +491,8 @@ private slots:
         QFETCH(QString, faultCode);
         Rig rig;
         lwtest::SimFixture second;
-        sim::SimReply moved = sim::SimReply::redirect((second.baseUrl() + Gateway + QStringLiteral("?method=StoreKpi")).toUtf8());
+        sim::SimReply moved
+            = sim::SimReply::redirect((second.baseUrl() + Gateway + QStringLiteral("?method=StoreKpi")).toUtf8());
         if (!body.isEmpty())
             moved.body = body;
         rig.sim->script(Gateway, moved);
@@ -636,8 +650,8 @@ private slots:
         QFETCH(platform::IDialogs::Duration, duration);
         Rig rig;
         auto &ticker = platform::FrameTicker::instance();
-        platform::DeviceServices::instance().setSystemText(ios ? QStringLiteral("iPhone OS 16.1 iPhone10,3")
-                                                              : QStringLiteral("Android 13"));
+        platform::DeviceServices::instance().setSystemText(
+            ios ? QStringLiteral("iPhone OS 16.1 iPhone10,3") : QStringLiteral("Android 13"));
         Rig::setNetwork(false);
         QVERIFY(!rig.service.getStoreKPI(QStringLiteral("StoreKpi"), QStringLiteral("101")));
         QCOMPARE(rig.dialogs.toasts.size(), 1);
@@ -656,7 +670,7 @@ private slots:
         QVERIFY(o.wait());
         QCOMPARE(rig.dialogs.toasts.size(), 2);
         QCOMPARE(rig.dialogs.toasts.last().text,
-                 ios ? QStringLiteral("Error loading data.") : QStringLiteral("Error loading data. Please try again."));
+            ios ? QStringLiteral("Error loading data.") : QStringLiteral("Error loading data. Please try again."));
         QCOMPARE(rig.dialogs.toasts.last().duration, platform::IDialogs::Duration::Long);
         Rig::setNetwork(false);
         ticker.advance(3100); // 4.1 s after the first toast

@@ -32,7 +32,7 @@ struct Rig
     lwtest::SimFixture sim;
     platform::Settings settings;
     std::unique_ptr<ApplicationContext> context;
-    lwtest::QmlTestWindow window{QSize(400, 720)};
+    lwtest::QmlTestWindow window {QSize(400, 720)};
     lwtest::FakeBarcodeScanner scanner;
     std::function<void()> autoSignIn;
     int signIns = 0;
@@ -66,10 +66,12 @@ struct Rig
         login->setEmailText(settings.text(platform::Settings::DemoEmail));
         login->setPasswordText(settings.text(platform::Settings::DemoPassword));
         autoSignIn();
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step();
-            return signIns > 0;
-        }, 20000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return signIns > 0;
+            },
+            20000);
     }
     PricebookBrowseController *browser() const { return context->get<PricebookBrowseController>(); }
     PricebookCard *card() const
@@ -125,7 +127,8 @@ private slots:
         Rig rig;
         QVERIFY(rig.signIn());
         rig.context->bus().dispatch(ScanBarcodeEvent(ScanBarcodeEvent::START_SOFTWARE_SCAN));
-        auto *panel = qobject_cast<ScanBarcodePanel *>(rig.main->mainLayer()->existing(QStringLiteral("scanBarcodePanel")));
+        auto *panel
+            = qobject_cast<ScanBarcodePanel *>(rig.main->mainLayer()->existing(QStringLiteral("scanBarcodePanel")));
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
         QVERIFY(rig.scanner.screenShown());

@@ -4,19 +4,19 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
+#include "app/components/Card.h"
 #include "app/context/ApplicationContext.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/auth/AuthToken.h"
-#include "app/components/Card.h"
 #include "app/events/Messages.h"
-#include "app/navigation/MainLayer.h"
-#include "app/utils/Localization.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
+#include "app/navigation/MainLayer.h"
 #include "app/navigation/ViewNavigator.h"
 #include "app/shell/Main.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
+#include "app/utils/Localization.h"
 #include "app/views/login/LoginView.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/DeviceServices.h"
@@ -64,8 +64,7 @@ struct Rig
     }
     QString active() const { return main->navigator()->activeViewName(); }
     /** Steps frames until `done` holds (or 15 s pass). */
-    template<class F>
-    bool until(F done)
+    template<class F> bool until(F done)
     {
         return QTest::qWaitFor(
             [&] {
@@ -150,7 +149,7 @@ private slots:
         QCOMPARE(rig.main->tablet(), tablet);
         QVERIFY(rig.autoSignIn); // waiting on its clock
         QVERIFY(rig.signIn());
-        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LocationMenuView"});
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList {"LocationMenuView"});
         QCOMPARE(rig.context->model()->sidebarVisible(), tablet);
         // Phone: the summary slides in; tablet: at once.
         QCOMPARE(rig.main->viewNavigatorInTransition(), !tablet);
@@ -160,13 +159,13 @@ private slots:
         // A second SignInMessage rebuilds the stack.
         QPointer<QQuickItem> first = rig.main->navigator()->activeView();
         rig.context->bus().dispatch(SignInMessage());
-        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LocationMenuView"});
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList {"LocationMenuView"});
         QVERIFY(rig.main->navigator()->activeView() != first.data());
 
         // Sign-out: back to the login view; the record and the token stay.
         const QString token = rig.context->authController()->property("token").toString();
         rig.context->bus().dispatch(SignOutMessage());
-        QCOMPARE(rig.main->navigator()->viewNames(), QStringList{"LoginView"});
+        QCOMPARE(rig.main->navigator()->viewNames(), QStringList {"LoginView"});
         QVERIFY(!rig.context->model()->sidebarVisible());
         QCOMPARE(rig.context->model()->selectedLocation(), nullptr);
         QCOMPARE(rig.context->authController()->authStatus(), QStringLiteral("ok"));
@@ -186,8 +185,8 @@ private slots:
         QVERIFY(rig.signIn());
         QCOMPARE(rig.active(), QStringLiteral("LocationMenuView"));
         // A sign-in with a wrong password ends "invalid".
-        rig.context->authController()->authorizeByEmail(rig.settings.text(platform::Settings::DemoEmail),
-                                                        QStringLiteral("wrong"));
+        rig.context->authController()->authorizeByEmail(
+            rig.settings.text(platform::Settings::DemoEmail), QStringLiteral("wrong"));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 platform::FrameTicker::instance().step();
@@ -202,7 +201,11 @@ private slots:
         Rig rig;
         QVERIFY(rig.signIn());
         rig.sim->setDelay(2000);
-        rig.context->service()->createRequest()->url(QStringLiteral("/app.php/api/account/url"))->method(QStringLiteral("GET"))->send();
+        rig.context->service()
+            ->createRequest()
+            ->url(QStringLiteral("/app.php/api/account/url"))
+            ->method(QStringLiteral("GET"))
+            ->send();
         QVERIFY(!rig.context->service()->queue().isEmpty());
         rig.context->bus().dispatch(SignOutMessage());
         QVERIFY(rig.context->service()->queue().isEmpty());
@@ -247,7 +250,8 @@ private slots:
         QVERIFY(rig.main->busyOverlayOpen());
         Main::reportUncaught(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))));
         QVERIFY(!rig.main->busyOverlayOpen());
-        QCOMPARE(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))), QStringLiteral("std::runtime_error:boom"));
+        QCOMPARE(Main::describe(std::make_exception_ptr(std::runtime_error("boom"))),
+            QStringLiteral("std::runtime_error:boom"));
         QCOMPARE(Main::describe(std::make_exception_ptr(42)), QStringLiteral("unknown error occured"));
     }
 
@@ -280,7 +284,8 @@ private slots:
         rig.context->bus().dispatch(HideBusyIndicatorMessage());
         QVERIFY(rig.signIn());
         shot(QStringLiteral("summary"));
-        auto *card = rig.window.create<Card>("LU.Card { titleText: \"Fixture card\"; subTitleText: \"in front\"; visible: false }");
+        auto *card = rig.window.create<Card>(
+            "LU.Card { titleText: \"Fixture card\"; subTitleText: \"in front\"; visible: false }");
         QVERIFY(card);
         rig.main->mainLayer()->setCard(QStringLiteral("shiftReportCard"), card);
         card->setVisible(true);

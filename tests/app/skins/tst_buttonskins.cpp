@@ -31,10 +31,17 @@ class TestButtonSkins : public QObject
     QQuickItem *create(const QByteArray &body) { return m_w->create<QQuickItem>(body); }
     Button *button(const QByteArray &skin, const QByteArray &props = {})
     {
-        return qobject_cast<Button *>(create("B.Button { x: 10; y: 10; label: 'Save'; skin: LU." + skin + " {} " + props + " }"));
+        return qobject_cast<Button *>(
+            create("B.Button { x: 10; y: 10; label: 'Save'; skin: LU." + skin + " {} " + props + " }"));
     }
-    static QQuickItem *part(QQuickItem *skin, const char *name) { return skin->findChild<QQuickItem *>(QString::fromLatin1(name)); }
-    QPoint middle(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+    static QQuickItem *part(QQuickItem *skin, const char *name)
+    {
+        return skin->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
+    QPoint middle(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
 
 private slots:
     void initTestCase()
@@ -57,7 +64,7 @@ private slots:
     void sizesAndDisabledLook_data()
     {
         QTest::addColumn<QByteArray>("skin");
-        QTest::addColumn<double>("height");       // 0: not set by the skin
+        QTest::addColumn<double>("height"); // 0: not set by the skin
         QTest::addColumn<double>("disabledAlpha");
         QTest::newRow("TextButtonSkin") << QByteArray("TextButtonSkin") << 110.0 << 0.5;
         QTest::newRow("TextButtonEmphasizedSkin") << QByteArray("TextButtonEmphasizedSkin") << 110.0 << 0.5;
@@ -188,9 +195,8 @@ private slots:
         const bool software = m_w->window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         const bool cached = ratio == 1.0 || !software;
         brenlo::Density::instance()->setOverride(ratio == 1.0 ? 320 : 480, ratio);
-        auto layerOn = [](QQuickItem *item) {
-            return item->property("layer").value<QObject *>()->property("enabled").toBool();
-        };
+        auto layerOn
+            = [](QQuickItem *item) { return item->property("layer").value<QObject *>()->property("enabled").toBool(); };
         QQuickItem *holder = create("Item { width: 333; LU.GroupHeaderBackground { objectName: 'header' } }");
         QCOMPARE(layerOn(part(holder, "header")), cached);
         QCOMPARE(layerOn(create("LU.InfoGroupContainerSkin { width: 200; height: 100 }")), cached);

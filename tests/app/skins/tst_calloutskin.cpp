@@ -1,9 +1,9 @@
+#include "QmlTestWindow.h"
 #include "TestSupport.h"
+#include "app/components/ListCallout.h"
 #include "app/components/PopUpContainer.h"
 #include "app/skins/CalloutSkin.h"
-#include "app/components/ListCallout.h"
 #include "app/support/QmlPlugins.h"
-#include "QmlTestWindow.h"
 #include "brenlo/components/core/Density.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -172,7 +172,8 @@ private slots:
                 property alias anchor: anchor
                 Rectangle { id: anchor; x: 20; y: 100; width: 150; height: 40 }
                 LU.ListCallout { id: callout; dataProvider: [{ label: "Projection" }, { label: "On date" }] }
-            })", QUrl());
+            })",
+            QUrl());
         std::unique_ptr<QObject> root(c.create());
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QVERIFY2(window, qPrintable(c.errorString()));
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(panel->isVisible());
         platform::FrameTicker::instance().advance(250);
         QVERIFY(!panel->isVisible());
-            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };
 

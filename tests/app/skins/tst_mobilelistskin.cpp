@@ -61,11 +61,12 @@ private slots:
         QVERIFY(provider);
         QVariantList page;
         for (int i = 0; i < 5; ++i)
-            page.append(QVariantMap{{"label", QStringLiteral("Row %1").arg(i)}});
+            page.append(QVariantMap {{"label", QStringLiteral("Row %1").arg(i)}});
         provider->applyPage(page);
         MultiFieldsItemRenderer *row = nullptr;
         // Rows are items under the list's view, not its QObject children.
-        std::function<MultiFieldsItemRenderer *(QQuickItem *)> rowOne = [&](QQuickItem *item) -> MultiFieldsItemRenderer * {
+        std::function<MultiFieldsItemRenderer *(QQuickItem *)> rowOne
+            = [&](QQuickItem *item) -> MultiFieldsItemRenderer * {
             auto *r = qobject_cast<MultiFieldsItemRenderer *>(item);
             if (r && r->itemIndex() == 1 && r->height() > 0)
                 return r;
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(provider);
         QVariantList page;
         for (int i = 0; i < 40; ++i)
-            page.append(QVariantMap{{"label", QStringLiteral("Row %1").arg(i)}});
+            page.append(QVariantMap {{"label", QStringLiteral("Row %1").arg(i)}});
         provider->applyPage(page);
         QTRY_VERIFY(rows->property("contentHeight").toDouble() > rows->height());
 
@@ -120,8 +121,8 @@ private slots:
         QCOMPARE(list->skinItem()->state(), QStringLiteral("releaseToRefresh"));
         QVERIFY(pull->isVisible());
         // Its lower edge touches the first row.
-        QCOMPARE(pull->y() + pull->height(), rows->y() - (rows->property("contentY").toDouble()
-                                                          - rows->property("originY").toDouble()));
+        QCOMPARE(pull->y() + pull->height(),
+            rows->y() - (rows->property("contentY").toDouble() - rows->property("originY").toDouble()));
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(200, 300));
 
         list->setIsRefreshing(true);

@@ -26,7 +26,7 @@ Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &
     QNetworkReply *reply = nam.post(request, envelope.toUtf8());
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
         return {};
-    Answer a{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString::fromUtf8(reply->readAll())};
+    Answer a {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString::fromUtf8(reply->readAll())};
     reply->deleteLater();
     return a;
 }
@@ -64,8 +64,9 @@ private slots:
         lwtest::SimFixture sim;
         SoapDocTemplates::setServiceNamespace(SoapDocTemplates::defaultNamespace(sim.baseUrl()));
 
-        const Answer pending = post(sim, SoapDocTemplates::fill(SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt(),
-                                                                {{QStringLiteral("StationId"), QStringLiteral("101")}}));
+        const Answer pending = post(sim,
+            SoapDocTemplates::fill(SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt(),
+                {{QStringLiteral("StationId"), QStringLiteral("101")}}));
         QCOMPARE(pending.status, 200);
         const QString invoices = serviceElement(pending.body, QStringLiteral("Messages"));
         const QStringList ids = texts(invoices, QStringLiteral("id"));
@@ -73,36 +74,38 @@ private slots:
         const QStringList vendors = texts(invoices, QStringLiteral("vendor_id"));
         const QStringList dates = texts(invoices, QStringLiteral("date"));
 
-        const Answer lines = post(sim, SoapDocTemplates::fill(SoapDocTemplates::getInvoiceTemplateTxt(),
-                                                              {{QStringLiteral("StationId"), QStringLiteral("101")},
-                                                               {QStringLiteral("InvoiceId"), ids.first()},
-                                                               {QStringLiteral("InvoiceDate"), dates.first()},
-                                                               {QStringLiteral("VendorId"), vendors.first()}}));
+        const Answer lines = post(sim,
+            SoapDocTemplates::fill(SoapDocTemplates::getInvoiceTemplateTxt(),
+                {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("InvoiceId"), ids.first()},
+                    {QStringLiteral("InvoiceDate"), dates.first()}, {QStringLiteral("VendorId"), vendors.first()}}));
         const QString items = serviceElement(lines.body, QStringLiteral("Messages"));
         QVERIFY(items.startsWith(QLatin1String("<root><items><item>")));
         QCOMPARE(texts(items, QStringLiteral("upc")).size(), 4);
 
         auto exists = [&](const QString &number) {
-            return serviceElement(post(sim, SoapDocTemplates::fill(SoapDocTemplates::existsPendingInvoiceTemplateTxt(),
-                                                                   {{QStringLiteral("StationId"), QStringLiteral("101")},
-                                                                    {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-26")},
-                                                                    {QStringLiteral("InvoiceNumber"), number},
-                                                                    {QStringLiteral("VendorId"), QStringLiteral("501")}}))
+            return serviceElement(post(sim,
+                                      SoapDocTemplates::fill(SoapDocTemplates::existsPendingInvoiceTemplateTxt(),
+                                          {{QStringLiteral("StationId"), QStringLiteral("101")},
+                                              {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-26")},
+                                              {QStringLiteral("InvoiceNumber"), number},
+                                              {QStringLiteral("VendorId"), QStringLiteral("501")}}))
                                       .body,
-                                  QStringLiteral("Result"));
+                QStringLiteral("Result"));
         };
         QCOMPARE(exists(ids.first()), QStringLiteral("true"));
         QCOMPARE(exists(QStringLiteral("A&B <new>")), QStringLiteral("false"));
 
         // An invoice whose number holds "&" and "<" travels escaped inside File and is received.
-        const QString invoice = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><Invoice><InvoiceHeader>"
-                                               "<id>A&amp;B &lt;new&gt;</id><station_id>101</station_id><vendor_id>501</vendor_id>"
-                                               "</InvoiceHeader><InvoiceItems><upc>4011</upc></InvoiceItems></Invoice>");
-        const Answer upload = post(sim, SoapDocTemplates::fill(SoapDocTemplates::uploadInvoiceExtTemplateTxt(),
-                                                               {{QStringLiteral("InvoiceData"), invoice}}));
+        const QString invoice
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><Invoice><InvoiceHeader>"
+                             "<id>A&amp;B &lt;new&gt;</id><station_id>101</station_id><vendor_id>501</vendor_id>"
+                             "</InvoiceHeader><InvoiceItems><upc>4011</upc></InvoiceItems></Invoice>");
+        const Answer upload = post(sim,
+            SoapDocTemplates::fill(
+                SoapDocTemplates::uploadInvoiceExtTemplateTxt(), {{QStringLiteral("InvoiceData"), invoice}}));
         QCOMPARE(upload.status, 200);
         QVERIFY(QRegularExpression(QStringLiteral("Upload.*Response")).match(upload.body).hasMatch());
-        QCOMPARE(sim->property("lwUploadedInvoices").toStringList(), QStringList{invoice});
+        QCOMPARE(sim->property("lwUploadedInvoices").toStringList(), QStringList {invoice});
         QCOMPARE(exists(QStringLiteral("A&B <new>")), QStringLiteral("true"));
     }
 
@@ -110,18 +113,25 @@ private slots:
     {
         lwtest::SimFixture sim;
         const QString item = SoapDocTemplates::MobileInventoryItemTemplateTxt();
-        const QString items = SoapDocTemplates::fill(item, {{QStringLiteral("RowID"), QStringLiteral("1")}, {QStringLiteral("UPC"), QStringLiteral("012000001291")},
-                                                            {QStringLiteral("QTY"), QStringLiteral("6")}, {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:00:00")}})
-                              + SoapDocTemplates::fill(item, {{QStringLiteral("RowID"), QStringLiteral("2")}, {QStringLiteral("UPC"), QStringLiteral("4011")},
-                                                              {QStringLiteral("QTY"), QStringLiteral("2")}, {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:01:00")}});
+        const QString items = SoapDocTemplates::fill(item,
+                                  {{QStringLiteral("RowID"), QStringLiteral("1")},
+                                      {QStringLiteral("UPC"), QStringLiteral("012000001291")},
+                                      {QStringLiteral("QTY"), QStringLiteral("6")},
+                                      {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:00:00")}})
+            + SoapDocTemplates::fill(item,
+                {{QStringLiteral("RowID"), QStringLiteral("2")}, {QStringLiteral("UPC"), QStringLiteral("4011")},
+                    {QStringLiteral("QTY"), QStringLiteral("2")},
+                    {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:01:00")}});
         const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")
-                            + SoapDocTemplates::fill(SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
-        const Answer a = post(sim, SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
-                                                          {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}}),
-                              "application/xml");
+            + SoapDocTemplates::fill(
+                SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
+        const Answer a = post(sim,
+            SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
+                {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}}),
+            "application/xml");
         QCOMPARE(a.status, 200);
         QVERIFY(a.body.contains(QLatin1String("UploadInvResultExtResponse")));
-        QCOMPARE(sim->property("lwUploadedCounts").toStringList(), QStringList{doc});
+        QCOMPARE(sim->property("lwUploadedCounts").toStringList(), QStringList {doc});
 
         // A body that is no envelope is a SOAP fault.
         const Answer bad = post(sim, QStringLiteral("<nope"));

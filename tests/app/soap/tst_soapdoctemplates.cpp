@@ -20,19 +20,20 @@ const QString EnvEnd = QStringLiteral("</SOAP-ENV:Body></SOAP-ENV:Envelope>");
 QString item(const QString &row, const QString &upc, const QString &qty, const QString &time)
 {
     return SoapDocTemplates::fill(SoapDocTemplates::MobileInventoryItemTemplateTxt(),
-                                  {{QStringLiteral("RowID"), row}, {QStringLiteral("UPC"), upc},
-                                   {QStringLiteral("QTY"), qty}, {QStringLiteral("Time"), time}});
+        {{QStringLiteral("RowID"), row}, {QStringLiteral("UPC"), upc}, {QStringLiteral("QTY"), qty},
+            {QStringLiteral("Time"), time}});
 }
 
 // The count document as the cycle count builds it.
 QString countDocument()
 {
     const QString items = item(QStringLiteral("1"), QStringLiteral("012345678905"), QStringLiteral("3"),
-                               QStringLiteral("2026-12-27 10:15:00"))
-                          + item(QStringLiteral("2"), QStringLiteral("4011"), QStringLiteral("12.5"),
-                                 QStringLiteral("2026-12-27 10:16:30"));
+                              QStringLiteral("2026-12-27 10:15:00"))
+        + item(
+            QStringLiteral("2"), QStringLiteral("4011"), QStringLiteral("12.5"), QStringLiteral("2026-12-27 10:16:30"));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")
-           + SoapDocTemplates::fill(SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
+        + SoapDocTemplates::fill(
+            SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
 }
 
 // The text of the first element of that local name, and whether the whole text is well-formed.
@@ -68,49 +69,69 @@ private slots:
         QTest::addColumn<Values>("values");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("pending invoices")
-            << SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt() << Values{{QStringLiteral("StationId"), QStringLiteral("15")}}
-            << Env + "<m:getPendingInvoicesByStationId xmlns:m=\"" + Ns + "\"><m:StationId>15</m:StationId>"
-                   "</m:getPendingInvoicesByStationId>" + EnvEnd;
+        QTest::newRow("pending invoices") << SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt()
+                                          << Values {{QStringLiteral("StationId"), QStringLiteral("15")}}
+                                          << Env + "<m:getPendingInvoicesByStationId xmlns:m=\"" + Ns
+                + "\"><m:StationId>15</m:StationId>"
+                  "</m:getPendingInvoicesByStationId>"
+                + EnvEnd;
         QTest::newRow("invoice, escaped id and quotes")
             << SoapDocTemplates::getInvoiceTemplateTxt()
-            << Values{{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("InvoiceId"), QStringLiteral("A&B<7>")},
-                      {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-24")}, {QStringLiteral("VendorId"), QStringLiteral("\"V\" 'x'")}}
-            << Env + "<m:getInvoice xmlns:m=\"" + Ns + "\"><m:stationId>101</m:stationId>"
-                   "<m:invoiceNumber>A&amp;B&lt;7&gt;</m:invoiceNumber><m:invoiceDate>2026-12-24</m:invoiceDate>"
-                   "<m:vendorId>\"V\" 'x'</m:vendorId></m:getInvoice>" + EnvEnd;
+            << Values {{QStringLiteral("StationId"), QStringLiteral("101")},
+                   {QStringLiteral("InvoiceId"), QStringLiteral("A&B<7>")},
+                   {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-24")},
+                   {QStringLiteral("VendorId"), QStringLiteral("\"V\" 'x'")}}
+            << Env + "<m:getInvoice xmlns:m=\"" + Ns
+                + "\"><m:stationId>101</m:stationId>"
+                  "<m:invoiceNumber>A&amp;B&lt;7&gt;</m:invoiceNumber><m:invoiceDate>2026-12-24</m:invoiceDate>"
+                  "<m:vendorId>\"V\" 'x'</m:vendorId></m:getInvoice>"
+                + EnvEnd;
         QTest::newRow("exists, with declaration")
             << SoapDocTemplates::existsPendingInvoiceTemplateTxt()
-            << Values{{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-24")},
-                      {QStringLiteral("InvoiceNumber"), QStringLiteral("INV&<1")}, {QStringLiteral("VendorId"), QStringLiteral("501")}}
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Env + "<m:ExistsPendingInvoice xmlns:m=\"" + Ns + "\">"
-                   "<m:StationId>101</m:StationId><m:InvoiceDate>2026-12-24</m:InvoiceDate>"
-                   "<m:InvoiceNumber>INV&amp;&lt;1</m:InvoiceNumber><m:VendorId>501</m:VendorId></m:ExistsPendingInvoice>" + EnvEnd;
+            << Values {{QStringLiteral("StationId"), QStringLiteral("101")},
+                   {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-24")},
+                   {QStringLiteral("InvoiceNumber"), QStringLiteral("INV&<1")},
+                   {QStringLiteral("VendorId"), QStringLiteral("501")}}
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Env + "<m:ExistsPendingInvoice xmlns:m=\"" + Ns
+                + "\">"
+                  "<m:StationId>101</m:StationId><m:InvoiceDate>2026-12-24</m:InvoiceDate>"
+                  "<m:InvoiceNumber>INV&amp;&lt;1</m:InvoiceNumber><m:VendorId>501</m:VendorId></"
+                  "m:ExistsPendingInvoice>"
+                + EnvEnd;
         QTest::newRow("invoice upload, document as text")
             << SoapDocTemplates::uploadInvoiceExtTemplateTxt()
-            << Values{{QStringLiteral("InvoiceData"), QStringLiteral("<Invoice number=\"7\">A&B</Invoice>")}}
-            << Env + "<m:UploadInvoiceExt xmlns:m=\"" + Ns + "\"><m:File>&lt;Invoice number=\"7\"&gt;A&amp;B&lt;/Invoice&gt;</m:File>"
-                   "<m:CheckIn>0</m:CheckIn></m:UploadInvoiceExt>" + EnvEnd;
+            << Values {{QStringLiteral("InvoiceData"), QStringLiteral("<Invoice number=\"7\">A&B</Invoice>")}}
+            << Env + "<m:UploadInvoiceExt xmlns:m=\"" + Ns
+                + "\"><m:File>&lt;Invoice number=\"7\"&gt;A&amp;B&lt;/Invoice&gt;</m:File>"
+                  "<m:CheckIn>0</m:CheckIn></m:UploadInvoiceExt>"
+                + EnvEnd;
         QTest::newRow("count upload")
             << SoapDocTemplates::UploadInvResultExtTemplateTxt()
-            << Values{{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), QStringLiteral("<a>&</a>")}}
-            << "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:inv=\"" + Ns + "\">"
-                   "<soapenv:Header/><soapenv:Body><inv:UploadInvResultExt><inv:StationId>101</inv:StationId><!--Optional:-->"
-                   "<inv:File>&lt;a&gt;&amp;&lt;/a&gt;</inv:File><inv:SetupMode>0</inv:SetupMode></inv:UploadInvResultExt>"
-                   "</soapenv:Body></soapenv:Envelope>";
+            << Values {{QStringLiteral("StationId"), QStringLiteral("101")},
+                   {QStringLiteral("File"), QStringLiteral("<a>&</a>")}}
+            << "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:inv=\"" + Ns
+                + "\">"
+                  "<soapenv:Header/><soapenv:Body><inv:UploadInvResultExt><inv:StationId>101</"
+                  "inv:StationId><!--Optional:-->"
+                  "<inv:File>&lt;a&gt;&amp;&lt;/a&gt;</inv:File><inv:SetupMode>0</inv:SetupMode></"
+                  "inv:UploadInvResultExt>"
+                  "</soapenv:Body></soapenv:Envelope>";
         QTest::newRow("count item")
             << SoapDocTemplates::MobileInventoryItemTemplateTxt()
-            << Values{{QStringLiteral("RowID"), QStringLiteral("1")}, {QStringLiteral("UPC"), QStringLiteral("<012>")},
-                      {QStringLiteral("QTY"), QStringLiteral("3")}, {QStringLiteral("Time"), QStringLiteral("10:15")}}
+            << Values {{QStringLiteral("RowID"), QStringLiteral("1")}, {QStringLiteral("UPC"), QStringLiteral("<012>")},
+                   {QStringLiteral("QTY"), QStringLiteral("3")}, {QStringLiteral("Time"), QStringLiteral("10:15")}}
             << QStringLiteral("<Items><RowID>1</RowID><UPC>&lt;012&gt;</UPC><QTY>3</QTY><Time>10:15</Time></Items>");
         QTest::newRow("count document takes markup")
-            << SoapDocTemplates::MobileInventoryTemplateTxt() << Values{{QStringLiteral("MobileInventory"), QStringLiteral("<Items/>")}}
+            << SoapDocTemplates::MobileInventoryTemplateTxt()
+            << Values {{QStringLiteral("MobileInventory"), QStringLiteral("<Items/>")}}
             << QStringLiteral("<MobileInventory><Items/></MobileInventory>");
         QTest::newRow("no second expansion")
             << SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt()
-            << Values{{QStringLiteral("StationId"), QStringLiteral("$& {{StationId}} $1")}}
-            << Env + "<m:getPendingInvoicesByStationId xmlns:m=\"" + Ns + "\"><m:StationId>$&amp; {{StationId}} $1</m:StationId>"
-                   "</m:getPendingInvoicesByStationId>" + EnvEnd;
+            << Values {{QStringLiteral("StationId"), QStringLiteral("$& {{StationId}} $1")}}
+            << Env + "<m:getPendingInvoicesByStationId xmlns:m=\"" + Ns
+                + "\"><m:StationId>$&amp; {{StationId}} $1</m:StationId>"
+                  "</m:getPendingInvoicesByStationId>"
+                + EnvEnd;
     }
 
     void golden()
@@ -130,7 +151,7 @@ private slots:
     {
         const QString id = QStringLiteral("7 & <8> \"9\"");
         const QString filled = SoapDocTemplates::fill(SoapDocTemplates::getInvoiceTemplateTxt(),
-                                                      {{QStringLiteral("InvoiceId"), id}, {QStringLiteral("StationId"), QStringLiteral("15")}});
+            {{QStringLiteral("InvoiceId"), id}, {QStringLiteral("StationId"), QStringLiteral("15")}});
         bool ok = false;
         QCOMPARE(elementText(filled, QStringLiteral("invoiceNumber"), &ok), id);
         QVERIFY(ok);
@@ -143,8 +164,9 @@ private slots:
     {
         const QString doc = countDocument();
         const QString filled = SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
-                                                      {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}});
-        QVERIFY(filled.indexOf(QLatin1String("<soapenv:Header/>")) < filled.indexOf(QLatin1String("<!--Optional:--><inv:File>")));
+            {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}});
+        QVERIFY(filled.indexOf(QLatin1String("<soapenv:Header/>"))
+            < filled.indexOf(QLatin1String("<!--Optional:--><inv:File>")));
         bool ok = false;
         const QString file = elementText(filled, QStringLiteral("File"), &ok);
         QVERIFY(ok);
@@ -157,13 +179,13 @@ private slots:
                 rows.append(r.readElementText());
         }
         QVERIFY(!r.hasError());
-        QCOMPARE(rows, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(rows, (QStringList {QStringLiteral("1"), QStringLiteral("2")}));
     }
 
     void defaultNamespace()
     {
         QCOMPARE(SoapDocTemplates::defaultNamespace(QStringLiteral("https://edi.example/")),
-                 QStringLiteral("https://edi.example/InventoryService/"));
+            QStringLiteral("https://edi.example/InventoryService/"));
     }
 };
 

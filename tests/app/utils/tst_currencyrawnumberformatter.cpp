@@ -28,16 +28,21 @@ private slots:
         QTest::newRow("negative bracketed") << 0 << false << usd << 0 << 0 << QVariant(-1234.5) << "($1,235)";
         QTest::newRow("half rounds away from zero") << 0 << false << usd << 0 << 0 << QVariant(2.5) << "$3";
         QTest::newRow("zero") << 0 << false << usd << 0 << 0 << QVariant(0) << "$0";
-        QTest::newRow("small negative rounds to unsigned zero") << 0 << false << usd << 0 << 0 << QVariant(-0.4) << "$0";
+        QTest::newRow("small negative rounds to unsigned zero")
+            << 0 << false << usd << 0 << 0 << QVariant(-0.4) << "$0";
         QTest::newRow("NaN") << 0 << false << usd << 0 << 0 << QVariant(std::numeric_limits<double>::quiet_NaN()) << "";
-        QTest::newRow("infinity") << 0 << false << usd << 0 << 0 << QVariant(std::numeric_limits<double>::infinity()) << "";
-        QTest::newRow("minus infinity") << 0 << false << usd << 0 << 0 << QVariant(-std::numeric_limits<double>::infinity()) << "";
+        QTest::newRow("infinity") << 0 << false << usd << 0 << 0 << QVariant(std::numeric_limits<double>::infinity())
+                                  << "";
+        QTest::newRow("minus infinity") << 0 << false << usd << 0 << 0
+                                        << QVariant(-std::numeric_limits<double>::infinity()) << "";
         QTest::newRow("huge") << 0 << false << usd << 0 << 0 << QVariant(1e15) << "$1,000,000,000,000,000";
-        QTest::newRow("huge negative") << 0 << false << usd << 0 << 0 << QVariant(-1e21) << "($1,000,000,000,000,000,000,000)";
+        QTest::newRow("huge negative") << 0 << false << usd << 0 << 0 << QVariant(-1e21)
+                                       << "($1,000,000,000,000,000,000,000)";
         QTest::newRow("text two points") << 0 << false << usd << 0 << 0 << QVariant("1.2.3") << "";
         QTest::newRow("empty text") << 0 << false << usd << 0 << 0 << QVariant("") << "$0";
         QTest::newRow("missing value") << 0 << false << usd << 0 << 0 << QVariant() << "$0";
-        QTest::newRow("text with sign and separators") << 2 << false << usd << 0 << 0 << QVariant("-$1,234.50") << "($1,234.5)";
+        QTest::newRow("text with sign and separators")
+            << 2 << false << usd << 0 << 0 << QVariant("-$1,234.50") << "($1,234.5)";
         QTest::newRow("bracketed text") << 2 << false << usd << 0 << 1 << QVariant("(1,234.56)") << "-$1,234.56";
         QTest::newRow("percent text") << 0 << false << usd << 0 << 0 << QVariant("12%") << "$12";
 

@@ -40,20 +40,32 @@ private slots:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QDateTime>("expected");
 
-        QTest::newRow("month over a short month") << DateUtils::MONTH << 1.0 << local(2023, 1, 31, 10, 15) << local(2023, 3, 3, 10, 15);
-        QTest::newRow("month over a leap February") << DateUtils::MONTH << 1.0 << local(2024, 1, 31) << local(2024, 3, 2);
-        QTest::newRow("months back into the year before") << DateUtils::MONTH << -3.0 << local(2024, 2, 15) << local(2023, 11, 15);
+        QTest::newRow("month over a short month")
+            << DateUtils::MONTH << 1.0 << local(2023, 1, 31, 10, 15) << local(2023, 3, 3, 10, 15);
+        QTest::newRow("month over a leap February")
+            << DateUtils::MONTH << 1.0 << local(2024, 1, 31) << local(2024, 3, 2);
+        QTest::newRow("months back into the year before")
+            << DateUtils::MONTH << -3.0 << local(2024, 2, 15) << local(2023, 11, 15);
         QTest::newRow("thirteen months") << DateUtils::MONTH << 13.0 << local(2024, 5, 31) << local(2025, 7, 1);
         QTest::newRow("year from a leap day") << DateUtils::YEAR << 1.0 << local(2024, 2, 29) << local(2025, 3, 1);
-        QTest::newRow("day into the next year") << DateUtils::DAY_OF_MONTH << 1.0 << local(2024, 12, 31, 23, 0) << local(2025, 1, 1, 23, 0);
-        QTest::newRow("week back over a clock change") << DateUtils::WEEK << -1.0 << local(2024, 3, 15, 10, 0) << local(2024, 3, 8, 10, 0);
-        QTest::newRow("minus 24 hours over a clock change") << DateUtils::HOURS << -24.0 << local(2024, 3, 11, 1, 30) << local(2024, 3, 10, 1, 30);
-        QTest::newRow("hour into the skipped hour") << DateUtils::HOURS << 1.0 << local(2024, 3, 10, 1, 30) << local(2024, 3, 10, 3, 30);
-        QTest::newRow("minutes carry into hours") << DateUtils::MINUTES << 90.0 << local(2024, 3, 5, 23, 0) << local(2024, 3, 6, 0, 30);
-        QTest::newRow("seconds") << DateUtils::SECONDS << -61.0 << local(2024, 3, 5, 0, 0, 30) << local(2024, 3, 4, 23, 59, 29);
-        QTest::newRow("milliseconds") << DateUtils::MILLISECONDS << 1500.0 << local(2024, 3, 5) << local(2024, 3, 5, 0, 0, 1, 500);
-        QTest::newRow("fraction of a unit is cut") << DateUtils::DAY_OF_MONTH << 1.9 << local(2024, 3, 5) << local(2024, 3, 6);
-        QTest::newRow("day is no unit of addition") << DateUtils::DAY_OF_WEEK << 5.0 << local(2024, 3, 5) << local(2024, 3, 5);
+        QTest::newRow("day into the next year")
+            << DateUtils::DAY_OF_MONTH << 1.0 << local(2024, 12, 31, 23, 0) << local(2025, 1, 1, 23, 0);
+        QTest::newRow("week back over a clock change")
+            << DateUtils::WEEK << -1.0 << local(2024, 3, 15, 10, 0) << local(2024, 3, 8, 10, 0);
+        QTest::newRow("minus 24 hours over a clock change")
+            << DateUtils::HOURS << -24.0 << local(2024, 3, 11, 1, 30) << local(2024, 3, 10, 1, 30);
+        QTest::newRow("hour into the skipped hour")
+            << DateUtils::HOURS << 1.0 << local(2024, 3, 10, 1, 30) << local(2024, 3, 10, 3, 30);
+        QTest::newRow("minutes carry into hours")
+            << DateUtils::MINUTES << 90.0 << local(2024, 3, 5, 23, 0) << local(2024, 3, 6, 0, 30);
+        QTest::newRow("seconds") << DateUtils::SECONDS << -61.0 << local(2024, 3, 5, 0, 0, 30)
+                                 << local(2024, 3, 4, 23, 59, 29);
+        QTest::newRow("milliseconds") << DateUtils::MILLISECONDS << 1500.0 << local(2024, 3, 5)
+                                      << local(2024, 3, 5, 0, 0, 1, 500);
+        QTest::newRow("fraction of a unit is cut")
+            << DateUtils::DAY_OF_MONTH << 1.9 << local(2024, 3, 5) << local(2024, 3, 6);
+        QTest::newRow("day is no unit of addition")
+            << DateUtils::DAY_OF_WEEK << 5.0 << local(2024, 3, 5) << local(2024, 3, 5);
         QTest::newRow("unknown unit") << QStringLiteral("fortnight") << 5.0 << local(2024, 3, 5) << local(2024, 3, 5);
     }
     void dateAdd()
@@ -79,21 +91,30 @@ private slots:
         const QDateTime t = local(2024, 3, 5, 8, 0);
         QTest::newRow("hours rounded down") << DateUtils::HOURS << t << local(2024, 3, 5, 20, 59) << 12.0;
         QTest::newRow("a minute before is an hour before") << DateUtils::HOURS << t << local(2024, 3, 5, 7, 59) << -1.0;
-        QTest::newRow("spring clock change counts the clock") << DateUtils::HOURS << local(2024, 3, 10) << local(2024, 3, 10, 12, 0) << 12.0;
-        QTest::newRow("autumn clock change counts the clock") << DateUtils::HOURS << local(2024, 11, 3) << local(2024, 11, 3, 12, 0) << 12.0;
-        QTest::newRow("a week of seconds over a clock change") << DateUtils::SECONDS << local(2024, 3, 5, 9, 0) << local(2024, 3, 12, 9, 0) << 604800.0;
+        QTest::newRow("spring clock change counts the clock")
+            << DateUtils::HOURS << local(2024, 3, 10) << local(2024, 3, 10, 12, 0) << 12.0;
+        QTest::newRow("autumn clock change counts the clock")
+            << DateUtils::HOURS << local(2024, 11, 3) << local(2024, 11, 3, 12, 0) << 12.0;
+        QTest::newRow("a week of seconds over a clock change")
+            << DateUtils::SECONDS << local(2024, 3, 5, 9, 0) << local(2024, 3, 12, 9, 0) << 604800.0;
         QTest::newRow("minutes") << DateUtils::MINUTES << t << local(2024, 3, 5, 8, 4, 59) << 4.0;
         QTest::newRow("milliseconds") << DateUtils::MILLISECONDS << t << local(2024, 3, 5, 8, 0, 1, 250) << 1250.0;
-        QTest::newRow("days over a clock change") << DateUtils::DAY_OF_MONTH << local(2024, 3, 9, 12, 0) << local(2024, 3, 11, 12, 0) << 2.0;
-        QTest::newRow("days back") << DateUtils::DAY_OF_MONTH << local(2024, 3, 9, 12, 0) << local(2024, 3, 9, 11, 0) << -1.0;
+        QTest::newRow("days over a clock change")
+            << DateUtils::DAY_OF_MONTH << local(2024, 3, 9, 12, 0) << local(2024, 3, 11, 12, 0) << 2.0;
+        QTest::newRow("days back") << DateUtils::DAY_OF_MONTH << local(2024, 3, 9, 12, 0) << local(2024, 3, 9, 11, 0)
+                                   << -1.0;
         QTest::newRow("weeks") << DateUtils::WEEK << local(2024, 3, 1) << local(2024, 3, 21, 23, 0) << 2.0;
         QTest::newRow("month short of a day") << DateUtils::MONTH << local(2024, 1, 15) << local(2024, 3, 14) << 1.0;
-        QTest::newRow("months to a later time of day") << DateUtils::MONTH << local(2024, 1, 15, 10, 0) << local(2024, 3, 15, 11, 0) << 2.0;
-        QTest::newRow("months to an earlier time of day") << DateUtils::MONTH << local(2024, 1, 15, 10, 0) << local(2024, 3, 15, 9, 0) << 1.0;
+        QTest::newRow("months to a later time of day")
+            << DateUtils::MONTH << local(2024, 1, 15, 10, 0) << local(2024, 3, 15, 11, 0) << 2.0;
+        QTest::newRow("months to an earlier time of day")
+            << DateUtils::MONTH << local(2024, 1, 15, 10, 0) << local(2024, 3, 15, 9, 0) << 1.0;
         QTest::newRow("months back") << DateUtils::MONTH << local(2024, 3, 15) << local(2024, 1, 15) << -2.0;
         QTest::newRow("months back short") << DateUtils::MONTH << local(2024, 3, 15) << local(2024, 1, 16) << -1.0;
-        QTest::newRow("end of January to end of February") << DateUtils::MONTH << local(2023, 1, 31) << local(2023, 2, 28) << 0.0;
-        QTest::newRow("end of January to 3 March") << DateUtils::MONTH << local(2023, 1, 31) << local(2023, 3, 3) << 1.0;
+        QTest::newRow("end of January to end of February")
+            << DateUtils::MONTH << local(2023, 1, 31) << local(2023, 2, 28) << 0.0;
+        QTest::newRow("end of January to 3 March")
+            << DateUtils::MONTH << local(2023, 1, 31) << local(2023, 3, 3) << 1.0;
         QTest::newRow("months over years") << DateUtils::MONTH << local(2022, 11, 1) << local(2024, 2, 1) << 15.0;
         QTest::newRow("years a day short") << DateUtils::YEAR << local(2020, 5, 10) << local(2024, 5, 9) << 3.0;
         QTest::newRow("years to the day") << DateUtils::YEAR << local(2020, 5, 10) << local(2024, 5, 10) << 4.0;
@@ -109,7 +130,10 @@ private slots:
         QCOMPARE(DateUtils::dateDiff(unit, from, to), expected);
     }
 
-    void dateDiffOfNothing() { QVERIFY(std::isnan(DateUtils::dateDiff(DateUtils::HOURS, QDateTime(), local(2024, 1, 1)))); }
+    void dateDiffOfNothing()
+    {
+        QVERIFY(std::isnan(DateUtils::dateDiff(DateUtils::HOURS, QDateTime(), local(2024, 1, 1))));
+    }
 
     void weekOfYear_data()
     {
@@ -142,7 +166,7 @@ private slots:
         QCOMPARE(DateUtils::daysInMonth(local(2023, 2, 28, 23, 0)), 28);
         QCOMPARE(DateUtils::daysInMonth(local(2024, 12, 1)), 31);
         QCOMPARE(DateUtils::weeksInMonth(local(2025, 3, 20)), 6u); // 31 days, begins on a Saturday
-        QCOMPARE(DateUtils::weeksInMonth(local(2015, 2, 1)), 4u);  // 28 days, begins on a Sunday
+        QCOMPARE(DateUtils::weeksInMonth(local(2015, 2, 1)), 4u); // 28 days, begins on a Sunday
         QCOMPARE(DateUtils::weeksInMonth(local(2024, 2, 1)), 5u);
         QVERIFY(!DateUtils::isLeapYear(local(2100, 6, 1)));
         QVERIFY(DateUtils::isLeapYear(local(2000, 6, 1)));
@@ -228,42 +252,79 @@ private slots:
         {
             const char *mask, *atPm, *atAm;
         } letters[] = {
-            {"YY", "24", "05"},      {"YYYY", "2024", "2005"}, {"M", "3", "1"},       {"MM", "03", "01"},
-            {"MMM", "Mar", "Jan"},   {"MMMM", "March", "January"}, {"D", "5", "9"},   {"DD", "05", "09"},
-            {"E", "2", "0"},         {"EE", "02", "00"},       {"EEE", "Tue", "Sun"},  {"EEEE", "Tuesday", "Sunday"},
-            {"A", "PM", "AM"},       {"J", "14", "0"},         {"JJ", "14", "00"},     {"H", "14", "24"},
-            {"HH", "14", "24"},      {"K", "2", "0"},          {"KK", "02", "00"},     {"L", "2", "12"},
-            {"LL", "02", "12"},      {"N", "7", "5"},          {"NN", "07", "05"},     {"S", "9", "3"},
+            {"YY", "24", "05"},
+            {"YYYY", "2024", "2005"},
+            {"M", "3", "1"},
+            {"MM", "03", "01"},
+            {"MMM", "Mar", "Jan"},
+            {"MMMM", "March", "January"},
+            {"D", "5", "9"},
+            {"DD", "05", "09"},
+            {"E", "2", "0"},
+            {"EE", "02", "00"},
+            {"EEE", "Tue", "Sun"},
+            {"EEEE", "Tuesday", "Sunday"},
+            {"A", "PM", "AM"},
+            {"J", "14", "0"},
+            {"JJ", "14", "00"},
+            {"H", "14", "24"},
+            {"HH", "14", "24"},
+            {"K", "2", "0"},
+            {"KK", "02", "00"},
+            {"L", "2", "12"},
+            {"LL", "02", "12"},
+            {"N", "7", "5"},
+            {"NN", "07", "05"},
+            {"S", "9", "3"},
             {"SS", "09", "03"},
         };
         for (const auto &l : letters) {
             QTest::addRow("%s pm", l.mask) << dt << pm << QString::fromLatin1(l.mask) << QString::fromLatin1(l.atPm);
             QTest::addRow("%s am", l.mask) << dt << am << QString::fromLatin1(l.mask) << QString::fromLatin1(l.atAm);
         }
-        QTest::newRow("short date") << dt << pm << "MM/DD/YY" << "03/05/24";
-        QTest::newRow("date and time") << dt << pm << "MM/DD/YY L:NN:SS A" << "03/05/24 2:07:09 PM";
-        QTest::newRow("default mask") << dt << pm << "MM/DD/YYYY L:NN:SS A" << "03/05/2024 2:07:09 PM";
+        QTest::newRow("short date") << dt << pm << "MM/DD/YY"
+                                    << "03/05/24";
+        QTest::newRow("date and time") << dt << pm << "MM/DD/YY L:NN:SS A"
+                                       << "03/05/24 2:07:09 PM";
+        QTest::newRow("default mask") << dt << pm << "MM/DD/YYYY L:NN:SS A"
+                                      << "03/05/2024 2:07:09 PM";
         QTest::newRow("full date") << dt << pm << DateUtils::FULL_DATE_MASK << "Tuesday, March 5, 2024";
-        QTest::newRow("a digit falls back") << dt << pm << "MM/DD/YY 9" << "03/05/24 2:07:09 PM";
-        QTest::newRow("an underscore falls back") << dt << pm << "MM_DD" << "03/05/24 2:07:09 PM";
-        QTest::newRow("a foreign letter falls back") << dt << pm << "MM/DD/YY Q" << "03/05/24 2:07:09 PM";
-        QTest::newRow("lower case passes and is copied") << dt << pm << "mm/DD" << "mm/05";
+        QTest::newRow("a digit falls back") << dt << pm << "MM/DD/YY 9"
+                                            << "03/05/24 2:07:09 PM";
+        QTest::newRow("an underscore falls back") << dt << pm << "MM_DD"
+                                                  << "03/05/24 2:07:09 PM";
+        QTest::newRow("a foreign letter falls back") << dt << pm << "MM/DD/YY Q"
+                                                     << "03/05/24 2:07:09 PM";
+        QTest::newRow("lower case passes and is copied") << dt << pm << "mm/DD"
+                                                         << "mm/05";
         QTest::newRow("zone in winter") << dt << pm << DateUtils::LONG_TIME_MASK << "2:07:09 PM GMT -0500";
-        QTest::newRow("zone in summer") << dt << local(2024, 7, 4, 9, 0) << "L:NN A TZD" << "9:00 AM GMT -0400";
-        QTest::newRow("zone east") << dt << offset(2024, 3, 5, 14, 0, 3 * 3600) << "TZD" << "GMT 0300";
-        QTest::newRow("zone UTC") << dt << offset(2024, 3, 5, 14, 0, 0) << "tzd" << "GMT 0000";
-        QTest::newRow("zone half hour") << dt << offset(2024, 3, 5, 14, 0, 5 * 3600 + 1800) << "TZD" << "GMT 0530";
-        QTest::newRow("zone ten west") << dt << offset(2024, 3, 5, 14, 0, -10 * 3600) << "TZD" << "GMT -1000";
+        QTest::newRow("zone in summer") << dt << local(2024, 7, 4, 9, 0) << "L:NN A TZD"
+                                        << "9:00 AM GMT -0400";
+        QTest::newRow("zone east") << dt << offset(2024, 3, 5, 14, 0, 3 * 3600) << "TZD"
+                                   << "GMT 0300";
+        QTest::newRow("zone UTC") << dt << offset(2024, 3, 5, 14, 0, 0) << "tzd"
+                                  << "GMT 0000";
+        QTest::newRow("zone half hour") << dt << offset(2024, 3, 5, 14, 0, 5 * 3600 + 1800) << "TZD"
+                                        << "GMT 0530";
+        QTest::newRow("zone ten west") << dt << offset(2024, 3, 5, 14, 0, -10 * 3600) << "TZD"
+                                       << "GMT -1000";
         QTest::newRow("time default") << time << pm << DateUtils::SHORT_TIME_MASK << "2:07 PM";
-        QTest::newRow("time with zone") << time << pm << "JJ:NN TZD" << "14:07 GMT -0500";
-        QTest::newRow("time refuses a point") << time << pm << "L.NN" << "2:07 PM";
-        QTest::newRow("time refuses date letters") << time << pm << "YY L:NN" << "2:07 PM";
+        QTest::newRow("time with zone") << time << pm << "JJ:NN TZD"
+                                        << "14:07 GMT -0500";
+        QTest::newRow("time refuses a point") << time << pm << "L.NN"
+                                              << "2:07 PM";
+        QTest::newRow("time refuses date letters") << time << pm << "YY L:NN"
+                                                   << "2:07 PM";
         QTest::newRow("date default") << date << pm << DateUtils::SHORT_DATE_MASK << "03/05/24";
-        QTest::newRow("date iso-like") << date << pm << "YYYY-MM-DD" << "2024-03-05";
+        QTest::newRow("date iso-like") << date << pm << "YYYY-MM-DD"
+                                       << "2024-03-05";
         QTest::newRow("date medium") << date << pm << DateUtils::MEDIUM_DATE_MASK << "Mar 5, 2024";
-        QTest::newRow("date refuses time letters") << date << pm << "MM/DD L:NN" << "03/05/24";
-        QTest::newRow("date refuses the zone") << date << pm << "MM/DD TZD" << "03/05/24";
-        QTest::newRow("nothing to format") << dt << QDateTime() << "MM/DD/YY" << "";
+        QTest::newRow("date refuses time letters") << date << pm << "MM/DD L:NN"
+                                                   << "03/05/24";
+        QTest::newRow("date refuses the zone") << date << pm << "MM/DD TZD"
+                                               << "03/05/24";
+        QTest::newRow("nothing to format") << dt << QDateTime() << "MM/DD/YY"
+                                           << "";
     }
     void masks()
     {
@@ -271,9 +332,9 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(QString, mask);
         QFETCH(QString, expected);
-        const QString got = kind == QLatin1String("time")   ? DateUtils::timeFormat(date, mask)
-                            : kind == QLatin1String("date") ? DateUtils::dateFormat(date, mask)
-                                                            : DateUtils::dateTimeFormat(date, mask);
+        const QString got = kind == QLatin1String("time") ? DateUtils::timeFormat(date, mask)
+            : kind == QLatin1String("date")               ? DateUtils::dateFormat(date, mask)
+                                                          : DateUtils::dateTimeFormat(date, mask);
         QCOMPARE(got, expected);
     }
 
@@ -282,15 +343,24 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
         // Every pattern the screens pass.
-        QTest::newRow("default") << "yyyy-MM-dd HH:mm:ss" << "2024-03-05 14:07:09";
-        QTest::newRow("date") << "yyyy-MM-dd" << "2024-03-05";
-        QTest::newRow("us date") << "MM/dd/yyyy" << "03/05/2024";
-        QTest::newRow("us short date") << "MM/dd/yy" << "03/05/24";
-        QTest::newRow("short date and time") << "M/d/yy h:mm:ss a" << "3/5/24 2:07:09 PM";
-        QTest::newRow("time") << "HH:mm:ss" << "14:07:09";
-        QTest::newRow("12-hour time") << "hh:mm a" << "02:07 PM";
-        QTest::newRow("us date and time") << "MM/dd/yyyy HH:mm:ss" << "03/05/2024 14:07:09";
-        QTest::newRow("receipt") << "MM/dd/yyyy hh:mm a" << "03/05/2024 02:07 PM";
+        QTest::newRow("default") << "yyyy-MM-dd HH:mm:ss"
+                                 << "2024-03-05 14:07:09";
+        QTest::newRow("date") << "yyyy-MM-dd"
+                              << "2024-03-05";
+        QTest::newRow("us date") << "MM/dd/yyyy"
+                                 << "03/05/2024";
+        QTest::newRow("us short date") << "MM/dd/yy"
+                                       << "03/05/24";
+        QTest::newRow("short date and time") << "M/d/yy h:mm:ss a"
+                                             << "3/5/24 2:07:09 PM";
+        QTest::newRow("time") << "HH:mm:ss"
+                              << "14:07:09";
+        QTest::newRow("12-hour time") << "hh:mm a"
+                                      << "02:07 PM";
+        QTest::newRow("us date and time") << "MM/dd/yyyy HH:mm:ss"
+                                          << "03/05/2024 14:07:09";
+        QTest::newRow("receipt") << "MM/dd/yyyy hh:mm a"
+                                 << "03/05/2024 02:07 PM";
     }
     void formatDate()
     {
@@ -305,7 +375,7 @@ private slots:
         QCOMPARE(DateUtils::formatDate(QDateTime()), QString());
         // A UTC time is written on the local clock.
         QCOMPARE(DateUtils::formatDate(QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC), QStringLiteral("HH:mm")),
-                 QStringLiteral("07:00"));
+            QStringLiteral("07:00"));
     }
 
     void parsesBackOfficeTexts()
@@ -343,13 +413,20 @@ private slots:
     {
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("under a minute") << "59" << "0min";
-        QTest::newRow("minutes") << "3599" << "59min";
-        QTest::newRow("an hour") << "3600" << "1hr";
-        QTest::newRow("hours") << "86399.5" << "23hr";
-        QTest::newRow("a day") << "86400" << "1d";
-        QTest::newRow("days") << "300000" << "3d";
-        QTest::newRow("no number") << "soon" << "";
+        QTest::newRow("under a minute") << "59"
+                                        << "0min";
+        QTest::newRow("minutes") << "3599"
+                                 << "59min";
+        QTest::newRow("an hour") << "3600"
+                                 << "1hr";
+        QTest::newRow("hours") << "86399.5"
+                               << "23hr";
+        QTest::newRow("a day") << "86400"
+                               << "1d";
+        QTest::newRow("days") << "300000"
+                              << "3d";
+        QTest::newRow("no number") << "soon"
+                                   << "";
     }
     void prettyUptime()
     {

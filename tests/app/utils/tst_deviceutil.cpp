@@ -19,15 +19,24 @@ private slots:
         QTest::addColumn<bool>("ios");
         QTest::addColumn<bool>("iPhoneX");
         const QSize big(1536, 2048), small(750, 1334);
-        QTest::newRow("iPad whatever the screen") << "iOS 12.1 iPad7,5" << small << "tablet" << "ios" << false << false;
-        QTest::newRow("iPhone on a big screen") << "iOS 12.1 iPhone10,3" << big << "phone" << "ios" << true << true;
-        QTest::newRow("iPhone XS Max") << "iOS 13 iPhone11,6" << small << "phone" << "ios" << true << true;
-        QTest::newRow("iPhone 8") << "iOS 13 iPhone10,4" << small << "phone" << "ios" << true << false;
-        QTest::newRow("model id is case-sensitive") << "iphone10,3" << small << "phone" << "ios" << true << false;
-        QTest::newRow("iPod") << "iOS 12 iPod9,1" << big << "phone" << "ios" << true << false;
-        QTest::newRow("Android tablet by size") << "Android 13" << big << "tablet" << "android" << false << false;
-        QTest::newRow("Android phone by size") << "Android 13" << small << "phone" << "android" << false << false;
-        QTest::newRow("desktop") << "Debian GNU/Linux 12 (bookworm)" << small << "phone" << "ios" << false << false;
+        QTest::newRow("iPad whatever the screen") << "iOS 12.1 iPad7,5" << small << "tablet"
+                                                  << "ios" << false << false;
+        QTest::newRow("iPhone on a big screen") << "iOS 12.1 iPhone10,3" << big << "phone"
+                                                << "ios" << true << true;
+        QTest::newRow("iPhone XS Max") << "iOS 13 iPhone11,6" << small << "phone"
+                                       << "ios" << true << true;
+        QTest::newRow("iPhone 8") << "iOS 13 iPhone10,4" << small << "phone"
+                                  << "ios" << true << false;
+        QTest::newRow("model id is case-sensitive") << "iphone10,3" << small << "phone"
+                                                    << "ios" << true << false;
+        QTest::newRow("iPod") << "iOS 12 iPod9,1" << big << "phone"
+                              << "ios" << true << false;
+        QTest::newRow("Android tablet by size") << "Android 13" << big << "tablet"
+                                                << "android" << false << false;
+        QTest::newRow("Android phone by size") << "Android 13" << small << "phone"
+                                               << "android" << false << false;
+        QTest::newRow("desktop") << "Debian GNU/Linux 12 (bookworm)" << small << "phone"
+                                 << "ios" << false << false;
     }
     void system()
     {
@@ -56,15 +65,27 @@ private slots:
         QTest::addColumn<QString>("aspect");
         QTest::addColumn<QString>("orientation");
         const QSize tall(1080, 1920), wide(1920, 1080);
-        QTest::newRow("portrait device, phone") << tall << "default" << "phone" << true << "portrait" << "default";
-        QTest::newRow("portrait device, tablet") << tall << "default" << "tablet" << true << "landscape" << "rotatedRight";
-        QTest::newRow("portrait device turned, phone")
-            << wide << "rotatedLeft" << "phone" << true << "portrait" << "default";
-        QTest::newRow("landscape device, phone") << wide << "default" << "phone" << false << "portrait" << "rotatedRight";
-        QTest::newRow("landscape device, tablet") << wide << "default" << "tablet" << false << "landscape" << "default";
-        QTest::newRow("landscape device turned, tablet")
-            << tall << "ROTATEDRIGHT" << "tablet" << false << "landscape" << "default";
-        QTest::newRow("square counts as portrait") << QSize(1000, 1000) << "upsideDown" << "phone" << true << "portrait" << "default";
+        QTest::newRow("portrait device, phone") << tall << "default"
+                                                << "phone" << true << "portrait"
+                                                << "default";
+        QTest::newRow("portrait device, tablet") << tall << "default"
+                                                 << "tablet" << true << "landscape"
+                                                 << "rotatedRight";
+        QTest::newRow("portrait device turned, phone") << wide << "rotatedLeft"
+                                                       << "phone" << true << "portrait"
+                                                       << "default";
+        QTest::newRow("landscape device, phone") << wide << "default"
+                                                 << "phone" << false << "portrait"
+                                                 << "rotatedRight";
+        QTest::newRow("landscape device, tablet") << wide << "default"
+                                                  << "tablet" << false << "landscape"
+                                                  << "default";
+        QTest::newRow("landscape device turned, tablet") << tall << "ROTATEDRIGHT"
+                                                         << "tablet" << false << "landscape"
+                                                         << "default";
+        QTest::newRow("square counts as portrait") << QSize(1000, 1000) << "upsideDown"
+                                                   << "phone" << true << "portrait"
+                                                   << "default";
     }
     void orientationLock()
     {

@@ -20,8 +20,10 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("false is not null") << "autosignin" << QVariant(false);
         QTest::newRow("text") << "locale" << QVariant(QStringLiteral("fr_FR"));
-        QTest::newRow("record") << "appVersion" << QVariant(QVariantMap{{"appVersion", "1.4.0"}});
-        QTest::newRow("array by id") << "linkedContacts" << QVariant(QVariantList{QVariant::fromValue(nullptr), QVariantList{"c1", "c2"}});
+        QTest::newRow("record") << "appVersion" << QVariant(QVariantMap {{"appVersion", "1.4.0"}});
+        QTest::newRow("array by id") << "linkedContacts"
+                                     << QVariant(
+                                            QVariantList {QVariant::fromValue(nullptr), QVariantList {"c1", "c2"}});
     }
     void valuesKeepTheirKind()
     {
@@ -40,16 +42,17 @@ private slots:
     void perLocationEntry()
     {
         const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
-        H::setValueByNameId(QStringLiteral("storeKPI"), QStringLiteral("42"), QVariantList{1, 2, 3});
+        H::setValueByNameId(QStringLiteral("storeKPI"), QStringLiteral("42"), QVariantList {1, 2, 3});
         const QVariantMap entry = H::getValueByNameId(QStringLiteral("storeKPI"), QStringLiteral("42"));
-        QCOMPARE(entry.value("data"), QVariant(QVariantList{1, 2, 3}));
+        QCOMPARE(entry.value("data"), QVariant(QVariantList {1, 2, 3}));
         const QDateTime t = entry.value("updateTime").toDateTime();
         QVERIFY(t >= before && t <= QDateTime::currentDateTime().addMSecs(1));
         QVERIFY(H::getValueByNameId(QStringLiteral("storeKPI"), QStringLiteral("43")).isEmpty());
 
         const QDateTime given(QDate(2025, 12, 1), QTime(8, 15));
         H::setValueByNameId(QStringLiteral("fuelKPI"), QStringLiteral("42"), QStringLiteral("x"), given);
-        QCOMPARE(H::getValueByNameId(QStringLiteral("fuelKPI"), QStringLiteral("42")).value("updateTime").toDateTime(), given);
+        QCOMPARE(H::getValueByNameId(QStringLiteral("fuelKPI"), QStringLiteral("42")).value("updateTime").toDateTime(),
+            given);
         // The entry's key is the name, "_" and the id.
         QVERIFY(H::getValue(QStringLiteral("fuelKPI_42")).isValid());
     }

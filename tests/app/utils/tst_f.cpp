@@ -81,10 +81,13 @@ private slots:
         QTest::newRow("percent1") << QByteArray("percent1") << QVariant(-12.5) << "(12.5%)";
         QTest::newRow("percent1 positive") << QByteArray("percent1") << QVariant(7) << "7%";
         QTest::newRow("date of a text") << QByteArray("date") << QVariant("2024/03/05") << "03/05/2024";
-        QTest::newRow("date of a date") << QByteArray("date") << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59))) << "12/31/2024";
+        QTest::newRow("date of a date") << QByteArray("date") << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59)))
+                                        << "12/31/2024";
         QTest::newRow("date of a word") << QByteArray("date") << QVariant("soon") << "";
         QTest::newRow("monthDay") << QByteArray("monthDay") << QVariant("2024/03/05") << "Mar 5";
-        QTest::newRow("isoDateTime") << QByteArray("isoDateTime") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))) << "2024-03-05T14:07:09";
+        QTest::newRow("isoDateTime") << QByteArray("isoDateTime")
+                                     << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))
+                                     << "2024-03-05T14:07:09";
         QTest::newRow("dayMonthTime") << QByteArray("dayMonthTime") << QVariant("2024/03/05 14:07:09") << "5 Mar 14:07";
     }
     void formatters()
@@ -147,25 +150,39 @@ private slots:
 
         QTest::newRow("us dollars, brackets")
             << QByteArray(R"({"currency":{"sign":"$","position":"prepend","brackets":true},"measuringsystem":"us"})")
-            << 0 << "$" << 0 << 0 << "$1,234.5" << "($1,234.5)" << "(5)";
-        QTest::newRow("dollars, minus")
-            << QByteArray(R"({"currency":{"sign":"$","position":"prepend","brackets":false},"measuringsystem":"us"})")
-            << 0 << "$" << 0 << 1 << "$1,234.5" << "-$1,234.5" << "(5)";
+            << 0 << "$" << 0 << 0 << "$1,234.5"
+            << "($1,234.5)"
+            << "(5)";
+        QTest::newRow("dollars, minus") << QByteArray(
+            R"({"currency":{"sign":"$","position":"prepend","brackets":false},"measuringsystem":"us"})")
+                                        << 0 << "$" << 0 << 1 << "$1,234.5"
+                                        << "-$1,234.5"
+                                        << "(5)";
         QTest::newRow("euro behind, brackets")
             << QByteArray(R"({"currency":{"sign":"€","position":"append","brackets":true},"measuringsystem":"metric"})")
-            << 1 << "€" << 1 << 4 << "1,234.5€" << "(1,234.5€)" << "-5";
-        QTest::newRow("euro behind, minus")
-            << QByteArray(R"({"currency":{"sign":"€","position":"append","brackets":false},"measuringsystem":"metric"})")
-            << 1 << "€" << 1 << 5 << "1,234.5€" << "-1,234.5€" << "-5";
+            << 1 << "€" << 1 << 4 << "1,234.5€"
+            << "(1,234.5€)"
+            << "-5";
+        QTest::newRow("euro behind, minus") << QByteArray(
+            R"({"currency":{"sign":"€","position":"append","brackets":false},"measuringsystem":"metric"})")
+                                            << 1 << "€" << 1 << 5 << "1,234.5€"
+                                            << "-1,234.5€"
+                                            << "-5";
         QTest::newRow("unknown position is behind")
-            << QByteArray(R"({"currency":{"sign":"kr","position":"Prepend","brackets":false}})")
-            << 1 << "kr" << 1 << 5 << "1,234.5kr" << "-1,234.5kr" << "-5";
+            << QByteArray(R"({"currency":{"sign":"kr","position":"Prepend","brackets":false}})") << 1 << "kr" << 1 << 5
+            << "1,234.5kr"
+            << "-1,234.5kr"
+            << "-5";
         QTest::newRow("measuring system only exactly us")
             << QByteArray(R"({"currency":{"sign":"$","position":"prepend","brackets":true},"measuringsystem":"US"})")
-            << 1 << "$" << 0 << 0 << "$1,234.5" << "($1,234.5)" << "-5";
+            << 1 << "$" << 0 << 0 << "$1,234.5"
+            << "($1,234.5)"
+            << "-5";
         QTest::newRow("no brackets field")
-            << QByteArray(R"({"currency":{"sign":"$","position":"prepend"},"measuringsystem":"us"})")
-            << 0 << "$" << 0 << 1 << "$1,234.5" << "-$1,234.5" << "(5)";
+            << QByteArray(R"({"currency":{"sign":"$","position":"prepend"},"measuringsystem":"us"})") << 0 << "$" << 0
+            << 1 << "$1,234.5"
+            << "-$1,234.5"
+            << "(5)";
     }
     void accountPreferences()
     {
@@ -195,7 +212,8 @@ private slots:
     void incompletePreferencesKeepSettings()
     {
         F *f = F::getInstance();
-        f->applyAccountPreferences(preferencesFrom(R"({"currency":{"sign":"€","position":"append","brackets":false}})").get());
+        f->applyAccountPreferences(
+            preferencesFrom(R"({"currency":{"sign":"€","position":"append","brackets":false}})").get());
         f->applyAccountPreferences(nullptr);
         QCOMPARE(f->currencySymbol(), QStringLiteral("€"));
         QCOMPARE(f->negativeNumberFormat(), 1);

@@ -24,8 +24,7 @@ private:
         return {};
     }
 
-    template<class Table>
-    static void checkFace(const Table &table, const QString &file, const QString &family)
+    template<class Table> static void checkFace(const Table &table, const QString &file, const QString &family)
     {
         QVERIFY2(!file.isEmpty(), "the face is not in the resources");
         QFile f(file);
@@ -56,7 +55,7 @@ private slots:
         QCOMPARE(materialicon::table.size(), size_t(77));
         QCOMPARE(awesomeicon::table.size(), size_t(10));
         const QList<QString> texts = {materialicon::SEARCH, materialicon::UNDO, materialicon::PROGRESS_CHECK,
-                                      awesomeicon::SETTINGS, awesomeicon::HISTORY};
+            awesomeicon::SETTINGS, awesomeicon::HISTORY};
         for (const QString &t : texts) {
             QCOMPARE(t.size(), 2);
             QCOMPARE(t.at(1), QChar(u' '));
@@ -94,9 +93,9 @@ private slots:
     void everyGlyphIsInItsFace()
     {
         checkFace(materialicon::table, fontFile(QStringLiteral("materialdesignicons-webfont.ttf")),
-                  QString::fromLatin1(Fonts::MATERIAL_ICONS));
+            QString::fromLatin1(Fonts::MATERIAL_ICONS));
         checkFace(awesomeicon::table, fontFile(QStringLiteral("fontawesome-webfont.ttf")),
-                  QString::fromLatin1(Fonts::AWESOME_ICONS));
+            QString::fromLatin1(Fonts::AWESOME_ICONS));
     }
 
     void textFaces()
@@ -105,12 +104,12 @@ private slots:
         QStringList names;
         for (const QString &f : Fonts::files())
             names.append(f.section(u'/', -1));
-        for (const char *n : {"Roboto-Regular.ttf", "Roboto-Bold.ttf", "RobotoCondensed-Regular.ttf",
-                              "RobotoCondensed-Bold.ttf"})
+        for (const char *n :
+            {"Roboto-Regular.ttf", "Roboto-Bold.ttf", "RobotoCondensed-Regular.ttf", "RobotoCondensed-Bold.ttf"})
             QVERIFY2(names.contains(QString::fromLatin1(n)), n);
         QCOMPARE(QFontInfo(QFont(QString::fromLatin1(Fonts::TEXT))).family(), QString::fromLatin1(Fonts::TEXT));
-        QCOMPARE(QFontInfo(QFont(QString::fromLatin1(Fonts::CONDENSED))).family(),
-                 QString::fromLatin1(Fonts::CONDENSED));
+        QCOMPARE(
+            QFontInfo(QFont(QString::fromLatin1(Fonts::CONDENSED))).family(), QString::fromLatin1(Fonts::CONDENSED));
     }
 
     void paletteValues()

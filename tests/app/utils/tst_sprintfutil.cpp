@@ -81,7 +81,7 @@ private slots:
     {
         const SprintfUtil f;
         QCOMPARE(f.format(QStringLiteral("%s has %d items at %.2f"), QStringLiteral("Store 7"), 3, 9.5),
-                 QStringLiteral("Store 7 has 3 items at 9.50"));
+            QStringLiteral("Store 7 has 3 items at 9.50"));
         QCOMPARE(f.format(QStringLiteral("%f"), std::nan("")), QStringLiteral("NaN"));
         QCOMPARE(f.format(QStringLiteral("%+f"), -INFINITY), QStringLiteral("-Infinity"));
     }

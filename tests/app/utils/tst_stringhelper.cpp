@@ -22,14 +22,17 @@ QVariant call(const QString &fn, const Args &a)
     static const QHash<QString, std::function<QVariant(const Args &)>> table = {
         {"chunk", [](const Args &a) { return QVariant(StringHelper::chunk(s(a, 0), a[1].toUInt())); }},
         {"setCharAt", [](const Args &a) { return QVariant(StringHelper::setCharAt(s(a, 0), s(a, 1), a[2].toInt())); }},
-        {"setStringAt", [](const Args &a) { return QVariant(StringHelper::setStringAt(s(a, 0), s(a, 1), a[2].toInt())); }},
+        {"setStringAt",
+            [](const Args &a) { return QVariant(StringHelper::setStringAt(s(a, 0), s(a, 1), a[2].toInt())); }},
         {"setStringAtStart", [](const Args &a) { return QVariant(StringHelper::setStringAtStart(s(a, 0), s(a, 1))); }},
         {"setStringAtEnd", [](const Args &a) { return QVariant(StringHelper::setStringAtEnd(s(a, 0), s(a, 1))); }},
-        {"setStringAtMiddle", [](const Args &a) { return QVariant(StringHelper::setStringAtMiddle(s(a, 0), s(a, 1))); }},
-        {"createBlankString", [](const Args &a) {
-             return QVariant(a.size() > 1 ? StringHelper::createBlankString(a[0].toInt(), s(a, 1))
-                                          : StringHelper::createBlankString(a[0].toInt()));
-         }},
+        {"setStringAtMiddle",
+            [](const Args &a) { return QVariant(StringHelper::setStringAtMiddle(s(a, 0), s(a, 1))); }},
+        {"createBlankString",
+            [](const Args &a) {
+                return QVariant(a.size() > 1 ? StringHelper::createBlankString(a[0].toInt(), s(a, 1))
+                                             : StringHelper::createBlankString(a[0].toInt()));
+            }},
         {"escapeString", [](const Args &a) { return QVariant(StringHelper::escapeString(s(a, 0))); }},
         {"afterFirst", [](const Args &a) { return QVariant(StringHelper::afterFirst(s(a, 0), s(a, 1))); }},
         {"afterLast", [](const Args &a) { return QVariant(StringHelper::afterLast(s(a, 0), s(a, 1))); }},
@@ -37,15 +40,17 @@ QVariant call(const QString &fn, const Args &a)
         {"beforeFirst", [](const Args &a) { return QVariant(StringHelper::beforeFirst(s(a, 0), s(a, 1))); }},
         {"beforeLast", [](const Args &a) { return QVariant(StringHelper::beforeLast(s(a, 0), s(a, 1))); }},
         {"between", [](const Args &a) { return QVariant(StringHelper::between(s(a, 0), s(a, 1), s(a, 2))); }},
-        {"block", [](const Args &a) {
-             return QVariant(a.size() > 2 ? StringHelper::block(s(a, 0), a[1].toUInt(), s(a, 2))
-                                          : StringHelper::block(s(a, 0), a[1].toUInt()));
-         }},
+        {"block",
+            [](const Args &a) {
+                return QVariant(a.size() > 2 ? StringHelper::block(s(a, 0), a[1].toUInt(), s(a, 2))
+                                             : StringHelper::block(s(a, 0), a[1].toUInt()));
+            }},
         {"capitalize", [](const Args &a) { return QVariant(StringHelper::capitalize(s(a, 0), a.value(1).toBool())); }},
         {"contains", [](const Args &a) { return QVariant(StringHelper::contains(s(a, 0), s(a, 1))); }},
-        {"countOf", [](const Args &a) {
-             return QVariant(StringHelper::countOf(s(a, 0), s(a, 1), a.size() > 2 ? a[2].toBool() : true));
-         }},
+        {"countOf",
+            [](const Args &a) {
+                return QVariant(StringHelper::countOf(s(a, 0), s(a, 1), a.size() > 2 ? a[2].toBool() : true));
+            }},
         {"editDistance", [](const Args &a) { return QVariant(StringHelper::editDistance(s(a, 0), s(a, 1))); }},
         {"endsWith", [](const Args &a) { return QVariant(StringHelper::endsWith(s(a, 0), s(a, 1))); }},
         {"hasText", [](const Args &a) { return QVariant(StringHelper::hasText(s(a, 0))); }},
@@ -55,9 +60,10 @@ QVariant call(const QString &fn, const Args &a)
         {"padRight", [](const Args &a) { return QVariant(StringHelper::padRight(s(a, 0), s(a, 1), a[2].toUInt())); }},
         {"properCase", [](const Args &a) { return QVariant(StringHelper::properCase(s(a, 0))); }},
         {"quote", [](const Args &a) { return QVariant(StringHelper::quote(s(a, 0))); }},
-        {"remove", [](const Args &a) {
-             return QVariant(StringHelper::remove(s(a, 0), s(a, 1), a.size() > 2 ? a[2].toBool() : true));
-         }},
+        {"remove",
+            [](const Args &a) {
+                return QVariant(StringHelper::remove(s(a, 0), s(a, 1), a.size() > 2 ? a[2].toBool() : true));
+            }},
         {"removeExtraWhitespace", [](const Args &a) { return QVariant(StringHelper::removeExtraWhitespace(s(a, 0))); }},
         {"reverse", [](const Args &a) { return QVariant(StringHelper::reverse(s(a, 0))); }},
         {"reverseWords", [](const Args &a) { return QVariant(StringHelper::reverseWords(s(a, 0))); }},
@@ -68,17 +74,21 @@ QVariant call(const QString &fn, const Args &a)
         {"trimLeft", [](const Args &a) { return QVariant(StringHelper::trimLeft(s(a, 0))); }},
         {"trimRight", [](const Args &a) { return QVariant(StringHelper::trimRight(s(a, 0))); }},
         {"wordCount", [](const Args &a) { return QVariant(StringHelper::wordCount(s(a, 0))); }},
-        {"truncate", [](const Args &a) {
-             return QVariant(a.size() > 2 ? StringHelper::truncate(s(a, 0), a[1].toUInt(), s(a, 2))
-                                          : StringHelper::truncate(s(a, 0), a[1].toUInt()));
-         }},
-        {"splitIntoLines", [](const Args &a) {
-             return QVariant(a.size() > 1 ? StringHelper::splitIntoLines(s(a, 0), a[1].toInt())
-                                          : StringHelper::splitIntoLines(s(a, 0)));
-         }},
+        {"truncate",
+            [](const Args &a) {
+                return QVariant(a.size() > 2 ? StringHelper::truncate(s(a, 0), a[1].toUInt(), s(a, 2))
+                                             : StringHelper::truncate(s(a, 0), a[1].toUInt()));
+            }},
+        {"splitIntoLines",
+            [](const Args &a) {
+                return QVariant(a.size() > 1 ? StringHelper::splitIntoLines(s(a, 0), a[1].toInt())
+                                             : StringHelper::splitIntoLines(s(a, 0)));
+            }},
         {"noAccent", [](const Args &a) { return QVariant(StringHelper::noAccent(s(a, 0))); }},
-        {"safeEncodeURIComponent", [](const Args &a) { return QVariant(StringHelper::safeEncodeURIComponent(s(a, 0))); }},
-        {"safeDecodeURIComponent", [](const Args &a) { return QVariant(StringHelper::safeDecodeURIComponent(s(a, 0))); }},
+        {"safeEncodeURIComponent",
+            [](const Args &a) { return QVariant(StringHelper::safeEncodeURIComponent(s(a, 0))); }},
+        {"safeDecodeURIComponent",
+            [](const Args &a) { return QVariant(StringHelper::safeDecodeURIComponent(s(a, 0))); }},
     };
     const auto it = table.find(fn);
     return it == table.end() ? QVariant() : (*it)(a);
@@ -247,8 +257,11 @@ private slots:
         row("removeExtraWhitespace", "removeExtraWhitespace", {"  a \t b\n\nc  "}, "a b c");
         row("reverse", "reverse", {"abc"}, "cba");
         row("reverse non-ASCII", "reverse", {"naïve"}, "evïan");
-        row("reverse keeps pairs", "reverse", {QString::fromUtf8("a\xF0\x9F\x98\x80" "b")},
-            QString::fromUtf8("b\xF0\x9F\x98\x80" "a"));
+        row("reverse keeps pairs", "reverse",
+            {QString::fromUtf8("a\xF0\x9F\x98\x80"
+                               "b")},
+            QString::fromUtf8("b\xF0\x9F\x98\x80"
+                              "a"));
         row("reverseWords joins without separator", "reverseWords", {" one two  three "}, "threetwoone");
         row("stripTags", "stripTags", {"<p>Hi <b>there</b></p>"}, "Hi there");
         row("stripTags keeps lone marks", "stripTags", {"a < b > c <>"}, "a  c <>");
@@ -269,23 +282,22 @@ private slots:
         row("truncate custom suffix", "truncate", {"abcdef ghij", 9, "…"}, "abcdef…");
         row("truncate room under suffix", "truncate", {"abcdef", 2}, "...");
         row("truncate missing", "truncate", {nullArg(), 5}, "");
-        row("chunk", "chunk", {"abcdefg", 3}, QStringList{"abc", "def", "g"});
-        row("chunk line break ends piece", "chunk", {"ab\ncdef", 3}, QStringList{"ab", "cde", "f"});
-        row("chunk no empty pieces", "chunk", {"abc\n\nd", 3}, QStringList{"abc", "d"});
-        row("chunk non-ASCII", "chunk", {"ñañaña", 2}, QStringList{"ña", "ña", "ña"});
-        row("block no delimiter", "block", {QString(40, u'x'), 10}, QStringList{});
-        row("block missing", "block", {nullArg(), 10}, QStringList{});
-        row("block sentences", "block", {"One. Two. Three.", 10}, QStringList{"One. Two.", " Three."});
-        row("block tail without delimiter", "block", {"Ab. cdefgh ij", 8},
-            QStringList{"Ab.", "...", "..."});
-        row("block custom delimiter", "block", {"a;b;c", 2, ";"}, QStringList{"a;", "b;", "..."});
+        row("chunk", "chunk", {"abcdefg", 3}, QStringList {"abc", "def", "g"});
+        row("chunk line break ends piece", "chunk", {"ab\ncdef", 3}, QStringList {"ab", "cde", "f"});
+        row("chunk no empty pieces", "chunk", {"abc\n\nd", 3}, QStringList {"abc", "d"});
+        row("chunk non-ASCII", "chunk", {"ñañaña", 2}, QStringList {"ña", "ña", "ña"});
+        row("block no delimiter", "block", {QString(40, u'x'), 10}, QStringList {});
+        row("block missing", "block", {nullArg(), 10}, QStringList {});
+        row("block sentences", "block", {"One. Two. Three.", 10}, QStringList {"One. Two.", " Three."});
+        row("block tail without delimiter", "block", {"Ab. cdefgh ij", 8}, QStringList {"Ab.", "...", "..."});
+        row("block custom delimiter", "block", {"a;b;c", 2, ";"}, QStringList {"a;", "b;", "..."});
         row("lines long first word", "splitIntoLines", {"abcdefghijklmnopqrst ab cd"},
-            QStringList{"abcdefghijklmnopqrst", "ab cd"});
-        row("lines packing", "splitIntoLines", {"aaa bbb ccc ddd eee"}, QStringList{"aaa bbb ccc", "ddd eee"});
-        row("lines limit is strict", "splitIntoLines", {"aaaaaaa bbbbbbb", 15}, QStringList{"aaaaaaa", "bbbbbbb"});
-        row("lines custom maximum", "splitIntoLines", {"a b c d", 4}, QStringList{"a b", "c d"});
-        row("lines blanks only", "splitIntoLines", {"   "}, QStringList{});
-        row("lines missing", "splitIntoLines", {nullArg()}, QStringList{});
+            QStringList {"abcdefghijklmnopqrst", "ab cd"});
+        row("lines packing", "splitIntoLines", {"aaa bbb ccc ddd eee"}, QStringList {"aaa bbb ccc", "ddd eee"});
+        row("lines limit is strict", "splitIntoLines", {"aaaaaaa bbbbbbb", 15}, QStringList {"aaaaaaa", "bbbbbbb"});
+        row("lines custom maximum", "splitIntoLines", {"a b c d", 4}, QStringList {"a b", "c d"});
+        row("lines blanks only", "splitIntoLines", {"   "}, QStringList {});
+        row("lines missing", "splitIntoLines", {nullArg()}, QStringList {});
     }
     void cutting() { check(); }
 
@@ -312,10 +324,8 @@ private slots:
     void uriComponent_data()
     {
         columns();
-        row("path", "safeEncodeURIComponent", {"views/price book/item-1.qml"},
-            "views%2Fprice%20book%2Fitem%2D1%2Eqml");
-        row("unreserved marks encoded", "safeEncodeURIComponent", {"-_.!~*'()"},
-            "%2D%5F%2E%21%7E%2A%27%28%29");
+        row("path", "safeEncodeURIComponent", {"views/price book/item-1.qml"}, "views%2Fprice%20book%2Fitem%2D1%2Eqml");
+        row("unreserved marks encoded", "safeEncodeURIComponent", {"-_.!~*'()"}, "%2D%5F%2E%21%7E%2A%27%28%29");
         row("UTF-8 bytes", "safeEncodeURIComponent", {"é€"}, "%C3%A9%E2%82%AC");
         row("letters and digits kept", "safeEncodeURIComponent", {"Abc123"}, "Abc123");
         row("decode path", "safeDecodeURIComponent", {"views%2Fprice%20book%2Fitem%2D1%2Eqml"},
@@ -334,7 +344,7 @@ private slots:
     void uriComponentRoundTrip()
     {
         const QString texts[] = {QStringLiteral("a/b c.d-e"), QStringLiteral("Crème Brûlée № 5"),
-                                 QString::fromUtf8("\xF0\x9F\x98\x80 x"), QStringLiteral("%41")};
+            QString::fromUtf8("\xF0\x9F\x98\x80 x"), QStringLiteral("%41")};
         for (const QString &t : texts)
             QCOMPARE(StringHelper::safeDecodeURIComponent(StringHelper::safeEncodeURIComponent(t)), t);
     }

@@ -28,12 +28,16 @@ private slots:
         QTest::newRow("zero") << 0 << false << none << false << 0 << QVariant(0) << "0";
         QTest::newRow("zero text") << 0 << false << none << false << 0 << QVariant("0") << "0";
         QTest::newRow("word reads zero") << 0 << false << none << false << 0 << QVariant("n/a") << "0";
-        QTest::newRow("NaN") << 0 << false << none << false << 0 << QVariant(std::numeric_limits<double>::quiet_NaN()) << "";
-        QTest::newRow("infinity") << 1 << false << pct << false << 0 << QVariant(std::numeric_limits<double>::infinity()) << "";
+        QTest::newRow("NaN") << 0 << false << none << false << 0 << QVariant(std::numeric_limits<double>::quiet_NaN())
+                             << "";
+        QTest::newRow("infinity") << 1 << false << pct << false << 0
+                                  << QVariant(std::numeric_limits<double>::infinity()) << "";
         QTest::newRow("two points") << 0 << false << pct << false << 0 << QVariant("1.2.3") << "";
         QTest::newRow("huge") << 0 << false << none << false << 1 << QVariant(1e21) << "1,000,000,000,000,000,000,000";
-        QTest::newRow("huge text") << 0 << false << none << false << 0 << QVariant("(12,345,678,901,234)") << "(12,345,678,901,234)";
-        QTest::newRow("text with separators") << 2 << false << none << false << 1 << QVariant("$1,234.567") << "1,234.57";
+        QTest::newRow("huge text") << 0 << false << none << false << 0 << QVariant("(12,345,678,901,234)")
+                                   << "(12,345,678,901,234)";
+        QTest::newRow("text with separators")
+            << 2 << false << none << false << 1 << QVariant("$1,234.567") << "1,234.57";
         QTest::newRow("text bracketed") << 2 << false << none << false << 0 << QVariant("(1,234.5)") << "(1,234.5)";
         QTest::newRow("small negative unsigned zero") << 0 << false << none << false << 0 << QVariant(-0.3) << "0";
 
@@ -55,7 +59,8 @@ private slots:
         QTest::newRow("percent drops zero") << 1 << false << pct << false << 0 << QVariant(12.04) << "12%";
         QTest::newRow("percent from text") << 0 << false << pct << false << 0 << QVariant("-5%") << "(5%)";
         QTest::newRow("percent zero") << 0 << false << pct << false << 0 << QVariant(0) << "0%";
-        QTest::newRow("unit word") << 0 << false << QStringLiteral(" gal") << false << 0 << QVariant(-1500) << "(1,500 gal)";
+        QTest::newRow("unit word") << 0 << false << QStringLiteral(" gal") << false << 0 << QVariant(-1500)
+                                   << "(1,500 gal)";
         QTest::newRow("kept zeros") << 3 << true << none << false << 0 << QVariant(1.5) << "1.500";
         QTest::newRow("code 2") << 0 << false << pct << false << 2 << QVariant(-5) << "- 5%";
         QTest::newRow("code 3") << 0 << false << none << false << 3 << QVariant(-5) << "5-";

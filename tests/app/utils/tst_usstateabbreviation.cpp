@@ -11,16 +11,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
-        QTest::newRow("district") << "district of columbia" << "DC";
-        QTest::newRow("mixed case") << "New York" << "NY";
-        QTest::newRow("upper case") << "NEW YORK" << "NY";
-        QTest::newRow("two words") << "west virginia" << "WV";
-        QTest::newRow("new hampshire") << "New Hampshire" << "NH";
-        QTest::newRow("territory") << "Puerto Rico" << "";
-        QTest::newRow("trailing blank") << "texas " << "";
-        QTest::newRow("two blanks") << "new  york" << "";
-        QTest::newRow("code itself") << "NY" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("district") << "district of columbia"
+                                  << "DC";
+        QTest::newRow("mixed case") << "New York"
+                                    << "NY";
+        QTest::newRow("upper case") << "NEW YORK"
+                                    << "NY";
+        QTest::newRow("two words") << "west virginia"
+                                   << "WV";
+        QTest::newRow("new hampshire") << "New Hampshire"
+                                       << "NH";
+        QTest::newRow("territory") << "Puerto Rico"
+                                   << "";
+        QTest::newRow("trailing blank") << "texas "
+                                        << "";
+        QTest::newRow("two blanks") << "new  york"
+                                    << "";
+        QTest::newRow("code itself") << "NY"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("missing") << QString() << "";
     }
     void lookup()
@@ -32,14 +42,13 @@ private slots:
 
     void fiftyOneDistinctCodes()
     {
-        const QStringList names = {
-            "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut", "Delaware",
-            "District of Columbia", "Florida", "Georgia", "Hawaii", "Idaho", "Illinois", "Indiana", "Iowa",
+        const QStringList names = {"Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
+            "Delaware", "District of Columbia", "Florida", "Georgia", "Hawaii", "Idaho", "Illinois", "Indiana", "Iowa",
             "Kansas", "Kentucky", "Louisiana", "Maine", "Maryland", "Massachusetts", "Michigan", "Minnesota",
-            "Mississippi", "Missouri", "Montana", "Nebraska", "Nevada", "New Hampshire", "New Jersey",
-            "New Mexico", "New York", "North Carolina", "North Dakota", "Ohio", "Oklahoma", "Oregon",
-            "Pennsylvania", "Rhode Island", "South Carolina", "South Dakota", "Tennessee", "Texas", "Utah",
-            "Vermont", "Virginia", "Washington", "West Virginia", "Wisconsin", "Wyoming"};
+            "Mississippi", "Missouri", "Montana", "Nebraska", "Nevada", "New Hampshire", "New Jersey", "New Mexico",
+            "New York", "North Carolina", "North Dakota", "Ohio", "Oklahoma", "Oregon", "Pennsylvania", "Rhode Island",
+            "South Carolina", "South Dakota", "Tennessee", "Texas", "Utah", "Vermont", "Virginia", "Washington",
+            "West Virginia", "Wisconsin", "Wyoming"};
         QSet<QString> codes;
         for (const QString &n : names) {
             const QString c = USStateAbbreviation::getStateToAbbreviationName(n);

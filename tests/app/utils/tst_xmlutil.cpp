@@ -11,17 +11,23 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("markup and quotes") << "a < b & \"c\"" << "a &lt; b &amp; \"c\"";
-        QTest::newRow("greater and apostrophe") << "x > 'y'" << "x &gt; 'y'";
-        QTest::newRow("existing entity escaped again") << "&amp;" << "&amp;amp;";
-        QTest::newRow("blanks only") << "   \t\n " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("markup and quotes") << "a < b & \"c\""
+                                           << "a &lt; b &amp; \"c\"";
+        QTest::newRow("greater and apostrophe") << "x > 'y'"
+                                                << "x &gt; 'y'";
+        QTest::newRow("existing entity escaped again") << "&amp;"
+                                                       << "&amp;amp;";
+        QTest::newRow("blanks only") << "   \t\n "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("null") << QString() << "";
-        QTest::newRow("ends trimmed, inside kept") << "  <a>  b\n" << "&lt;a&gt;  b";
-        QTest::newRow("non-ASCII kept") << "Crème & Brûlée — №5" << "Crème &amp; Brûlée — №5";
-        QTest::newRow("document with declaration")
-            << "<?xml version=\"1.0\"?>\n<r a='1'>&</r>\n"
-            << "&lt;?xml version=\"1.0\"?&gt;\n&lt;r a='1'&gt;&amp;&lt;/r&gt;";
+        QTest::newRow("ends trimmed, inside kept") << "  <a>  b\n"
+                                                   << "&lt;a&gt;  b";
+        QTest::newRow("non-ASCII kept") << "Crème & Brûlée — №5"
+                                        << "Crème &amp; Brûlée — №5";
+        QTest::newRow("document with declaration") << "<?xml version=\"1.0\"?>\n<r a='1'>&</r>\n"
+                                                   << "&lt;?xml version=\"1.0\"?&gt;\n&lt;r a='1'&gt;&amp;&lt;/r&gt;";
     }
     void escape()
     {

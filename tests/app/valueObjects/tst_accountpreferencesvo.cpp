@@ -56,7 +56,8 @@ private slots:
     void survivesTheEncryptedStoreForm()
     {
         lwtest::SimFixture sim;
-        const QCborValue json = sim->data(QStringLiteral("accounts")).toArray().at(1).toMap().value(QStringLiteral("preferences"));
+        const QCborValue json
+            = sim->data(QStringLiteral("accounts")).toArray().at(1).toMap().value(QStringLiteral("preferences"));
         std::unique_ptr<AccountPreferencesVO> prefs(brenlo::ObjectMapper::map<AccountPreferencesVO>(json));
         bool ok = false;
         const QVariant back = platform::ObjectSerializer::fromBytes(

@@ -20,8 +20,11 @@ QCborValue json(const char *text)
 // A record that already holds a value in every kind of field.
 DocflowDocumentVO *filled(QObject *owner)
 {
-    return DocflowDocumentVO::parseDocument(json(R"({"id":"77","vendor_name":"Keystone Beverage","total_cost":12.5,)"
-                                                R"("new_comment":true,"date_document":"2019-03-01","images":[{"page_num":1}],"messages":[{"message":"x"}]})"), owner);
+    return DocflowDocumentVO::parseDocument(
+        json(
+            R"({"id":"77","vendor_name":"Keystone Beverage","total_cost":12.5,)"
+            R"("new_comment":true,"date_document":"2019-03-01","images":[{"page_num":1}],"messages":[{"message":"x"}]})"),
+        owner);
 }
 
 } // namespace
@@ -65,8 +68,10 @@ private slots:
             row("nulls", R"({"vendor_name":null,"total_cost":null,"new_comment":null})", was, cost, update);
             row("missing", R"({})", was, cost, update);
             row("NaN", "NAN", was, cost, update);
-            row("text zero counts", R"({"vendor_name":"0","total_cost":"0","new_comment":"0"})", QStringLiteral("0"), 0, true);
-            row("numbers", R"({"vendor_name":501,"total_cost":"1874.60","new_comment":1})", QStringLiteral("501"), 1874.6, true);
+            row("text zero counts", R"({"vendor_name":"0","total_cost":"0","new_comment":"0"})", QStringLiteral("0"), 0,
+                true);
+            row("numbers", R"({"vendor_name":501,"total_cost":"1874.60","new_comment":1})", QStringLiteral("501"),
+                1874.6, true);
             row("real as text", R"({"vendor_name":2.5,"total_cost":7})", QStringLiteral("2.5"), 7, update);
         }
     }
@@ -79,7 +84,7 @@ private slots:
         QFETCH(bool, newComment);
         QObject owner;
         // NaN has no JSON literal; a value the reader can still meet.
-        const QCborValue value = reply == "NAN" ? QCborValue(QCborMap{{QStringLiteral("total_cost"), qQNaN()}})
+        const QCborValue value = reply == "NAN" ? QCborValue(QCborMap {{QStringLiteral("total_cost"), qQNaN()}})
                                                 : brenlo::Json::parse(reply);
         DocflowDocumentVO *d = update ? DocflowDocumentVO::updateDocument(filled(&owner), value)
                                       : DocflowDocumentVO::parseDocument(value, &owner);
@@ -124,8 +129,9 @@ private slots:
     void lists()
     {
         QObject owner;
-        const QCborValue reply = json(R"({"id":"9","images":[{"relative_file_path":"/a.jpg","page_num":2},)"
-                                     R"({"page_num":"1","relative_file_path":"https:\/\/x\/b.jpg","extra":[1,2]}],"messages":[{"user_name":"Lu","was_read":"0"}]})");
+        const QCborValue reply = json(
+            R"({"id":"9","images":[{"relative_file_path":"/a.jpg","page_num":2},)"
+            R"({"page_num":"1","relative_file_path":"https:\/\/x\/b.jpg","extra":[1,2]}],"messages":[{"user_name":"Lu","was_read":"0"}]})");
         DocflowDocumentVO *d = DocflowDocumentVO::parseDocument(reply, &owner);
         QCOMPARE(d->images(), reply.toMap().value(QStringLiteral("images")));
         const QCborMap first = d->images().toArray().at(0).toMap();
@@ -152,7 +158,8 @@ private slots:
     void removeImage()
     {
         QObject owner;
-        DocflowDocumentVO *d = DocflowDocumentVO::parseDocument(json(R"({"images":[{"page_num":1},{"page_num":2},{"page_num":3}]})"), &owner);
+        DocflowDocumentVO *d = DocflowDocumentVO::parseDocument(
+            json(R"({"images":[{"page_num":1},{"page_num":2},{"page_num":3}]})"), &owner);
         d->removeImageAt(1);
         d->removeImageAt(7);
         QCOMPARE(d->images().toArray().size(), 2);

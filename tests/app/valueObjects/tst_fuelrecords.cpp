@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/FuelInventoryVO.h"
@@ -20,7 +20,8 @@ private slots:
     void fuelInventoryReply()
     {
         QObject owner;
-        const auto grades = ObjectMapper::mapArray<FuelInventoryVO>(lwtest::recordFixture("fuelInventory.json"), nullptr, &owner);
+        const auto grades
+            = ObjectMapper::mapArray<FuelInventoryVO>(lwtest::recordFixture("fuelInventory.json"), nullptr, &owner);
         QCOMPARE(grades.size(), 3);
         QStringList names;
         for (auto *g : grades)
@@ -60,8 +61,8 @@ private slots:
     {
         QObject owner;
         QString error;
-        auto *order = static_cast<OrderVO *>(
-            ObjectMapper::mapObject(lwtest::recordFixture("nextLoad.json"), &OrderVO::staticMetaObject, &error, &owner));
+        auto *order = static_cast<OrderVO *>(ObjectMapper::mapObject(
+            lwtest::recordFixture("nextLoad.json"), &OrderVO::staticMetaObject, &error, &owner));
         QVERIFY(order);
         QCOMPARE(order->nextOrderId(), 17);
         QCOMPARE(order->prevOrderId(), QStringLiteral("5521"));
@@ -108,7 +109,7 @@ private slots:
         auto *a = new Products(&order);
         auto *b = new Products(&order);
         QSignalSpy changes(&order, &OrderVO::propertyChange);
-        QVERIFY(order.assignProducts(QVariantList{QVariant::fromValue(a), QVariant::fromValue(b)}));
+        QVERIFY(order.assignProducts(QVariantList {QVariant::fromValue(a), QVariant::fromValue(b)}));
         QVERIFY(order.products());
         QCOMPARE(order.products()->objects<Products>(), QList<Products *>({a, b}));
         QCOMPARE(changes.count(), 1);
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(changes.count(), 2);
 
         QTest::ignoreMessage(QtWarningMsg, "value of products must be a collection");
-        QVERIFY(!order.assignProducts(QVariantMap{{"a", 1}}));
+        QVERIFY(!order.assignProducts(QVariantMap {{"a", 1}}));
         QTest::ignoreMessage(QtWarningMsg, "value of products must be a collection");
         QVERIFY(!order.assignProducts(QStringLiteral("text")));
         QCOMPARE(order.products(), list);

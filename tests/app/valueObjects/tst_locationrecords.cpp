@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/model/LocationModel.h"

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/PricebookItemVO.h"
@@ -47,8 +47,8 @@ private slots:
     {
         QObject owner;
         QString error;
-        const auto items = ObjectMapper::mapArray<BrenloPricebookItemVO>(lwtest::recordFixture("pricebookItems.json"),
-                                                                       &error, &owner, "/data");
+        const auto items = ObjectMapper::mapArray<BrenloPricebookItemVO>(
+            lwtest::recordFixture("pricebookItems.json"), &error, &owner, "/data");
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0)->price(), QStringLiteral("2.19")); // a number arrives as its text
         QCOMPARE(items.at(0)->img(), QStringLiteral("https://img.example.com/items/049000050103.png"));

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/RecordRegistry.h"
@@ -33,23 +33,40 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("type");
-        QTest::newRow("location") << "locationKpi.json" << "LocationVO";
-        QTest::newRow("store KPI") << "storeKpi.json" << "StoreKPIVO";
-        QTest::newRow("fuel KPI") << "fuelKpi.json" << "FuelKPIVO";
-        QTest::newRow("fuel inventory") << "fuelInventory.json" << "FuelInventoryVO";
-        QTest::newRow("next load") << "nextLoad.json" << "OrderVO";
-        QTest::newRow("fuel sales") << "fuelSales.json" << "FuelSalesVO";
-        QTest::newRow("pool margin") << "poolMargin.json" << "FuelKPIDetailsVO";
-        QTest::newRow("store sales") << "storeSalesDetailed.json" << "StoreSaleVO";
-        QTest::newRow("gpm") << "gpm.json" << "GPMVO";
-        QTest::newRow("profit by category") << "storeProfitByCategory.json" << "StoreProfitCategoryVO";
-        QTest::newRow("inventory levels") << "categoryInventoryLevel.json" << "CategoryInventoryLevelItemVO";
-        QTest::newRow("adjustments") << "inventoryAdjustmentHistory.json" << "InventoryAdjustmentVO";
-        QTest::newRow("tags") << "customTags.json" << "TagVO";
-        QTest::newRow("shifts") << "shifts.json" << "ShiftVO";
-        QTest::newRow("shift report") << "shiftReport.json" << "ShiftReportVO";
-        QTest::newRow("price book") << "pricebookItems.json" << "BrenloPricebookItemVO";
-        QTest::newRow("full price-book item") << "pricebookItemFull.json" << "PricebookItemVO";
+        QTest::newRow("location") << "locationKpi.json"
+                                  << "LocationVO";
+        QTest::newRow("store KPI") << "storeKpi.json"
+                                   << "StoreKPIVO";
+        QTest::newRow("fuel KPI") << "fuelKpi.json"
+                                  << "FuelKPIVO";
+        QTest::newRow("fuel inventory") << "fuelInventory.json"
+                                        << "FuelInventoryVO";
+        QTest::newRow("next load") << "nextLoad.json"
+                                   << "OrderVO";
+        QTest::newRow("fuel sales") << "fuelSales.json"
+                                    << "FuelSalesVO";
+        QTest::newRow("pool margin") << "poolMargin.json"
+                                     << "FuelKPIDetailsVO";
+        QTest::newRow("store sales") << "storeSalesDetailed.json"
+                                     << "StoreSaleVO";
+        QTest::newRow("gpm") << "gpm.json"
+                             << "GPMVO";
+        QTest::newRow("profit by category") << "storeProfitByCategory.json"
+                                            << "StoreProfitCategoryVO";
+        QTest::newRow("inventory levels") << "categoryInventoryLevel.json"
+                                          << "CategoryInventoryLevelItemVO";
+        QTest::newRow("adjustments") << "inventoryAdjustmentHistory.json"
+                                     << "InventoryAdjustmentVO";
+        QTest::newRow("tags") << "customTags.json"
+                              << "TagVO";
+        QTest::newRow("shifts") << "shifts.json"
+                                << "ShiftVO";
+        QTest::newRow("shift report") << "shiftReport.json"
+                                      << "ShiftReportVO";
+        QTest::newRow("price book") << "pricebookItems.json"
+                                    << "BrenloPricebookItemVO";
+        QTest::newRow("full price-book item") << "pricebookItemFull.json"
+                                              << "PricebookItemVO";
     }
 
     void repliesComeBackWhole()
@@ -72,7 +89,7 @@ private slots:
             QVERIFY(back);
             QCOMPARE(back->metaObject(), r->metaObject());
             QCOMPARE(brenlo::Json::stringify(QVariant::fromValue(back.get()), true),
-                     brenlo::Json::stringify(QVariant::fromValue(r), true));
+                brenlo::Json::stringify(QVariant::fromValue(r), true));
             // Derived values are worked out again from the fields that came back.
             const QMetaObject *mo = r->metaObject();
             for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
@@ -91,14 +108,16 @@ private slots:
     void listOfRecordsComesBack()
     {
         QObject owner;
-        const auto grades = ObjectMapper::mapArray<FuelInventoryVO>(lwtest::recordFixture("fuelInventory.json"), nullptr, &owner);
+        const auto grades
+            = ObjectMapper::mapArray<FuelInventoryVO>(lwtest::recordFixture("fuelInventory.json"), nullptr, &owner);
         QVariantList items;
         for (auto *g : grades)
             items << QVariant::fromValue(g);
         platform::ListCollection list(items);
-        const QVariant back = platform::ObjectSerializer::fromBytes(
-            platform::ObjectSerializer::toBytes(QVariant::fromValue(&list)));
-        std::unique_ptr<platform::ListCollection> read(qobject_cast<platform::ListCollection *>(back.value<QObject *>()));
+        const QVariant back
+            = platform::ObjectSerializer::fromBytes(platform::ObjectSerializer::toBytes(QVariant::fromValue(&list)));
+        std::unique_ptr<platform::ListCollection> read(
+            qobject_cast<platform::ListCollection *>(back.value<QObject *>()));
         QVERIFY(read);
         const auto again = read->objects<FuelInventoryVO>();
         QCOMPARE(again.size(), 3);

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/CategoryInventoryLevelItemVO.h"
@@ -24,8 +24,7 @@ class TestReportRecords : public QObject
 {
     Q_OBJECT
 
-    template<class T>
-    QList<T *> reply(const char *fixture)
+    template<class T> QList<T *> reply(const char *fixture)
     {
         return ObjectMapper::mapArray<T>(lwtest::recordFixture(QString::fromLatin1(fixture)), nullptr, &m_owner);
     }

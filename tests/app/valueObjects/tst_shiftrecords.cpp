@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordFixtures.h"
+#include "TestSupport.h"
 
 #include "app/context/ApplicationContext.h"
 #include "app/valueObjects/ShiftReportVO.h"
@@ -15,8 +15,7 @@ class TestShiftRecords : public QObject
 {
     Q_OBJECT
 
-    template<class T>
-    static QList<T *> records(const QVariantList &list)
+    template<class T> static QList<T *> records(const QVariantList &list)
     {
         QList<T *> out;
         for (const QVariant &v : list)

@@ -60,7 +60,7 @@ private slots:
         NeighborsCacheManager m(node);
         m.setStatics({fixed});
         m.enable();
-        QCOMPARE(m.cached(), (QList<QQuickItem *>{sibling, other}));
+        QCOMPARE(m.cached(), (QList<QQuickItem *> {sibling, other}));
         QVERIFY(NeighborsCacheManager::isCached(sibling));
         QVERIFY(NeighborsCacheManager::isCached(fixed));
         QVERIFY(!NeighborsCacheManager::isCached(wrapper)); // the branch top moves
@@ -103,7 +103,7 @@ private slots:
         QQuickItem *s1 = child(&root);
         NeighborsCacheManager m(node);
         m.enable();
-        QCOMPARE(m.cached(), QList<QQuickItem *>{s1});
+        QCOMPARE(m.cached(), QList<QQuickItem *> {s1});
     }
 
     void rule()

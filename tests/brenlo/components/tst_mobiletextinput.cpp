@@ -125,10 +125,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caretAfter");
-        QTest::newRow("case only, middle") << "upper" << "ABCD" << 2 << "x" << "ABXCD" << 3;
-        QTest::newRow("separator before the caret") << "groups" << "1,234" << 5 << "5" << "12,345" << 6;
-        QTest::newRow("separator after the caret") << "groups" << "1234" << 1 << "9" << "19,234" << 2;
-        QTest::newRow("no formatter") << "" << "abcd" << 1 << "z" << "azbcd" << 2;
+        QTest::newRow("case only, middle") << "upper"
+                                           << "ABCD" << 2 << "x"
+                                           << "ABXCD" << 3;
+        QTest::newRow("separator before the caret") << "groups"
+                                                    << "1,234" << 5 << "5"
+                                                    << "12,345" << 6;
+        QTest::newRow("separator after the caret") << "groups"
+                                                   << "1234" << 1 << "9"
+                                                   << "19,234" << 2;
+        QTest::newRow("no formatter") << ""
+                                      << "abcd" << 1 << "z"
+                                      << "azbcd" << 2;
     }
     void typedChangeCaret()
     {
@@ -240,8 +248,8 @@ private slots:
 
     void passwordToggleRestoresAfterTenFrames()
     {
-        auto *f = qobject_cast<MobileTextInput *>(
-            create("B.MobileTextInput { width: 300; displayAsPassword: true; text: 'secret'; skin: LU.MobileTextInputSkin4 {} }"));
+        auto *f = qobject_cast<MobileTextInput *>(create("B.MobileTextInput { width: 300; displayAsPassword: true; "
+                                                         "text: 'secret'; skin: LU.MobileTextInputSkin4 {} }"));
         QVERIFY(f);
         auto *button = qobject_cast<QQuickItem *>(f->findPart(QStringLiteral("displayAsPasswordBtn")));
         QVERIFY(button);
@@ -251,7 +259,7 @@ private slots:
 
         QSignalSpy change(f, &MobileTextInput::change);
         QTest::mouseClick(&m_w->window(), Qt::LeftButton, {},
-                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(!button->property("checked").toBool());
         QVERIFY(!f->masked());
         QCOMPARE(inner(f)->property("echoMode").toInt(), 0);
@@ -314,7 +322,8 @@ private slots:
 
     void labelTruncation()
     {
-        QObject *label = create("BU.Label { width: 60; leftPadding: 10; rightPadding: 10; text: 'abc'; font.pixelSize: 10 }");
+        QObject *label
+            = create("BU.Label { width: 60; leftPadding: 10; rightPadding: 10; text: 'abc'; font.pixelSize: 10 }");
         QVERIFY(label);
         QVERIFY(!label->property("isTruncated").toBool());
         label->setProperty("text", QStringLiteral("a text far too long for sixty pixels"));

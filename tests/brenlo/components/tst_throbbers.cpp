@@ -36,7 +36,8 @@ private slots:
         QCOMPARE(bar->opacity(), 0.0);
         bool inside = true;
         connect(bar, &LinearThrobber::boundsChanged, this, [&] {
-            inside = inside && 0 <= bar->boundLeft() && bar->boundLeft() <= bar->boundRight() && bar->boundRight() <= 100;
+            inside
+                = inside && 0 <= bar->boundLeft() && bar->boundLeft() <= bar->boundRight() && bar->boundRight() <= 100;
         });
         QList<qint64> ends;
         connect(bar, &LinearThrobber::cycleEnded, this, [&] { ends.append(ticker().now()); });
@@ -49,12 +50,14 @@ private slots:
         QCOMPARE(bar->opacity(), 1.0);
         ticker().advance(1200 + 1200 + 600 + 1200 + 600 - 300 + 20);
         QCOMPARE(ends.size(), 5);
-        const QList<qint64> lengths = {ends[0] - start, ends[1] - ends[0], ends[2] - ends[1], ends[3] - ends[2],
-                                       ends[4] - ends[3]};
+        const QList<qint64> lengths
+            = {ends[0] - start, ends[1] - ends[0], ends[2] - ends[1], ends[3] - ends[2], ends[4] - ends[3]};
         // frames are 16 ms, so an end is seen on the first frame at or after it
         const QList<qint64> expected = {1200, 1200, 600, 1200, 600};
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(qAbs(lengths[i] - expected[i]) <= 16, qPrintable(QString::number(i) + ": " + QString::number(lengths[i]) + " ends " + QString::number(ends[0] - start)));
+            QVERIFY2(qAbs(lengths[i] - expected[i]) <= 16,
+                qPrintable(QString::number(i) + ": " + QString::number(lengths[i]) + " ends "
+                    + QString::number(ends[0] - start)));
         QVERIFY(inside);
         QVERIFY(bar->animationTween());
     }

@@ -22,7 +22,8 @@ private slots:
         for (auto it = m.cbegin(); it != m.cend(); ++it)
             keys << it.key().toString();
         QCOMPARE(keys, QStringList({"tanks", "b", "a"}));
-        QCOMPARE(m.value(QStringLiteral("tanks")).toArray().at(0).toMap().keys().first().toString(), QStringLiteral("z"));
+        QCOMPARE(
+            m.value(QStringLiteral("tanks")).toArray().at(0).toMap().keys().first().toString(), QStringLiteral("z"));
         QVERIFY(m.value(QStringLiteral("a")).isNull());
     }
 
@@ -59,7 +60,7 @@ private slots:
     {
         QCborMap m;
         m.insert(QStringLiteral("z"), 1);
-        m.insert(QStringLiteral("a"), QCborArray{1.5, QStringLiteral("x\"y"), std::nan("")});
+        m.insert(QStringLiteral("a"), QCborArray {1.5, QStringLiteral("x\"y"), std::nan("")});
         m.insert(QStringLiteral("u"), QStringLiteral("Zoë"));
         const QByteArray expected = "{\"z\":1,\"a\":[1.5,\"x\\\"y\",null],\"u\":\"Zoë\"}";
         QCOMPARE(Json::stringify(QCborValue(m)), expected);

@@ -18,7 +18,7 @@ class MapChild : public QObject
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(double real READ real WRITE setReal)
 public:
-    Q_INVOKABLE explicit MapChild(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit MapChild(QObject *parent = nullptr) : QObject(parent) { }
     QString text() const { return m_text; }
     void setText(const QString &v) { m_text = v; }
     double real() const { return m_real; }
@@ -47,7 +47,7 @@ class MapRecord : public QObject
     Q_PROPERTY(platform::ListCollection *collection READ collection WRITE setCollection)
     Q_PROPERTY(QString derived READ derived)
 public:
-    Q_INVOKABLE explicit MapRecord(QObject *parent = nullptr) : QObject(parent), m_child(new MapChild(this)) {}
+    Q_INVOKABLE explicit MapRecord(QObject *parent = nullptr) : QObject(parent), m_child(new MapChild(this)) { }
 
     QString text() const { return m_text; }
     void setText(const QString &v) { m_text = v; }
@@ -79,8 +79,8 @@ private:
     QVariant m_any = QStringLiteral("default");
     QCborValue m_raw;
     QPointer<MapChild> m_child;
-    QVariantList m_children{QStringLiteral("default")};
-    QVariantList m_plain{QStringLiteral("default")};
+    QVariantList m_children {QStringLiteral("default")};
+    QVariantList m_plain {QStringLiteral("default")};
     QPointer<platform::ListCollection> m_collection;
 };
 
@@ -94,7 +94,8 @@ class TestObjectMapper : public QObject
     static MapRecord *fill(const QByteArray &json, bool fromText, QObject *parent)
     {
         if (fromText)
-            return static_cast<MapRecord *>(ObjectMapper::mapObject(json, &MapRecord::staticMetaObject, nullptr, parent));
+            return static_cast<MapRecord *>(
+                ObjectMapper::mapObject(json, &MapRecord::staticMetaObject, nullptr, parent));
         return ObjectMapper::map<MapRecord>(brenlo::Json::parse(json), true, parent);
     }
 
@@ -201,7 +202,8 @@ private slots:
     {
         QFETCH(bool, fromText);
         QObject owner;
-        MapRecord *r = fill(R"({"any": {"zeta": 1, "alpha": [3, 2, 1]}, "raw": {"b": true, "a": null}})", fromText, &owner);
+        MapRecord *r
+            = fill(R"({"any": {"zeta": 1, "alpha": [3, 2, 1]}, "raw": {"b": true, "a": null}})", fromText, &owner);
         const QCborValue any = r->any().value<QCborValue>();
         QVERIFY(any.isMap());
         QCOMPARE(any.toMap().keys().first().toString(), QStringLiteral("zeta"));
@@ -219,7 +221,8 @@ private slots:
             "children": [{"text": "first"}, {"text": "second", "real": 4}, {"text": "third"}],
             "plain": ["a", 2, null],
             "collection": [{"text": "x"}, {"text": "y"}]
-        })", fromText, &owner);
+        })",
+            fromText, &owner);
         QVERIFY(r->child());
         QCOMPARE(r->child()->text(), QStringLiteral("inner"));
         QCOMPARE(r->child()->real(), 2.5);
@@ -249,7 +252,7 @@ private slots:
         QObject owner;
         MapRecord *r = fill(R"({"child": 5, "children": "abc", "plain": {"a": 1}, "collection": "x",
                                 "real": {"n": 1}, "text": [1, 2], "derived": "ignored", "objectName": "no"})",
-                            fromText, &owner);
+            fromText, &owner);
         QVERIFY(r->child());
         QCOMPARE(r->child()->text(), QStringLiteral("child default"));
         QCOMPARE(r->children(), QVariantList({QStringLiteral("default")}));
@@ -307,8 +310,8 @@ private slots:
     {
         QObject owner;
         QString error;
-        QList<MapRecord *> list = ObjectMapper::mapArray<MapRecord>(
-            R"([{"text": "a"}, {"text": "b"}, 3])", &error, &owner);
+        QList<MapRecord *> list
+            = ObjectMapper::mapArray<MapRecord>(R"([{"text": "a"}, {"text": "b"}, 3])", &error, &owner);
         QVERIFY(error.isEmpty());
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(0)->text(), QStringLiteral("a"));
@@ -316,8 +319,8 @@ private slots:
         QCOMPARE(list.at(2)->text(), QStringLiteral("default")); // an element that is no object
         QCOMPARE(list.at(0)->parent(), &owner);
 
-        list = ObjectMapper::mapArray<MapRecord>(R"({"success": true, "data": [{"text": "in envelope"}]})",
-                                                 &error, &owner, "/data");
+        list = ObjectMapper::mapArray<MapRecord>(
+            R"({"success": true, "data": [{"text": "in envelope"}]})", &error, &owner, "/data");
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0)->text(), QStringLiteral("in envelope"));
 

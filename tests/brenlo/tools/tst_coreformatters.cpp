@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("currency plain text") << QByteArray("currency") << QVariant("12.3") << "$12.30";
         // This set reads no formatted texts: they are no numbers to it.
         QTest::newRow("currency formatted text") << QByteArray("currency") << QVariant("$12.30") << "";
-        QTest::newRow("currency NaN") << QByteArray("currency") << QVariant(std::numeric_limits<double>::quiet_NaN()) << "";
+        QTest::newRow("currency NaN") << QByteArray("currency") << QVariant(std::numeric_limits<double>::quiet_NaN())
+                                      << "";
         QTest::newRow("currency1") << QByteArray("currency1") << QVariant(2.25) << "$2.3";
         QTest::newRow("number0") << QByteArray("number0") << QVariant(-1234.5) << "-1,235";
         QTest::newRow("number1") << QByteArray("number1") << QVariant(2.25) << "2.3";

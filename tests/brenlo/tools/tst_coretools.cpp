@@ -24,14 +24,14 @@ private slots:
         QTest::newRow("absent") << QVariant() << true;
         QTest::newRow("empty text") << QVariant(QString()) << true;
         QTest::newRow("empty array") << QVariant(QVariantList()) << true;
-        QTest::newRow("length 0") << QVariant(QVariantMap{{"length", 0}}) << true;
-        QTest::newRow("length 0.0") << QVariant(QVariantMap{{"length", 0.0}}) << true;
+        QTest::newRow("length 0") << QVariant(QVariantMap {{"length", 0}}) << true;
+        QTest::newRow("length 0.0") << QVariant(QVariantMap {{"length", 0.0}}) << true;
         QTest::newRow("number 0") << QVariant(0) << false;
         QTest::newRow("false") << QVariant(false) << false;
         QTest::newRow("one blank") << QVariant(QStringLiteral(" ")) << false;
         QTest::newRow("empty record") << QVariant(QVariantMap()) << false;
-        QTest::newRow("length text 0") << QVariant(QVariantMap{{"length", "0"}}) << false;
-        QTest::newRow("array") << QVariant(QVariantList{1}) << false;
+        QTest::newRow("length text 0") << QVariant(QVariantMap {{"length", "0"}}) << false;
+        QTest::newRow("array") << QVariant(QVariantList {1}) << false;
         QTest::newRow("cbor empty array") << QVariant::fromValue(QCborValue(QCborArray())) << true;
         QTest::newRow("cbor null") << QVariant::fromValue(QCborValue(QCborValue::Null)) << true;
     }
@@ -56,11 +56,15 @@ private slots:
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::newRow("null") << QString() << "";
-        QTest::newRow("mixed") << "\t inner text \r\n" << "inner text";
-        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("mixed") << "\t inner text \r\n"
+                               << "inner text";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
         QTest::newRow("nbsp stays") << QStringLiteral("\u00a0a ") << QStringLiteral("\u00a0a");
-        QTest::newRow("inner kept") << "a \t b" << "a \t b";
-        QTest::newRow("vertical tab stays") << "\va\v" << "\va\v";
+        QTest::newRow("inner kept") << "a \t b"
+                                    << "a \t b";
+        QTest::newRow("vertical tab stays") << "\va\v"
+                                            << "\va\v";
     }
     void trimming()
     {
@@ -74,12 +78,12 @@ private slots:
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<bool>("result");
         QTest::newRow("none") << QVariantList() << true;
-        QTest::newRow("1, text, record") << QVariantList{1, "x", QVariantMap()} << true;
-        QTest::newRow("1 and 0") << QVariantList{1, 0} << false;
-        QTest::newRow("true and empty text") << QVariantList{true, ""} << false;
-        QTest::newRow("NaN") << QVariantList{std::nan("")} << false;
-        QTest::newRow("null") << QVariantList{QVariant::fromValue(nullptr)} << false;
-        QTest::newRow("empty array") << QVariantList{QVariantList()} << true;
+        QTest::newRow("1, text, record") << QVariantList {1, "x", QVariantMap()} << true;
+        QTest::newRow("1 and 0") << QVariantList {1, 0} << false;
+        QTest::newRow("true and empty text") << QVariantList {true, ""} << false;
+        QTest::newRow("NaN") << QVariantList {std::nan("")} << false;
+        QTest::newRow("null") << QVariantList {QVariant::fromValue(nullptr)} << false;
+        QTest::newRow("empty array") << QVariantList {QVariantList()} << true;
     }
     void allTruthy()
     {
@@ -106,8 +110,9 @@ private slots:
 
     void extractArrayKeepsOrder()
     {
-        const QCborArray src{QCborMap{{QStringLiteral("id"), 7}, {QStringLiteral("description"), QStringLiteral("North")}},
-                             QCborMap{{QStringLiteral("id"), QStringLiteral("9")}, {QStringLiteral("unknown"), 1}}};
+        const QCborArray src {
+            QCborMap {{QStringLiteral("id"), 7}, {QStringLiteral("description"), QStringLiteral("North")}},
+            QCborMap {{QStringLiteral("id"), QStringLiteral("9")}, {QStringLiteral("unknown"), 1}}};
         auto records = extractArray<ledgerwick::LocationVO>(QVariant::fromValue(QCborValue(src)));
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0)->id(), QStringLiteral("7"));
@@ -117,8 +122,8 @@ private slots:
         QVERIFY(extractArray<ledgerwick::LocationVO>(QVariant::fromValue(nullptr)).isEmpty());
         // A keyed record gives its member values.
         QCborMap byKey;
-        byKey.insert(QStringLiteral("b"), QCborMap{{QStringLiteral("id"), 2}});
-        byKey.insert(QStringLiteral("a"), QCborMap{{QStringLiteral("id"), 1}});
+        byKey.insert(QStringLiteral("b"), QCborMap {{QStringLiteral("id"), 2}});
+        byKey.insert(QStringLiteral("a"), QCborMap {{QStringLiteral("id"), 1}});
         records = extractArray<ledgerwick::LocationVO>(QVariant::fromValue(QCborValue(byKey)));
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0)->id(), QStringLiteral("2"));

@@ -49,8 +49,9 @@ private slots:
         QTest::newRow("blanks around") << "  2024/03/05 14:30  " << local(2024, 3, 5, 14, 30);
         // The clock skips 02:00-03:00 on 10 March 2024 and shows 01:00-02:00 twice on 3 November.
         QTest::newRow("skipped hour") << "2024/03/10 02:30" << local(2024, 3, 10, 3, 30);
-        QTest::newRow("repeated hour is the first") << "2024/11/03 01:30"
-                                                     << QDateTime::fromMSecsSinceEpoch(QDateTime(QDate(2024, 11, 3), QTime(5, 30), Qt::UTC).toMSecsSinceEpoch());
+        QTest::newRow("repeated hour is the first")
+            << "2024/11/03 01:30"
+            << QDateTime::fromMSecsSinceEpoch(QDateTime(QDate(2024, 11, 3), QTime(5, 30), Qt::UTC).toMSecsSinceEpoch());
     }
     void parserAccepts()
     {
@@ -64,11 +65,11 @@ private slots:
     void parserRefuses_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *t : {"2024-03-05", "24/03/05", "03/05/24", "2024/13/01", "2024/00/10", "2024/02/30",
-                              "2023/02/29", "2024/03/05 24:00", "2024/03/05 13:00 PM", "2024/03/05 0:30 AM",
-                              "2024/03/05 14", "2024/03/05 14:3", "2024/03/05 14:30:6", "2024/03/05 14:60",
-                              "2024/03/05T14:30", "2024/03/05 14:30:00.5", "2024/03/05 14:30 extra",
-                              "March 5, 2024", "12345/03/05", "2024/03/05/01", "", "abc"})
+        for (const char *t :
+            {"2024-03-05", "24/03/05", "03/05/24", "2024/13/01", "2024/00/10", "2024/02/30", "2023/02/29",
+                "2024/03/05 24:00", "2024/03/05 13:00 PM", "2024/03/05 0:30 AM", "2024/03/05 14", "2024/03/05 14:3",
+                "2024/03/05 14:30:6", "2024/03/05 14:60", "2024/03/05T14:30", "2024/03/05 14:30:00.5",
+                "2024/03/05 14:30 extra", "March 5, 2024", "12345/03/05", "2024/03/05/01", "", "abc"})
             QTest::newRow(t) << QString::fromLatin1(t);
         QTest::newRow("null") << QString();
     }

@@ -23,8 +23,8 @@ SimReply accountUrl(SimServer &server, const SimRequest &r)
     const QCborMap account = accountOf(server, email);
     // The back office answers with plain http; the app switches it to https. Accounts of the
     // numbered server are served under its host name, which the certificate names too.
-    const QString host = account.value(QStringLiteral("numbered")).isTrue() ? SimServer::numberedHost()
-                                                                            : QStringLiteral("127.0.0.1");
+    const QString host
+        = account.value(QStringLiteral("numbered")).isTrue() ? SimServer::numberedHost() : QStringLiteral("127.0.0.1");
     const QString base = QStringLiteral("http://%1:%2").arg(host).arg(server.port());
     QCborMap d;
     d.insert(QStringLiteral("auth_url"), server.baseUrl());
@@ -42,7 +42,8 @@ SimReply preferences(SimServer &server, const SimRequest &r)
     // Users of one account share its preferences; the first entry of the account that has them.
     const QCborValue account = accountOf(server, email).value(QStringLiteral("account_id"));
     for (const QCborValue &a : server.data(QStringLiteral("accounts")).toArray())
-        if (a.toMap().value(QStringLiteral("account_id")) == account && a.toMap().contains(QStringLiteral("preferences")))
+        if (a.toMap().value(QStringLiteral("account_id")) == account
+            && a.toMap().contains(QStringLiteral("preferences")))
             return SimReply::envelope(a.toMap().value(QStringLiteral("preferences")));
     return SimReply::envelope(QCborValue(QCborValue::Null));
 }

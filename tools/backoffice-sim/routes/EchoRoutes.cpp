@@ -18,7 +18,7 @@ QCborMap received(const SimRequest &r)
     m.insert(QStringLiteral("query"), QString::fromLatin1(r.rawQuery));
     QCborArray headers;
     for (const auto &h : r.headers)
-        headers.append(QCborArray{QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
+        headers.append(QCborArray {QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
     m.insert(QStringLiteral("headers"), headers);
     m.insert(QStringLiteral("body"), QString::fromUtf8(r.body));
     return m;
@@ -47,7 +47,8 @@ SimReply redirect(SimServer &, const SimRequest &r)
 SimReply setCookie(SimServer &, const SimRequest &r)
 {
     SimReply reply = SimReply::envelope(received(r));
-    reply.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=sim-session-cookie; Path=/; Secure; HttpOnly")));
+    reply.headers.append(
+        qMakePair(QByteArray("Set-Cookie"), QByteArray("session=sim-session-cookie; Path=/; Secure; HttpOnly")));
     return reply;
 }
 

@@ -9,7 +9,8 @@ namespace {
 SimReply token(SimServer &server, const SimRequest &r)
 {
     const QUrlQuery form = r.form();
-    auto field = [&form](const char *name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
+    auto field
+        = [&form](const char *name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
     if (field("client_id") != QLatin1String("oidc") || field("client_secret") != server.clientSecret()) {
         QCborMap e;
         e.insert(QStringLiteral("error"), QStringLiteral("invalid_client"));

@@ -104,12 +104,13 @@ SimReply fault(const QString &code, const QString &message)
 
 SimReply reply(const SoapCall &call, const QString &messages, const QString &result)
 {
-    return SimReply::raw(envelope(call, [&](QXmlStreamWriter &w) {
-                             if (!messages.isNull())
-                                 w.writeTextElement(call.ns, QStringLiteral("Messages"), messages);
-                             w.writeTextElement(call.ns, QStringLiteral("Result"), result);
-                         }),
-                         "text/xml; charset=utf-8");
+    return SimReply::raw(envelope(call,
+                             [&](QXmlStreamWriter &w) {
+                                 if (!messages.isNull())
+                                     w.writeTextElement(call.ns, QStringLiteral("Messages"), messages);
+                                 w.writeTextElement(call.ns, QStringLiteral("Result"), result);
+                             }),
+        "text/xml; charset=utf-8");
 }
 
 QCborArray pendingOf(SimServer &s, const QString &station)
@@ -134,12 +135,12 @@ SimReply pendingInvoices(SimServer &s, const SoapCall &call)
 {
     const QCborArray pending = pendingOf(s, call.args.value(QStringLiteral("StationId")).trimmed());
     return reply(call, document([&](QXmlStreamWriter &w) {
-                     w.writeStartElement(QStringLiteral("invoices"));
-                     for (const QCborValue &v : pending)
-                         writeRecord(w, QStringLiteral("invoice"), v.toMap(), {QStringLiteral("items")});
-                     w.writeEndElement();
-                 }),
-                 QString::number(pending.size()));
+        w.writeStartElement(QStringLiteral("invoices"));
+        for (const QCborValue &v : pending)
+            writeRecord(w, QStringLiteral("invoice"), v.toMap(), {QStringLiteral("items")});
+        w.writeEndElement();
+    }),
+        QString::number(pending.size()));
 }
 
 QCborMap findInvoice(SimServer &s, const QString &station, const QString &id, const QString &vendor)
@@ -156,18 +157,18 @@ QCborMap findInvoice(SimServer &s, const QString &station, const QString &id, co
 SimReply invoiceLines(SimServer &s, const SoapCall &call)
 {
     const QCborMap invoice = findInvoice(s, call.args.value(QStringLiteral("stationId")).trimmed(),
-                                         call.args.value(QStringLiteral("invoiceNumber")).trimmed(),
-                                         call.args.value(QStringLiteral("vendorId")).trimmed());
+        call.args.value(QStringLiteral("invoiceNumber")).trimmed(),
+        call.args.value(QStringLiteral("vendorId")).trimmed());
     const QCborArray lines = invoice.value(QStringLiteral("items")).toArray();
     return reply(call, document([&](QXmlStreamWriter &w) {
-                     w.writeStartElement(QStringLiteral("root"));
-                     w.writeStartElement(QStringLiteral("items"));
-                     for (const QCborValue &v : lines)
-                         writeRecord(w, QStringLiteral("item"), v.toMap());
-                     w.writeEndElement();
-                     w.writeEndElement();
-                 }),
-                 invoice.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
+        w.writeStartElement(QStringLiteral("root"));
+        w.writeStartElement(QStringLiteral("items"));
+        for (const QCborValue &v : lines)
+            writeRecord(w, QStringLiteral("item"), v.toMap());
+        w.writeEndElement();
+        w.writeEndElement();
+    }),
+        invoice.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
 }
 
 SimReply existsInvoice(SimServer &s, const SoapCall &call)
@@ -232,8 +233,9 @@ SimReply uploadCount(SimServer &s, const SoapCall &call)
     QStringList counts = s.property("lwUploadedCounts").toStringList();
     counts.append(file);
     s.setProperty("lwUploadedCounts", counts);
-    return reply(call, QStringLiteral("%1 items counted at station %2.").arg(items).arg(call.args.value(QStringLiteral("StationId"))),
-                 QStringLiteral("true"));
+    return reply(call,
+        QStringLiteral("%1 items counted at station %2.").arg(items).arg(call.args.value(QStringLiteral("StationId"))),
+        QStringLiteral("true"));
 }
 
 SimReply inventoryService(SimServer &s, const SimRequest &r)

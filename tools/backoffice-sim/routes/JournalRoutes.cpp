@@ -110,9 +110,8 @@ struct Filter
     {
         if (!value.isArray())
             return QStringLiteral("filter is not an array");
-        static const QSet<QString> flags{QStringLiteral("sale"), QStringLiteral("refund"), QStringLiteral("other"),
-                                         QStringLiteral("financial"), QStringLiteral("noevent"),
-                                         QStringLiteral("bookmarked")};
+        static const QSet<QString> flags {QStringLiteral("sale"), QStringLiteral("refund"), QStringLiteral("other"),
+            QStringLiteral("financial"), QStringLiteral("noevent"), QStringLiteral("bookmarked")};
         for (const QCborValue &e : value.toArray()) {
             const QCborMap m = e.toMap();
             if (!e.isMap() || !m.value(QStringLiteral("property")).isString() || !m.contains(QStringLiteral("value")))
@@ -209,9 +208,8 @@ struct Filter
             return false;
         const QCborArray lines = r.value(QStringLiteral("detail_info")).toArray();
         auto anyLine = [&lines](const QString &key, const QSet<QString> &values) {
-            return std::any_of(lines.begin(), lines.end(), [&](const QCborValue &l) {
-                return values.contains(text(l.toMap().value(key)));
-            });
+            return std::any_of(lines.begin(), lines.end(),
+                [&](const QCborValue &l) { return values.contains(text(l.toMap().value(key))); });
         };
         if (!posCode.isEmpty() && !anyLine(QStringLiteral("upc"), {posCode}))
             return false;
@@ -231,7 +229,8 @@ SimReply journal(SimServer &s, const SimRequest &r)
         --state.repeats;
         return SimReply::envelope(state.lastPage);
     }
-    const QCborValue stations = brenlo::Json::parse(r.query.queryItemValue(QStringLiteral("stations"), QUrl::FullyDecoded).toUtf8());
+    const QCborValue stations
+        = brenlo::Json::parse(r.query.queryItemValue(QStringLiteral("stations"), QUrl::FullyDecoded).toUtf8());
     const QString account = accountOfEmail(s, email);
     QSet<QString> asked;
     for (const QCborValue &id : stations.toArray())
@@ -268,15 +267,14 @@ SimReply journal(SimServer &s, const SimRequest &r)
         if (!asked.contains(event.value(QStringLiteral("station")).toString()))
             continue;
         QCborMap rowValue = row(event, day);
-        const QDateTime at = QDateTime::fromString(rowValue.value(QStringLiteral("datetime")).toString(),
-                                                   JournalRoutes::dateTimeFormat());
+        const QDateTime at = QDateTime::fromString(
+            rowValue.value(QStringLiteral("datetime")).toString(), JournalRoutes::dateTimeFormat());
         if ((after.isValid() && at < after) || !filter.accepts(rowValue, at))
             continue;
         hits.append({at, rowValue.value(QStringLiteral("id")).toString(), rowValue});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
-        return a.at != b.at ? a.at < b.at : a.id < b.id;
-    });
+    std::stable_sort(
+        hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
     QCborArray page;
     for (qsizetype i = 0; i < hits.size() && i < 50; ++i)
         page.append(hits.at(i).row);

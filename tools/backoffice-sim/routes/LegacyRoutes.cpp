@@ -86,7 +86,8 @@ LegacyMethods::Handler perLocation(const char *file, const char *member, QCborVa
 
 QCborMap findOrder(SimServer &s, const QString &location, const QString &orderId)
 {
-    const QCborArray orders = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray();
+    const QCborArray orders
+        = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray();
     if (orderId.isEmpty() || orderId == QLatin1String("-1")) {
         // The next load: the first order that is not yet delivered.
         for (const QCborValue &o : orders) {
@@ -109,7 +110,8 @@ SimReply nextLoad(SimServer &s, const SimRequest &r, const QString &)
     const QCborMap order = findOrder(s, location, arg(r, "orderId"));
     if (order.isEmpty())
         return SimReply::json(QCborMap());
-    const QCborArray grades = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("fuelInventory")).toArray();
+    const QCborArray grades
+        = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("fuelInventory")).toArray();
     const QCborArray items = order.value(QStringLiteral("GasOrdersItems")).toArray();
     const QCborArray ordered = order.value(QStringLiteral("products")).toArray();
     QCborArray products;
@@ -147,7 +149,8 @@ SimReply gasolineOrders(SimServer &s, const SimRequest &r, const QString &)
 {
     const QString location = arg(r, "locationId");
     QCborArray list;
-    for (const QCborValue &v : locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray()) {
+    for (const QCborValue &v :
+        locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("orders")).toArray()) {
         const QCborMap o = v.toMap();
         QCborMap row;
         for (const char *k : {"orderid", "orderdate", "status", "confirmNumber", "GasOrdersItems"})
@@ -173,7 +176,7 @@ SimReply fuelOrder(SimServer &s, const SimRequest &r, const QString &)
         fuels.append(f);
     }
     QCborArray shifts;
-    for (const auto &[n, from, to] : {std::tuple{"1", "06:00", "14:00"}, std::tuple{"2", "14:00", "22:00"}}) {
+    for (const auto &[n, from, to] : {std::tuple {"1", "06:00", "14:00"}, std::tuple {"2", "14:00", "22:00"}}) {
         QCborMap sh;
         sh.insert(QStringLiteral("shiftnumber"), QString::fromLatin1(n));
         sh.insert(QStringLiteral("starttime"), QString::fromLatin1(from));
@@ -203,11 +206,13 @@ SimReply fuelOrder(SimServer &s, const SimRequest &r, const QString &)
 SimReply shiftList(SimServer &s, const SimRequest &r, const QString &)
 {
     QCborArray out;
-    for (const QCborValue &v : locationData(s, "gateway_shifts", arg(r, "locationId")).toMap().value(QStringLiteral("shifts")).toArray()) {
+    for (const QCborValue &v :
+        locationData(s, "gateway_shifts", arg(r, "locationId")).toMap().value(QStringLiteral("shifts")).toArray()) {
         QCborMap shift = v.toMap();
         if (v.isMap())
-            shift.insert(QStringLiteral("status"), ShiftBook::status(s, shift.value(QStringLiteral("id")).toString(),
-                                                                      shift.value(QStringLiteral("status")).toString()));
+            shift.insert(QStringLiteral("status"),
+                ShiftBook::status(
+                    s, shift.value(QStringLiteral("id")).toString(), shift.value(QStringLiteral("status")).toString()));
         out.append(v.isMap() ? QCborValue(shift) : v);
     }
     return SimReply::json(out);
@@ -216,7 +221,10 @@ SimReply shiftList(SimServer &s, const SimRequest &r, const QString &)
 SimReply shiftReport(SimServer &s, const SimRequest &r, const QString &)
 {
     const QCborValue report = locationData(s, "gateway_shifts", arg(r, "locationId"))
-                                  .toMap().value(QStringLiteral("reports")).toMap().value(arg(r, "shiftId"));
+                                  .toMap()
+                                  .value(QStringLiteral("reports"))
+                                  .toMap()
+                                  .value(arg(r, "shiftId"));
     return SimReply::json(report.isMap() ? report : QCborValue(QCborMap()));
 }
 
@@ -224,7 +232,10 @@ SimReply shiftAccept(SimServer &s, const SimRequest &r, const QString &)
 {
     const QString id = arg(r, "shiftId");
     const QCborValue report = locationData(s, "gateway_shifts", arg(r, "locationId"))
-                                  .toMap().value(QStringLiteral("reports")).toMap().value(id);
+                                  .toMap()
+                                  .value(QStringLiteral("reports"))
+                                  .toMap()
+                                  .value(id);
     QCborMap reply;
     reply.insert(QStringLiteral("success"), report.isMap());
     if (!report.isMap())
@@ -250,7 +261,8 @@ QDate readDate(const QString &text)
 SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
 {
     const QString location = arg(r, "locationId");
-    const QCborArray rows = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("fuelSales")).toArray();
+    const QCborArray rows
+        = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("fuelSales")).toArray();
     QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
     bool found = false;
     for (const QCborValue &v : rows)
@@ -260,9 +272,16 @@ SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
     const QString shift = arg(r, "shiftNumber");
     const double share = shift == QLatin1String("1") ? 0.55 : shift == QLatin1String("2") ? 0.45 : 1.0;
     QHash<QString, double> retail;
-    for (const QCborValue &g : locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("competitorsGasPrices"))
-                                   .toMap().value(QStringLiteral("location")).toMap().value(QStringLiteral("retails")).toArray())
-        retail.insert(g.toMap().value(QStringLiteral("name")).toString(), g.toMap().value(QStringLiteral("retail")).toString().toDouble());
+    for (const QCborValue &g : locationData(s, "gateway_reports", location)
+                                   .toMap()
+                                   .value(QStringLiteral("competitorsGasPrices"))
+                                   .toMap()
+                                   .value(QStringLiteral("location"))
+                                   .toMap()
+                                   .value(QStringLiteral("retails"))
+                                   .toArray())
+        retail.insert(g.toMap().value(QStringLiteral("name")).toString(),
+            g.toMap().value(QStringLiteral("retail")).toString().toDouble());
     QCborArray gasoline;
     for (const QCborValue &v : rows) {
         const QCborMap row = v.toMap();
@@ -274,7 +293,8 @@ SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
         QCborMap p;
         p.insert(QStringLiteral("fuelproductid"), row.value(QStringLiteral("fuelproductid")));
         p.insert(QStringLiteral("fuelProductName"), name);
-        p.insert(QStringLiteral("fuelProductType"), name.startsWith(QLatin1String("Diesel")) ? QStringLiteral("Diesel") : QStringLiteral("Gasoline"));
+        p.insert(QStringLiteral("fuelProductType"),
+            name.startsWith(QLatin1String("Diesel")) ? QStringLiteral("Diesel") : QStringLiteral("Gasoline"));
         p.insert(QStringLiteral("volume"), QString::number(volume, 'f', 0));
         p.insert(QStringLiteral("retail"), QString::number(price, 'f', 3));
         p.insert(QStringLiteral("amount"), QString::number(volume * price, 'f', 2));
@@ -289,7 +309,7 @@ SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
     sales.insert(QStringLiteral("1"), one);
     QCborMap reply;
     reply.insert(QStringLiteral("date"), day);
-    reply.insert(QStringLiteral("shifts"), QCborArray{QStringLiteral("1"), QStringLiteral("2")});
+    reply.insert(QStringLiteral("shifts"), QCborArray {QStringLiteral("1"), QStringLiteral("2")});
     reply.insert(QStringLiteral("sales"), sales);
     return SimReply::json(reply);
 }
@@ -297,7 +317,8 @@ SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
 SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
 {
     const QString location = arg(r, "locationId");
-    const QCborArray rows = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("StoreSalesDetailed")).toArray();
+    const QCborArray rows
+        = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("StoreSalesDetailed")).toArray();
     const QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
     double total = rows.isEmpty() ? 0 : rows.last().toMap().value(QStringLiteral("totalStore")).toDouble();
     for (const QCborValue &v : rows)
@@ -315,7 +336,7 @@ SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
     const double nonTax = total * 0.38, tax = total * 0.62, taxes = tax * 0.06;
     QCborMap reply;
     reply.insert(QStringLiteral("date"), day);
-    reply.insert(QStringLiteral("shifts"), QCborArray{QStringLiteral("1"), QStringLiteral("2")});
+    reply.insert(QStringLiteral("shifts"), QCborArray {QStringLiteral("1"), QStringLiteral("2")});
     reply.insert(QStringLiteral("Grocery_Non_Tax"), group(nonTax, nonTax * 0.004));
     reply.insert(QStringLiteral("Grocery_Tax"), group(tax, tax * 0.006));
     reply.insert(QStringLiteral("Total_Store"), group(total, total * 0.0053));
@@ -331,8 +352,10 @@ SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
 QString docTypeOfName(const QString &name)
 {
     static const QHash<QString, QString> ids = {
-        {QStringLiteral("invoice"), QStringLiteral("1")}, {QStringLiteral("fuel"), QStringLiteral("2")},
-        {QStringLiteral("expenses"), QStringLiteral("3")}, {QStringLiteral("lottery"), QStringLiteral("4")},
+        {QStringLiteral("invoice"), QStringLiteral("1")},
+        {QStringLiteral("fuel"), QStringLiteral("2")},
+        {QStringLiteral("expenses"), QStringLiteral("3")},
+        {QStringLiteral("lottery"), QStringLiteral("4")},
     };
     return ids.value(name);
 }
@@ -484,7 +507,8 @@ SimReply docflowVendors(SimServer &s, const SimRequest &r)
         if (arg(r, "scanner") != QLatin1String("true"))
             return docflowBadRequest(QStringLiteral("scanner=true is required"));
         const QString type = arg(r, "document_type");
-        static const QSet<QString> types = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        static const QSet<QString> types
+            = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
         if (!types.contains(type))
             return docflowBadRequest(QStringLiteral("Unknown document type: ") + type);
         const QCborMap vendors = s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("vendors")).toMap();
@@ -533,8 +557,12 @@ SimReply docflowDeletePage(SimServer &s, const SimRequest &r)
 
 void installMethods()
 {
-    auto get = [](const char *method, LegacyMethods::Handler h) { LegacyMethods::add("GET", QString::fromLatin1(method), std::move(h)); };
-    get("locations", [](SimServer &s, const SimRequest &, const QString &account) { return SimReply::json(accountLocations(s, account)); });
+    auto get = [](const char *method, LegacyMethods::Handler h) {
+        LegacyMethods::add("GET", QString::fromLatin1(method), std::move(h));
+    };
+    get("locations", [](SimServer &s, const SimRequest &, const QString &account) {
+        return SimReply::json(accountLocations(s, account));
+    });
     get("locationKpi", [](SimServer &s, const SimRequest &r, const QString &account) {
         QCborArray out;
         for (const QCborValue &l : accountLocations(s, account))
@@ -571,7 +599,7 @@ void installMethods()
     get("shiftReport", shiftReport);
     get("shiftAccept", shiftAccept);
     for (const char *m : {"gpm", "fuelSales", "StoreProfitByCategory", "StoreSalesDetailed", "poolMargin",
-                          "categoryInventoryLevel", "inventoryAdjustmentHistory"})
+             "categoryInventoryLevel", "inventoryAdjustmentHistory"})
         get(m, perLocation("gateway_reports", m));
     for (const char *m : {"itemSalesByTags", "competitorsGasPrices", "gasolinePricesHistory", "vipReport"})
         get(m, perLocation("gateway_reports", m, QCborMap()));
@@ -582,7 +610,8 @@ void installMethods()
     get("fuelOrder", fuelOrder);
     auto wrapped = [](const char *member, const char *name, QCborValue fallback) {
         return [member, name, fallback](SimServer &s, const SimRequest &r, const QString &) {
-            const QCborValue v = locationData(s, "gateway_fuel", arg(r, "locationId")).toMap().value(QString::fromLatin1(member));
+            const QCborValue v
+                = locationData(s, "gateway_fuel", arg(r, "locationId")).toMap().value(QString::fromLatin1(member));
             QCborMap reply;
             reply.insert(QString::fromLatin1(name), v.isUndefined() ? fallback : v);
             return SimReply::json(reply);

@@ -56,14 +56,14 @@ QImage itemPicture(const QString &name, bool transparent)
     p.setPen(QPen(base.darker(170), 3));
     p.setBrush(body);
     if (shape == 0)
-        p.drawRoundedRect(QRectF(60, 30, 120, 180), 14, 14);      // a box
+        p.drawRoundedRect(QRectF(60, 30, 120, 180), 14, 14); // a box
     else if (shape == 1)
-        p.drawEllipse(QRectF(45, 45, 150, 150));                   // a can from above
+        p.drawEllipse(QRectF(45, 45, 150, 150)); // a can from above
     else
-        p.drawRoundedRect(QRectF(85, 20, 70, 200), 30, 30);        // a bottle
+        p.drawRoundedRect(QRectF(85, 20, 70, 200), 30, 30); // a bottle
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    p.drawRoundedRect(QRectF(75, 100, 90, 40), 6, 6);               // the label
+    p.drawRoundedRect(QRectF(75, 100, 90, 40), 6, 6); // the label
     p.setBrush(base.darker(200));
     for (int i = 0; i < 6; ++i)
         p.drawRect(QRectF(84 + i * 12, 110, 6 + int(seed >> (i * 3)) % 4, 20));
@@ -133,12 +133,10 @@ SimReply route(const SimRequest &r, const QString &prefix, bool document)
 
 void install(SimServer &server)
 {
-    server.addRoute("GET", ItemsPrefix + '*', [](SimServer &, const SimRequest &r) {
-        return route(r, ItemsPrefix, false);
-    });
-    server.addRoute("GET", DocflowPrefix + '*', [](SimServer &, const SimRequest &r) {
-        return route(r, DocflowPrefix, true);
-    });
+    server.addRoute(
+        "GET", ItemsPrefix + '*', [](SimServer &, const SimRequest &r) { return route(r, ItemsPrefix, false); });
+    server.addRoute(
+        "GET", DocflowPrefix + '*', [](SimServer &, const SimRequest &r) { return route(r, DocflowPrefix, true); });
 }
 
 const bool registered = SimRoutes::add(install);

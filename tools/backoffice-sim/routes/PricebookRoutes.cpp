@@ -16,8 +16,8 @@ SimReply listOf(SimServer &s, const SimRequest &r, const QString &kind)
     const QString email = s.authorizedEmail(r);
     if (email.isEmpty())
         return SimReply::error(401, QStringLiteral("Unauthorized"));
-    const QCborArray all = s.data(QStringLiteral("pricebook")).toMap().value(kind).toMap()
-                               .value(accountOfEmail(s, email)).toArray();
+    const QCborArray all
+        = s.data(QStringLiteral("pricebook")).toMap().value(kind).toMap().value(accountOfEmail(s, email)).toArray();
     bool ok = false;
     const int limit = r.query.queryItemValue(QStringLiteral("limit")).toInt(&ok);
     QCborArray out;
@@ -113,9 +113,9 @@ void install(SimServer &server)
     server.addRoute("GET", QStringLiteral("/app.php/api/brenlo/items/*"), item);
     server.addRoute("GET", QStringLiteral("/upc/api/v1/upc/*"), upcLookup);
     server.addRoute("GET", QStringLiteral("/app.php/pricebook/import/departments/"),
-                    [](SimServer &s, const SimRequest &r) { return listOf(s, r, QStringLiteral("departments")); });
+        [](SimServer &s, const SimRequest &r) { return listOf(s, r, QStringLiteral("departments")); });
     server.addRoute("GET", QStringLiteral("/app.php/pricebook/import/categories/"),
-                    [](SimServer &s, const SimRequest &r) { return listOf(s, r, QStringLiteral("categories")); });
+        [](SimServer &s, const SimRequest &r) { return listOf(s, r, QStringLiteral("categories")); });
 }
 
 const bool registered = SimRoutes::add(install);

@@ -20,7 +20,7 @@ void setStatus(SimServer &server, const QString &shiftId, const QString &status)
 
 struct Post
 {
-    QString path;     // "accept", "reject" or "undo"
+    QString path; // "accept", "reject" or "undo"
     QString location;
     QCborMap body;
     QString newStatus;

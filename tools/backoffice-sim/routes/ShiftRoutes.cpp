@@ -32,9 +32,9 @@ Book &bookOf(SimServer &s)
     static QHash<SimServer *, QMetaObject::Connection> gone;
     if (!gone.contains(&s))
         gone.insert(&s, QObject::connect(&s, &QObject::destroyed, [p = &s] {
-                        books.remove(p);
-                        gone.remove(p);
-                    }));
+            books.remove(p);
+            gone.remove(p);
+        }));
     return books[&s];
 }
 
@@ -82,7 +82,8 @@ SimReply list(SimServer &s, const SimRequest &r)
         }
         QCborMap shift = v.toMap();
         const QString id = shift.value(QStringLiteral("id")).toString();
-        shift.insert(QStringLiteral("status"), ShiftBook::status(s, id, shift.value(QStringLiteral("status")).toString()));
+        shift.insert(
+            QStringLiteral("status"), ShiftBook::status(s, id, shift.value(QStringLiteral("status")).toString()));
         out.append(shift);
     }
     return SimReply::envelope(out);
@@ -159,8 +160,8 @@ SimReply decide(SimServer &s, const SimRequest &r, const QString &action)
         return refuse(400, QStringLiteral("The shift is pending; there is nothing to undo"));
 
     const QString next = action == QLatin1String("accept") ? QStringLiteral("1")
-                         : action == QLatin1String("reject") ? QStringLiteral("3")
-                                                             : QStringLiteral("0");
+        : action == QLatin1String("reject")                ? QStringLiteral("3")
+                                                           : QStringLiteral("0");
     ShiftBook::setStatus(s, id, next);
     bookOf(s).posts.append({action, location, body, next});
     QCborMap data;
@@ -174,7 +175,8 @@ void install(SimServer &server)
     server.addRoute("GET", Base + QStringLiteral("list/*"), list);
     for (const char *action : {"accept", "reject", "undo"}) {
         const QString a = QString::fromLatin1(action);
-        server.addRoute("POST", Base + a + QStringLiteral("/*"), [a](SimServer &s, const SimRequest &r) { return decide(s, r, a); });
+        server.addRoute("POST", Base + a + QStringLiteral("/*"),
+            [a](SimServer &s, const SimRequest &r) { return decide(s, r, a); });
     }
 }
 

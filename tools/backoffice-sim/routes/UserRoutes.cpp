@@ -70,7 +70,7 @@ SimReply context(SimServer &s, const SimRequest &r)
     d.insert(QStringLiteral("stations"), stations);
     d.insert(QStringLiteral("products"), c.value(QStringLiteral("products")));
     const QCborMap acc = accountRecord(s, account);
-    d.insert(QStringLiteral("accounts"), acc.isEmpty() ? QCborArray() : QCborArray{acc});
+    d.insert(QStringLiteral("accounts"), acc.isEmpty() ? QCborArray() : QCborArray {acc});
     d.insert(QStringLiteral("companies"), c.value(QStringLiteral("companies")));
     d.insert(QStringLiteral("divisions"), c.value(QStringLiteral("divisions")));
     d.insert(QStringLiteral("user"), c.value(QStringLiteral("user")));
@@ -112,8 +112,13 @@ QCborArray generatedLocations(SimServer &server, const QString &account)
     const QCborMap users = server.data(QStringLiteral("users")).toMap();
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         if (accountOfEmail(server, it.key().toString()) == account)
-            count = std::max<int>(count, int(it.value().toMap().value(QStringLiteral("context")).toMap()
-                                                 .value(QStringLiteral("generate")).toInteger()));
+            count = std::max<int>(count,
+                int(it.value()
+                        .toMap()
+                        .value(QStringLiteral("context"))
+                        .toMap()
+                        .value(QStringLiteral("generate"))
+                        .toInteger()));
     static QHash<QString, QCborArray> made;
     if (count <= 0)
         return {};
@@ -129,7 +134,7 @@ QCborArray generatedLocations(SimServer &server, const QString &account)
         l.insert(QStringLiteral("company_id"), 61 + i % 2);
         l.insert(QStringLiteral("division_id"), 71 + i % 3);
         l.insert(QStringLiteral("description"),
-                 QStringLiteral("Broadway #%1 - %2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(QLatin1String(streets[i % 7])));
+            QStringLiteral("Broadway #%1 - %2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(QLatin1String(streets[i % 7])));
         l.insert(QStringLiteral("salesDate"), QStringLiteral("2026-12-26"));
         QCborMap store;
         store.insert(QStringLiteral("current"), QStringLiteral("$%1").arg(1000 + (i * 37) % 9000));
@@ -139,7 +144,7 @@ QCborArray generatedLocations(SimServer &server, const QString &account)
         QCborMap tag;
         tag.insert(QStringLiteral("id"), i % 2 ? QStringLiteral("63") : QStringLiteral("62"));
         tag.insert(QStringLiteral("value"), i % 2 ? QStringLiteral("West") : QStringLiteral("East"));
-        QCborArray tags{tag};
+        QCborArray tags {tag};
         if (i % 5 == 0) {
             QCborMap travel;
             travel.insert(QStringLiteral("id"), QStringLiteral("65"));

@@ -32,7 +32,8 @@ ShiftConfirmationPopUp::ShiftConfirmationPopUp(QQuickItem *parent)
 
 QStringList ShiftConfirmationPopUp::allShiftNumbers()
 {
-    return {Auto, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    return {
+        Auto, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
 }
 
 void ShiftConfirmationPopUp::setShift(ShiftVO *shift)
@@ -172,10 +173,13 @@ void ShiftConfirmationPopUp::pressDateField()
     const QDateTime start = m_shift ? DateUtils::parseDateTimeString(m_shift->dateFrom()) : QDateTime();
     if (platform::IDialogs *d = dialogs()) {
         QPointer<ShiftConfirmationPopUp> self(this);
-        d->pickDate(start.isValid() ? QDateTime(start.date(), QTime(0, 0)) : start, [self](const QDateTime &date) {
-            if (self && date.isValid())
-                self->setSelectedDate(shortDate(date));
-        }, {QStringLiteral("Select Date"), QStringLiteral("Accept"), QStringLiteral("Cancel"), QStringLiteral("Today")});
+        d->pickDate(start.isValid() ? QDateTime(start.date(), QTime(0, 0)) : start,
+            [self](const QDateTime &date) {
+                if (self && date.isValid())
+                    self->setSelectedDate(shortDate(date));
+            },
+            {QStringLiteral("Select Date"), QStringLiteral("Accept"), QStringLiteral("Cancel"),
+                QStringLiteral("Today")});
         return;
     }
     if (!m_picker)
@@ -201,8 +205,8 @@ void ShiftConfirmationPopUp::pressConfirm()
 {
     if (!confirmEnabled())
         return;
-    const ShiftConfirmationPopUpEvent event(m_action, m_selectedShift, m_selectedDate,
-                                            m_commentCreated ? QVariant(m_commentText) : QVariant());
+    const ShiftConfirmationPopUpEvent event(
+        m_action, m_selectedShift, m_selectedDate, m_commentCreated ? QVariant(m_commentText) : QVariant());
     emit confirm(event);
     close(true);
 }
@@ -218,7 +222,7 @@ QPointF ShiftConfirmationPopUp::placeIn(QQuickItem *overlay, const QSizeF &size)
     if (area.isNull() && overlay)
         area = QRectF(0, 0, overlay->width(), overlay->height());
     return keepInside({area.center().x() - size.width() / 2, area.center().y() - size.height() / 2}, size,
-                      overlay ? overlay->size() : size);
+        overlay ? overlay->size() : size);
 }
 
 } // namespace ledgerwick

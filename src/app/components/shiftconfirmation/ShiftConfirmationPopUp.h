@@ -14,7 +14,6 @@ class IDialogs;
 
 namespace ledgerwick {
 
-
 /**
  * The modal dialog in which the shift report card has an accept, a reject or an undo confirmed.
  * It sends nothing itself: Confirm raises `confirm` with the choice and closes, Cancel closes.
@@ -40,7 +39,8 @@ class ShiftConfirmationPopUp : public PopUpContainer
     Q_PROPERTY(QString confirmLabel READ confirmLabel NOTIFY actionChanged)
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY confirmEnabledChanged)
     /** The in-app date picker, for a device without the dialog service. */
-    Q_PROPERTY(ledgerwick::DateTimePickerPopUp *dateTimePicker READ dateTimePicker WRITE setDateTimePicker NOTIFY dateTimePickerChanged)
+    Q_PROPERTY(ledgerwick::DateTimePickerPopUp *dateTimePicker READ dateTimePicker WRITE setDateTimePicker NOTIFY
+            dateTimePickerChanged)
 public:
     explicit ShiftConfirmationPopUp(QQuickItem *parent = nullptr);
 
@@ -67,7 +67,11 @@ public:
     /** Every number the spinner may offer, "Auto" first. */
     static QStringList allShiftNumbers();
     /** The dialog service to ask for dates; unset, the engine's context gives it (none: the in-app picker). */
-    void setDialogs(platform::IDialogs *dialogs) { m_dialogs = dialogs; m_dialogsSet = true; }
+    void setDialogs(platform::IDialogs *dialogs)
+    {
+        m_dialogs = dialogs;
+        m_dialogsSet = true;
+    }
 
     Q_INVOKABLE void pressShiftField();
     /** The spinner's caret stands on this row of the offered numbers. */

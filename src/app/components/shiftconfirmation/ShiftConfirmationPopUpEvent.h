@@ -22,9 +22,11 @@ public:
 
     ShiftConfirmationPopUpEvent() = default;
     ShiftConfirmationPopUpEvent(QString action, QString shift, QString shiftDate, QVariant comment)
-        : action(std::move(action)), shift(std::move(shift)), shiftDate(std::move(shiftDate)), comment(std::move(comment))
-    {
-    }
+        : action(std::move(action)),
+          shift(std::move(shift)),
+          shiftDate(std::move(shiftDate)),
+          comment(std::move(comment))
+    { }
 
     QString action;
     QString shift;

@@ -6,8 +6,7 @@ namespace ledgerwick {
 
 SpinnerListItemRenderer::SpinnerListItemRenderer(QQuickItem *parent)
     : QQuickItem(parent), m_dpi(brenlo::Density::instance()->runtimeDPI())
-{
-}
+{ }
 
 void SpinnerListItemRenderer::setLabel(const QString &label)
 {

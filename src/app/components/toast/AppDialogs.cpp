@@ -7,7 +7,8 @@
 
 namespace ledgerwick {
 
-AppDialogs::AppDialogs(QObject *parent) : QObject(parent) {}
+AppDialogs::AppDialogs(QObject *parent) : QObject(parent)
+{ }
 
 AppDialogs::~AppDialogs()
 {
@@ -40,14 +41,17 @@ void AppDialogs::showNext()
     m_visible = true;
     emit toastChanged();
     const int ms = m_current.duration == Duration::Long ? LongMs : ShortMs;
-    m_timer = platform::FrameTicker::instance().callAfterSeconds(ms / 1000.0, [this] {
-        m_timer = 0;
-        showNext();
-    }, this);
+    m_timer = platform::FrameTicker::instance().callAfterSeconds(
+        ms / 1000.0,
+        [this] {
+            m_timer = 0;
+            showNext();
+        },
+        this);
 }
 
-void AppDialogs::alert(const QString &title, const QString &message, const QStringList &buttons,
-                       std::function<void(int)> done)
+void AppDialogs::alert(
+    const QString &title, const QString &message, const QStringList &buttons, std::function<void(int)> done)
 {
     const int id = m_nextId++;
     m_pendingChoices.insert(id, std::move(done));
@@ -61,7 +65,8 @@ void AppDialogs::options(const QString &title, const QStringList &options, std::
     emit optionsRequested(id, title, options);
 }
 
-void AppDialogs::pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog)
+void AppDialogs::pickDate(
+    const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog)
 {
     const int id = m_nextId++;
     m_pendingDates.insert(id, std::move(done));

@@ -37,10 +37,11 @@ public:
 
     void toast(const QString &text, Duration duration = Duration::Short, const QColor &color = {}) override;
     void alert(const QString &title, const QString &message, const QStringList &buttons,
-               std::function<void(int)> done = {}) override;
+        std::function<void(int)> done = {}) override;
     void options(const QString &title, const QStringList &options, std::function<void(int)> done) override;
     using platform::IDialogs::pickDate;
-    void pickDate(const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override;
+    void pickDate(
+        const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override;
 
     QString toastText() const { return m_current.text; }
     bool toastVisible() const { return m_visible; }

@@ -16,7 +16,7 @@ class AccountUrlVO : public QObject
     Q_PROPERTY(QString vesk_url MEMBER m_vesk_url NOTIFY changed)
     Q_PROPERTY(QString account_url MEMBER m_account_url NOTIFY changed)
 public:
-    Q_INVOKABLE explicit AccountUrlVO(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit AccountUrlVO(QObject *parent = nullptr) : QObject(parent) { }
     QString account_url() const { return m_account_url; }
 
 signals:

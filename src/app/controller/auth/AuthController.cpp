@@ -35,7 +35,11 @@ const QString Bearer = brenlo::RequestAuthType::BEARER;
 } // namespace
 
 AuthController::AuthController(platform::Settings *settings, Model *model, ServiceConfig *config, QObject *parent)
-    : QObject(parent), m_settings(settings), m_model(model), m_config(config), m_authData(AuthData::load(this)),
+    : QObject(parent),
+      m_settings(settings),
+      m_model(model),
+      m_config(config),
+      m_authData(AuthData::load(this)),
       m_authStatus(AuthStatus::UNKNOWN)
 {
     if (settings)
@@ -85,7 +89,8 @@ void AuthController::setBus(platform::MessageBus *bus)
     m_busSubscription = 0;
     m_bus = bus;
     if (bus)
-        m_busSubscription = bus->subscribe<AuthErrorMessage>(this, [this](const AuthErrorMessage &) { onServiceAuthError(); });
+        m_busSubscription
+            = bus->subscribe<AuthErrorMessage>(this, [this](const AuthErrorMessage &) { onServiceAuthError(); });
 }
 
 void AuthController::setNetwork(QNetworkAccessManager *network)
@@ -158,7 +163,7 @@ void AuthController::requestToken()
     form.insert(QStringLiteral("grant_type"), QStringLiteral("password"));
     form.insert(QStringLiteral("client_id"), QString::fromLatin1(ClientId));
     form.insert(QStringLiteral("client_secret"),
-                m_settings ? m_settings->text(QString::fromLatin1(platform::Settings::ClientSecret)) : QString());
+        m_settings ? m_settings->text(QString::fromLatin1(platform::Settings::ClientSecret)) : QString());
     form.insert(QStringLiteral("username"), email);
     form.insert(QStringLiteral("password"), password);
 
@@ -225,8 +230,8 @@ void AuthController::requestEndpoint()
             if (!d->token() || d->token()->access_token() != accessToken)
                 return; // a newer sign-in or token took over
             const QCborValue answer = r->result();
-            std::unique_ptr<AccountUrlVO> vo(answer.isMap() ? brenlo::ObjectMapper::map<AccountUrlVO>(answer, false)
-                                                            : nullptr);
+            std::unique_ptr<AccountUrlVO> vo(
+                answer.isMap() ? brenlo::ObjectMapper::map<AccountUrlVO>(answer, false) : nullptr);
             const QString accountUrl = vo ? vo->account_url() : QString();
             if (accountUrl.isEmpty()) {
                 self->setStatus(AuthStatus::INVALID);

@@ -73,7 +73,8 @@ public:
     void setNetwork(QNetworkAccessManager *network);
 
     /** Starts a sign-in with these credentials; `email` and `password` come trimmed from the login screen. */
-    Q_INVOKABLE void authorizeByEmail(const QString &email, const QString &password, const QString &account = QString());
+    Q_INVOKABLE void authorizeByEmail(
+        const QString &email, const QString &password, const QString &account = QString());
     /** Runs the next stage, or hands the token off when nothing is missing. */
     void authorize() override;
     /** A back-office call was answered with 401: fetch a new token with the stored credentials. */

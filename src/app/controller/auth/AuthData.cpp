@@ -27,7 +27,8 @@ QString textOf(const QCborValue &v)
 
 } // namespace
 
-AuthData::AuthData(QObject *parent) : QObject(parent) {}
+AuthData::AuthData(QObject *parent) : QObject(parent)
+{ }
 
 #define LW_SETTER(Name, member, signal)                                                                                \
     void AuthData::Name(const QString &v)                                                                              \
@@ -73,7 +74,8 @@ QString AuthData::getUserId() const
 
 QString AuthData::filePath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QString::fromLatin1(FileName));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QString::fromLatin1(FileName));
 }
 
 AuthData *AuthData::load(QObject *parent)

@@ -21,7 +21,7 @@ class AuthToken : public QObject
     Q_PROPERTY(QString id_token MEMBER m_id_token NOTIFY changed)
     Q_PROPERTY(QString session_state MEMBER m_session_state NOTIFY changed)
 public:
-    Q_INVOKABLE explicit AuthToken(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit AuthToken(QObject *parent = nullptr) : QObject(parent) { }
 
     QString access_token() const { return m_access_token; }
     void setAccess_token(const QString &v)

@@ -24,7 +24,8 @@ QString countText(const QCborValue &v)
 
 } // namespace
 
-DocflowCalendarModel::DocflowCalendarModel(QObject *parent) : QAbstractListModel(parent) {}
+DocflowCalendarModel::DocflowCalendarModel(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 QDateTime DocflowCalendarModel::readDay(const QCborValue &value)
 {
@@ -113,8 +114,8 @@ QVariant DocflowCalendarModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> DocflowCalendarModel::roleNames() const
 {
-    return {{DateRole, "date"},           {OpenCountRole, "openCount"},   {BadCountRole, "badCount"},
-            {CompletedCountRole, "completedCount"}, {WeekNumberRole, "weekNumber"}, {EntryRole, "entry"}};
+    return {{DateRole, "date"}, {OpenCountRole, "openCount"}, {BadCountRole, "badCount"},
+        {CompletedCountRole, "completedCount"}, {WeekNumberRole, "weekNumber"}, {EntryRole, "entry"}};
 }
 
 } // namespace ledgerwick

@@ -33,7 +33,14 @@ class DocflowCalendarModel : public QAbstractListModel
     QML_UNCREATABLE("made by the document-flow list")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { DateRole = Qt::UserRole + 1, OpenCountRole, BadCountRole, CompletedCountRole, WeekNumberRole, EntryRole };
+    enum Role {
+        DateRole = Qt::UserRole + 1,
+        OpenCountRole,
+        BadCountRole,
+        CompletedCountRole,
+        WeekNumberRole,
+        EntryRole
+    };
 
     explicit DocflowCalendarModel(QObject *parent = nullptr);
 

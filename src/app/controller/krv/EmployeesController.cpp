@@ -29,10 +29,8 @@ QString idText(const QCborValue &v)
 
 } // namespace
 
-EmployeesController::EmployeesController(Model *model, brenlo::IService *service, AuthController *auth,
-                                         QObject *parent)
-    : QObject(parent), m_model(model), m_service(service), m_auth(auth),
-      m_employees(new platform::ListCollection(this))
+EmployeesController::EmployeesController(Model *model, brenlo::IService *service, AuthController *auth, QObject *parent)
+    : QObject(parent), m_model(model), m_service(service), m_auth(auth), m_employees(new platform::ListCollection(this))
 {
     if (m_auth)
         connect(m_auth, &AuthController::authStatusChange, this, &EmployeesController::authStatusChanged);
@@ -89,8 +87,9 @@ void EmployeesController::filter()
     }
     if (location)
         std::stable_sort(rows.begin(), rows.end(), [](const QCborMap &a, const QCborMap &b) {
-            return QString::compare(a.value(QStringLiteral("name")).toString(), b.value(QStringLiteral("name")).toString())
-                   < 0;
+            return QString::compare(
+                       a.value(QStringLiteral("name")).toString(), b.value(QStringLiteral("name")).toString())
+                < 0;
         });
     QVariantList items;
     items.reserve(rows.size());

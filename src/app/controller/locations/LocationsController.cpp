@@ -34,7 +34,7 @@ QString file(const char *name)
 bool emptyReply(const QCborValue &v)
 {
     return v.isNull() || v.isUndefined() || (v.isString() && v.toString().isEmpty())
-           || (v.isArray() && v.toArray().isEmpty());
+        || (v.isArray() && v.toArray().isEmpty());
 }
 
 QString keyText(const QCborValue &v)
@@ -64,9 +64,13 @@ QVariantMap toVariant(const QHash<QString, QCborMap> &index)
 
 } // namespace
 
-LocationsController::LocationsController(Model *model, brenlo::IService *service, UserProfileController *profile,
-                                         platform::MessageBus *bus, QObject *parent)
-    : QObject(parent), m_model(model), m_service(service), m_profile(profile), m_bus(bus),
+LocationsController::LocationsController(
+    Model *model, brenlo::IService *service, UserProfileController *profile, platform::MessageBus *bus, QObject *parent)
+    : QObject(parent),
+      m_model(model),
+      m_service(service),
+      m_profile(profile),
+      m_bus(bus),
       m_locations(new platform::ListCollection(this))
 {
     // The selection is remembered with the list, so it is never paired with another user's files.
@@ -83,9 +87,18 @@ LocationsController *LocationsController::create(QQmlEngine *engine, QJSEngine *
     return platform::Context::qmlSingleton<LocationsController>(engine);
 }
 
-QVariantMap LocationsController::accounts() const { return toVariant(m_accounts); }
-QVariantMap LocationsController::companies() const { return toVariant(m_companies); }
-QVariantMap LocationsController::divisions() const { return toVariant(m_divisions); }
+QVariantMap LocationsController::accounts() const
+{
+    return toVariant(m_accounts);
+}
+QVariantMap LocationsController::companies() const
+{
+    return toVariant(m_companies);
+}
+QVariantMap LocationsController::divisions() const
+{
+    return toVariant(m_divisions);
+}
 
 QString LocationsController::userId() const
 {
@@ -143,7 +156,8 @@ void LocationsController::restoreCache()
                 if (vo.isMap())
                     m->setLocationVO(brenlo::ObjectMapper::map<LocationVO>(vo, false, m));
                 // A summary under way when the file was written never finished: it loads again.
-                const int status = int(e.value(QStringLiteral("status")).toMap().value(QStringLiteral("status")).toInteger());
+                const int status
+                    = int(e.value(QStringLiteral("status")).toMap().value(QStringLiteral("status")).toInteger());
                 m->status()->setStatus(status == DataStatus::LOADING ? DataStatus::DIRTY : status);
                 restored.append(QVariant::fromValue<QObject *>(m));
             }
@@ -262,7 +276,8 @@ void LocationsController::applyContext(const QCborValue &data)
         user->setName(u.value(QStringLiteral("name")).toString());
         user->setLast_name(u.value(QStringLiteral("last_name")).toString());
         const QCborArray accounts = reply.value(QStringLiteral("accounts")).toArray();
-        user->setAccount_id(accounts.isEmpty() ? QString() : keyText(accounts.first().toMap().value(QStringLiteral("screen_id"))));
+        user->setAccount_id(
+            accounts.isEmpty() ? QString() : keyText(accounts.first().toMap().value(QStringLiteral("screen_id"))));
     }
     emit loaded(1, QStringLiteral("locationsController"));
     startChain();
@@ -270,13 +285,13 @@ void LocationsController::applyContext(const QCborValue &data)
 
 QString LocationsController::accountInfo(const LocationVO *vo) const
 {
-    QStringList parts{vo->id()};
+    QStringList parts {vo->id()};
     auto name = [](const QHash<QString, QCborMap> &index, int id) {
         auto it = index.constFind(QString::number(id));
         return it == index.cend() ? QString() : it->value(QStringLiteral("name")).toString();
     };
-    for (const QString &n : {name(m_accounts, vo->account_id()), name(m_companies, vo->company_id()),
-                             name(m_divisions, vo->division_id())})
+    for (const QString &n :
+        {name(m_accounts, vo->account_id()), name(m_companies, vo->company_id()), name(m_divisions, vo->division_id())})
         if (!n.isEmpty())
             parts.append(n);
     return parts.join(QStringLiteral(" | "));
@@ -361,8 +376,8 @@ void LocationsController::startChain()
     }
     if (next) {
         m_chainTarget = next;
-        m_chainConnection = connect(next->status(), &DataStatus::ready, this, [this] { startChain(); },
-                                    Qt::SingleShotConnection);
+        m_chainConnection = connect(
+            next->status(), &DataStatus::ready, this, [this] { startChain(); }, Qt::SingleShotConnection);
         loadLocation(next);
     } else {
         setIsEmpty(m_locations->length() == 0);
@@ -451,17 +466,18 @@ void LocationsController::writeCache()
     for (LocationModel *m : m_locations->objects<LocationModel>()) {
         auto it = m_recordJson.find(m);
         if (it == m_recordJson.end())
-            it = m_recordJson.insert(m, brenlo::Json::stringify(brenlo::Json::fromVariant(QVariant::fromValue<QObject *>(m->locationVO()))));
+            it = m_recordJson.insert(
+                m, brenlo::Json::stringify(brenlo::Json::fromVariant(QVariant::fromValue<QObject *>(m->locationVO()))));
         if (list.size() > 1)
             list += ',';
-        list += "{\"id\":" + brenlo::Json::stringify(QCborValue(m->id())) + ",\"accountInfo\":"
-                + brenlo::Json::stringify(QCborValue(m->accountInfo())) + ",\"locationVO\":" + *it
-                + ",\"status\":{\"status\":" + QByteArray::number(m->status()->status()) + "}}";
+        list += "{\"id\":" + brenlo::Json::stringify(QCborValue(m->id()))
+            + ",\"accountInfo\":" + brenlo::Json::stringify(QCborValue(m->accountInfo())) + ",\"locationVO\":" + *it
+            + ",\"status\":{\"status\":" + QByteArray::number(m->status()->status()) + "}}";
     }
     list += ']';
     brenlo::FS::writeBytes(file(ListFile), list);
-    brenlo::FS::writeBytes(file(RefreshDateFile),
-                           QByteArray::number(m_refreshed.isValid() ? m_refreshed.toMSecsSinceEpoch() : 0));
+    brenlo::FS::writeBytes(
+        file(RefreshDateFile), QByteArray::number(m_refreshed.isValid() ? m_refreshed.toMSecsSinceEpoch() : 0));
     brenlo::FS::writeString(file(SelectedFile), m_rememberedId);
     brenlo::FS::writeString(file(UserIdFile), user);
 }

@@ -22,7 +22,7 @@ class IService;
 namespace platform {
 class ListCollection;
 class MessageBus;
-}
+} // namespace platform
 
 namespace ledgerwick {
 
@@ -59,7 +59,7 @@ public:
     static constexpr auto Group = "locationsList";
 
     LocationsController(Model *model, brenlo::IService *service, UserProfileController *profile,
-                        platform::MessageBus *bus, QObject *parent = nullptr);
+        platform::MessageBus *bus, QObject *parent = nullptr);
     static LocationsController *create(QQmlEngine *, QJSEngine *);
 
     platform::ListCollection *locations() const { return m_locations; }

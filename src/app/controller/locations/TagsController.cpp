@@ -67,8 +67,12 @@ QCborValue readOwn(const QString &file, const QString &userId, const QString &me
 } // namespace
 
 TagsController::TagsController(brenlo::IService *service, UserProfileController *profile, QObject *parent)
-    : QObject(parent), m_service(service), m_profile(profile), m_tags(new platform::ListCollection(this)),
-      m_noTags(new TagModel(this)), m_selected(m_noTags)
+    : QObject(parent),
+      m_service(service),
+      m_profile(profile),
+      m_tags(new platform::ListCollection(this)),
+      m_noTags(new TagModel(this)),
+      m_selected(m_noTags)
 {
     m_tags->addItem(QVariant::fromValue<QObject *>(m_noTags));
 }
@@ -126,7 +130,7 @@ void TagsController::restore()
     if (m_selected && !m_selected->tagVO())
         m_selected = m_noTags;
     emit selectedChange();
-    QVariantList roots{QVariant::fromValue<QObject *>(m_noTags)};
+    QVariantList roots {QVariant::fromValue<QObject *>(m_noTags)};
     for (const QCborValue &v : readOwn(cacheFile(TreeFile), userId, QStringLiteral("tags")).toArray()) {
         TagModel *t = nodeFromCbor(v, tree);
         if (t->tagVO())
@@ -149,7 +153,7 @@ void TagsController::buildTree(const QCborValue &records)
         return m;
     };
     const QString selectedId = m_selected ? m_selected->tagId() : QString();
-    QVariantList roots{QVariant::fromValue<QObject *>(m_noTags)};
+    QVariantList roots {QVariant::fromValue<QObject *>(m_noTags)};
     TagModel *newSelected = nullptr;
     // A reply that is no array holds no tags.
     for (const QCborValue &record : records.toArray()) {

@@ -11,11 +11,15 @@ namespace ledgerwick {
 struct PermissionData
 {
     PermissionData(QStringView id, QStringView tagid, QStringView tagname, QStringView name, QStringView desc,
-                   QStringView path, QStringView type)
-        : id(id.toString()), tagid(tagid.toString()), tagname(tagname.toString()), name(name.toString()),
-          desc(desc.toString()), path(path.toString()), type(type.toString())
-    {
-    }
+        QStringView path, QStringView type)
+        : id(id.toString()),
+          tagid(tagid.toString()),
+          tagname(tagname.toString()),
+          name(name.toString()),
+          desc(desc.toString()),
+          path(path.toString()),
+          type(type.toString())
+    { }
     const QString id, tagid, tagname, name, desc, path, type;
 };
 
@@ -53,7 +57,7 @@ public:
     const QString &type() const { return m_data.type; }
 
 protected:
-    IPermissionModel(const PermissionData &data, QObject *parent) : QObject(parent), m_data(data) {}
+    IPermissionModel(const PermissionData &data, QObject *parent) : QObject(parent), m_data(data) { }
 
 private:
     const PermissionData &m_data;

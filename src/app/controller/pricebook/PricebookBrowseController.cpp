@@ -7,7 +7,8 @@
 
 namespace ledgerwick {
 
-PricebookBrowseController::PricebookBrowseController(QObject *parent) : QObject(parent) {}
+PricebookBrowseController::PricebookBrowseController(QObject *parent) : QObject(parent)
+{ }
 
 PricebookBrowseController::~PricebookBrowseController() = default;
 
@@ -36,7 +37,7 @@ bool PricebookBrowseController::isEmptyValue(const QVariant &value)
 
 void PricebookBrowseController::savePreviousState()
 {
-    m_previous = Level{m_data, m_context, m_status, m_selectionResult};
+    m_previous = Level {m_data, m_context, m_status, m_selectionResult};
 }
 
 void PricebookBrowseController::browse(const QVariant &data)
@@ -49,7 +50,8 @@ void PricebookBrowseController::browse(const QVariant &data)
     emit change();
 }
 
-QSharedPointer<brenlo::AsyncValue> PricebookBrowseController::provideSelection(const QVariant &data, const QVariant &context)
+QSharedPointer<brenlo::AsyncValue> PricebookBrowseController::provideSelection(
+    const QVariant &data, const QVariant &context)
 {
     savePreviousState();
     m_status = PROVIDING_SELECTION;

@@ -36,10 +36,8 @@ QString couldNotLoad()
 
 } // namespace
 
-UserProfileController::UserProfileController(QObject *parent)
-    : QObject(parent), m_currentUser(new UserProfile(this))
-{
-}
+UserProfileController::UserProfileController(QObject *parent) : QObject(parent), m_currentUser(new UserProfile(this))
+{ }
 
 UserProfileController *UserProfileController::create(QQmlEngine *engine, QJSEngine *)
 {

@@ -18,7 +18,7 @@ class IService;
 namespace platform {
 class IDialogs;
 class MessageBus;
-}
+} // namespace platform
 
 namespace ledgerwick {
 

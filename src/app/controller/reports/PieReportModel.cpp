@@ -24,14 +24,24 @@ QString percent1(double v)
 
 } // namespace
 
-PieReportModel::PieReportModel(Kind kind, QObject *parent) : QObject(parent), m_kind(kind) {}
+PieReportModel::PieReportModel(Kind kind, QObject *parent) : QObject(parent), m_kind(kind)
+{ }
 
 QColor PieReportModel::paletteColor(int index)
 {
     static const std::array<QColor, 12> colours = {
-        QColor(0x20, 0x3d, 0xab), QColor(0xff, 0x79, 0x00), QColor(0x12, 0x8f, 0x14), QColor(0x6a, 0x8c, 0xd9),
-        QColor(0x84, 0x1b, 0x91), QColor(0x00, 0x7b, 0xb9), QColor(0xec, 0xb7, 0x00), QColor(0x15, 0xb1, 0xa8),
-        QColor(0xa6, 0x37, 0x00), QColor(0x7e, 0xc6, 0x00), QColor(0x5d, 0x5c, 0x5c), QColor(0xe0, 0x5a, 0x9b),
+        QColor(0x20, 0x3d, 0xab),
+        QColor(0xff, 0x79, 0x00),
+        QColor(0x12, 0x8f, 0x14),
+        QColor(0x6a, 0x8c, 0xd9),
+        QColor(0x84, 0x1b, 0x91),
+        QColor(0x00, 0x7b, 0xb9),
+        QColor(0xec, 0xb7, 0x00),
+        QColor(0x15, 0xb1, 0xa8),
+        QColor(0xa6, 0x37, 0x00),
+        QColor(0x7e, 0xc6, 0x00),
+        QColor(0x5d, 0x5c, 0x5c),
+        QColor(0xe0, 0x5a, 0x9b),
     };
     return colours[size_t(std::max(index, 0)) % colours.size()];
 }
@@ -39,7 +49,8 @@ QColor PieReportModel::paletteColor(int index)
 void PieReportModel::setWedges(QList<Wedge> wedges)
 {
     if (m_sort)
-        std::stable_sort(wedges.begin(), wedges.end(), [](const Wedge &a, const Wedge &b) { return a.amount > b.amount; });
+        std::stable_sort(
+            wedges.begin(), wedges.end(), [](const Wedge &a, const Wedge &b) { return a.amount > b.amount; });
     m_wedges = std::move(wedges);
     m_total = 0;
     for (const Wedge &w : std::as_const(m_wedges))
@@ -68,8 +79,7 @@ QColor PieReportModel::color(int index) const
         return paletteColor(index);
     // Losses in reds and browns, so no loss shares a colour with a profit in the one legend.
     static const std::array<QColor, 6> reds = {QColor(0xbb, 0x26, 0x26), QColor(0xe5, 0x73, 0x73),
-                                               QColor(0x8b, 0x1a, 0x1a), QColor(0xf4, 0xa2, 0x8c),
-                                               QColor(0x61, 0x00, 0x00), QColor(0xd8, 0x4a, 0x2b)};
+        QColor(0x8b, 0x1a, 0x1a), QColor(0xf4, 0xa2, 0x8c), QColor(0x61, 0x00, 0x00), QColor(0xd8, 0x4a, 0x2b)};
     return reds[size_t(std::max(index, 0)) % reds.size()];
 }
 
@@ -141,7 +151,7 @@ QVariantList PieReportModel::slices() const
     out.reserve(m_wedges.size());
     for (int i = 0; i < m_wedges.size(); ++i) {
         const double a = m_wedges.at(i).amount;
-        out.append(QVariantMap{
+        out.append(QVariantMap {
             {QStringLiteral("name"), m_wedges.at(i).name},
             {QStringLiteral("value"), std::isfinite(a) && a > 0 ? a : 0.0},
             {QStringLiteral("color"), color(i)},

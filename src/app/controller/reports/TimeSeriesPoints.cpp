@@ -103,8 +103,8 @@ QList<double> monthSums(const QList<QDateTime> &dates, const QList<double> &valu
     return sums;
 }
 
-QList<FuelProduct> fuelProducts(const QList<FuelSalesVO *> &records, bool byMonth, QObject *monthParent,
-                                QList<QDateTime> *months)
+QList<FuelProduct> fuelProducts(
+    const QList<FuelSalesVO *> &records, bool byMonth, QObject *monthParent, QList<QDateTime> *months)
 {
     QList<FuelProduct> products;
     QHash<QString, qsizetype> index;
@@ -116,7 +116,7 @@ QList<FuelProduct> fuelProducts(const QList<FuelSalesVO *> &records, bool byMont
         auto it = index.constFind(r->fuelproductid());
         if (it == index.cend()) {
             it = index.insert(r->fuelproductid(), products.size());
-            products.append(FuelProduct{r->fuelproductid(), r->name(), {}, {}});
+            products.append(FuelProduct {r->fuelproductid(), r->name(), {}, {}});
         }
         if (r->value() == 0)
             r->setValue(drawnValue(0));
@@ -151,7 +151,8 @@ QList<FuelProduct> fuelProducts(const QList<FuelSalesVO *> &records, bool byMont
     return products;
 }
 
-QList<FuelKPIDetailsVO *> profitMonths(const QList<FuelKPIDetailsVO *> &records, QObject *parent, QList<QDateTime> *months)
+QList<FuelKPIDetailsVO *> profitMonths(
+    const QList<FuelKPIDetailsVO *> &records, QObject *parent, QList<QDateTime> *months)
 {
     QList<QDateTime> d;
     QList<double> v;

@@ -50,15 +50,15 @@ struct FuelProduct
  * record per month start of the report (parented to `monthParent`) holding its month's sum.
  * `months` receives the report's month starts in the order first met.
  */
-QList<FuelProduct> fuelProducts(const QList<FuelSalesVO *> &records, bool byMonth, QObject *monthParent,
-                                QList<QDateTime> *months = nullptr);
+QList<FuelProduct> fuelProducts(
+    const QList<FuelSalesVO *> &records, bool byMonth, QObject *monthParent, QList<QDateTime> *months = nullptr);
 
 /**
  * The fuel profit by month: one new record per month start of the records, in the order first
  * met, with `dateTime` the month start and `profit` the sum of its month's profits.
  */
-QList<FuelKPIDetailsVO *> profitMonths(const QList<FuelKPIDetailsVO *> &records, QObject *parent,
-                                       QList<QDateTime> *months = nullptr);
+QList<FuelKPIDetailsVO *> profitMonths(
+    const QList<FuelKPIDetailsVO *> &records, QObject *parent, QList<QDateTime> *months = nullptr);
 
 } // namespace timeseries
 } // namespace ledgerwick

@@ -12,14 +12,14 @@ namespace {
 
 const QString Auto = QStringLiteral("Auto");
 
-brenlo::IServiceRequest *decision(brenlo::IService *service, const char *action, const QString &locationId,
-                                  const QCborMap &body)
+brenlo::IServiceRequest *decision(
+    brenlo::IService *service, const char *action, const QString &locationId, const QCborMap &body)
 {
     if (!service)
         return nullptr;
     return service->createRequest()
         ->url(QStringLiteral("/app.php/api/cash-register/1.0/shift/") + QLatin1String(action) + u'/'
-              + QString::fromUtf8(QUrl::toPercentEncoding(locationId)))
+            + QString::fromUtf8(QUrl::toPercentEncoding(locationId)))
         ->method(QStringLiteral("POST"))
         ->contentType(QStringLiteral("application/json"))
         ->data(body)
@@ -42,7 +42,8 @@ QCborValue ShiftCalls::integer(const QString &text)
     return ok ? QCborValue(n) : QCborValue(text);
 }
 
-brenlo::IServiceRequest *ShiftCalls::report(brenlo::IService *service, const QString &locationId, const QString &shiftId)
+brenlo::IServiceRequest *ShiftCalls::report(
+    brenlo::IService *service, const QString &locationId, const QString &shiftId)
 {
     if (!service)
         return nullptr;
@@ -50,11 +51,14 @@ brenlo::IServiceRequest *ShiftCalls::report(brenlo::IService *service, const QSt
     query.insert(QStringLiteral("locationId"), locationId);
     query.insert(QStringLiteral("shiftId"), shiftId);
     query.insert(QStringLiteral("method"), QStringLiteral("shiftReport"));
-    return service->createRequest()->url(QStringLiteral("/rest/i49.php"))->urlParams(query)->label(QStringLiteral("shiftReport"));
+    return service->createRequest()
+        ->url(QStringLiteral("/rest/i49.php"))
+        ->urlParams(query)
+        ->label(QStringLiteral("shiftReport"));
 }
 
-brenlo::IServiceRequest *ShiftCalls::accept(brenlo::IService *service, const QString &locationId, const QString &shiftId,
-                                            const QString &shift, const QString &shiftDate)
+brenlo::IServiceRequest *ShiftCalls::accept(brenlo::IService *service, const QString &locationId,
+    const QString &shiftId, const QString &shift, const QString &shiftDate)
 {
     QCborMap body = withId(shiftId);
     if (shift != Auto)
@@ -64,8 +68,8 @@ brenlo::IServiceRequest *ShiftCalls::accept(brenlo::IService *service, const QSt
     return decision(service, "accept", locationId, body);
 }
 
-brenlo::IServiceRequest *ShiftCalls::reject(brenlo::IService *service, const QString &locationId, const QString &shiftId,
-                                            const QCborValue &comment)
+brenlo::IServiceRequest *ShiftCalls::reject(
+    brenlo::IService *service, const QString &locationId, const QString &shiftId, const QCborValue &comment)
 {
     QCborMap body = withId(shiftId);
     body.insert(QStringLiteral("rejectComment"), comment.isString() ? comment : QCborValue(QCborValue::Null));

@@ -20,12 +20,13 @@ class ShiftCalls
 public:
     static constexpr auto NotAccepted = "Shift was not accepted";
 
-    static brenlo::IServiceRequest *report(brenlo::IService *service, const QString &locationId, const QString &shiftId);
+    static brenlo::IServiceRequest *report(
+        brenlo::IService *service, const QString &locationId, const QString &shiftId);
     /** `shift` and `shiftDate` are sent only when they are not "Auto". */
     static brenlo::IServiceRequest *accept(brenlo::IService *service, const QString &locationId, const QString &shiftId,
-                                           const QString &shift, const QString &shiftDate);
-    static brenlo::IServiceRequest *reject(brenlo::IService *service, const QString &locationId, const QString &shiftId,
-                                           const QCborValue &comment);
+        const QString &shift, const QString &shiftDate);
+    static brenlo::IServiceRequest *reject(
+        brenlo::IService *service, const QString &locationId, const QString &shiftId, const QCborValue &comment);
     static brenlo::IServiceRequest *undo(brenlo::IService *service, const QString &locationId, const QString &shiftId);
 
     /** A shift id or number as the JSON integer the back office wants; the text when it is none. */

@@ -157,15 +157,15 @@ QString ShiftList::nextToggle(const QString &toggleLabel)
 }
 
 brenlo::IServiceRequest *ShiftList::request(brenlo::IService *service, const QString &locationId,
-                                            std::function<void(const QCborValue &)> result,
-                                            std::function<void()> failed, std::function<void()> ended)
+    std::function<void(const QCborValue &)> result, std::function<void()> failed, std::function<void()> ended)
 {
     if (!service)
         return nullptr;
     QCborMap query;
     query.insert(QStringLiteral("sort"), QStringLiteral("date"));
     brenlo::IServiceRequest *r = service->createRequest();
-    r->url(QStringLiteral("/app.php/api/cash-register/1.0/shift/list/") + QString::fromUtf8(QUrl::toPercentEncoding(locationId)))
+    r->url(QStringLiteral("/app.php/api/cash-register/1.0/shift/list/")
+         + QString::fromUtf8(QUrl::toPercentEncoding(locationId)))
         ->urlParams(query)
         ->label(QStringLiteral("shift/list"));
     if (result)

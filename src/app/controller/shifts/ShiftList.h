@@ -44,7 +44,7 @@ public:
     static Cached read(const QString &locationId, QObject *parent);
     /** Stores the list under the location, with the time of writing. */
     static void write(const QString &locationId, const QList<ShiftVO *> &shifts,
-                      const QDateTime &time = QDateTime::currentDateTime());
+        const QDateTime &time = QDateTime::currentDateTime());
 
     /** A copy sorted by start, newest first; equal starts keep their order. */
     static QList<ShiftVO *> newestFirst(QList<ShiftVO *> shifts);
@@ -65,8 +65,8 @@ public:
      * data, `failed` runs on an error; `ended` runs after either, and after a cancellation.
      */
     static brenlo::IServiceRequest *request(brenlo::IService *service, const QString &locationId,
-                                            std::function<void(const QCborValue &)> result,
-                                            std::function<void()> failed = {}, std::function<void()> ended = {});
+        std::function<void(const QCborValue &)> result, std::function<void()> failed = {},
+        std::function<void()> ended = {});
 };
 
 } // namespace ledgerwick

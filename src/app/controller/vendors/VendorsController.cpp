@@ -80,16 +80,19 @@ void VendorsController::scheduleReload()
     if (m_reloadQueued)
         return;
     m_reloadQueued = true;
-    platform::FrameTicker::instance().callAfterFrames(1, [this] {
-        m_reloadQueued = false;
-        for (const QPointer<brenlo::AsyncCollection> &c : std::as_const(m_collections))
-            if (c)
-                c->deleteLater();
-        m_collections.clear();
-        m_names.clear();
-        emit change();
-        loadVendors(false);
-    }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1,
+        [this] {
+            m_reloadQueued = false;
+            for (const QPointer<brenlo::AsyncCollection> &c : std::as_const(m_collections))
+                if (c)
+                    c->deleteLater();
+            m_collections.clear();
+            m_names.clear();
+            emit change();
+            loadVendors(false);
+        },
+        this);
 }
 
 void VendorsController::loadVendors(bool emptyOnly)
@@ -151,7 +154,8 @@ void VendorsController::request(const QString &type, const QString &locationId, 
         ->managed(false)
         ->onComplete([self, target](brenlo::IServiceRequest *done) {
             if (self)
-                self->m_inFlight.removeAll(QPointer<brenlo::ServiceRequest>(static_cast<brenlo::ServiceRequest *>(done)));
+                self->m_inFlight.removeAll(
+                    QPointer<brenlo::ServiceRequest>(static_cast<brenlo::ServiceRequest *>(done)));
             if (target) {
                 const QCborValue result = done->result();
                 target->applyResult(result.isArray() ? QVariant(result.toArray().toVariantList()) : QVariant());

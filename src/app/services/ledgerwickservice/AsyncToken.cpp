@@ -10,7 +10,8 @@ namespace {
 constexpr int UnclaimedMs = 60000;
 } // namespace
 
-AsyncToken::AsyncToken(const QString &operation, QObject *parent) : QObject(parent), m_operation(operation) {}
+AsyncToken::AsyncToken(const QString &operation, QObject *parent) : QObject(parent), m_operation(operation)
+{ }
 
 void AsyncToken::addResponder(ResultHandler onResult, FaultHandler onFault, QObject *context)
 {
@@ -27,7 +28,8 @@ void AsyncToken::addResponder(ResultHandler onResult, FaultHandler onFault, QObj
 void AsyncToken::connectNotify(const QMetaMethod &signal)
 {
     if (m_state == State::Arrived && !m_deliveryQueued
-        && (signal == QMetaMethod::fromSignal(&AsyncToken::result) || signal == QMetaMethod::fromSignal(&AsyncToken::fault))) {
+        && (signal == QMetaMethod::fromSignal(&AsyncToken::result)
+            || signal == QMetaMethod::fromSignal(&AsyncToken::fault))) {
         m_deliveryQueued = true;
         QMetaObject::invokeMethod(this, &AsyncToken::deliver, Qt::QueuedConnection);
     }
@@ -36,7 +38,7 @@ void AsyncToken::connectNotify(const QMetaMethod &signal)
 bool AsyncToken::hasListeners() const
 {
     return !m_responders.isEmpty() || isSignalConnected(QMetaMethod::fromSignal(&AsyncToken::result))
-           || isSignalConnected(QMetaMethod::fromSignal(&AsyncToken::fault));
+        || isSignalConnected(QMetaMethod::fromSignal(&AsyncToken::fault));
 }
 
 void AsyncToken::applyResult(const ResultEvent &event)

@@ -2,12 +2,12 @@
 
 namespace ledgerwick {
 
-CallResponder::CallResponder(QObject *parent) : QObject(parent) {}
+CallResponder::CallResponder(QObject *parent) : QObject(parent)
+{ }
 
 CallResponder::CallResponder(AsyncToken::ResultHandler onResult, AsyncToken::FaultHandler onFault, QObject *parent)
     : QObject(parent), m_onResult(std::move(onResult)), m_onFault(std::move(onFault))
-{
-}
+{ }
 
 void CallResponder::setToken(AsyncToken *token)
 {
@@ -17,7 +17,7 @@ void CallResponder::setToken(AsyncToken *token)
     if (token) {
         QPointer<AsyncToken> from(token);
         token->addResponder([this, from](const ResultEvent &e) { onResult(from, e); },
-                            [this, from](const FaultEvent &e) { onFault(from, e); }, this);
+            [this, from](const FaultEvent &e) { onFault(from, e); }, this);
     }
     emit tokenChanged();
 }

@@ -138,8 +138,7 @@ bool isJson(const QByteArray &body)
 
 HTTPMultiService::HTTPMultiService(QObject *parent)
     : QObject(parent), m_nam(platform::NetworkAccessFactory::instance()->create(this))
-{
-}
+{ }
 
 HTTPMultiService::~HTTPMultiService()
 {
@@ -264,8 +263,8 @@ AsyncToken *HTTPMultiService::send(HTTPOperation *operation, const QStringList &
             QMetaObject::invokeMethod(this, &HTTPMultiService::failRefused, Qt::QueuedConnection);
         return token;
     }
-    QNetworkReply *reply = operation->method() == "GET" ? m_nam->get(request)
-                                                        : m_nam->sendCustomRequest(request, operation->method());
+    QNetworkReply *reply
+        = operation->method() == "GET" ? m_nam->get(request) : m_nam->sendCustomRequest(request, operation->method());
     Call call;
     call.operation = operation;
     call.reply = reply;
@@ -305,8 +304,8 @@ void HTTPMultiService::finish(QNetworkReply *reply)
             f.faultString = QStringLiteral("The reply is not JSON.");
         } else {
             f.faultCode = QString::fromLatin1(status > 0 ? FaultEvent::RequestFailed : FaultEvent::MessageSendFailed);
-            f.faultString = error != QNetworkReply::NoError ? reply->errorString()
-                                                            : QStringLiteral("HTTP status %1").arg(status);
+            f.faultString
+                = error != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("HTTP status %1").arg(status);
         }
         fail(call, f);
         return;

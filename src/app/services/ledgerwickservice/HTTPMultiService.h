@@ -82,7 +82,6 @@ private:
     std::vector<std::unique_ptr<HTTPOperation>> m_operations;
     QHash<QNetworkReply *, Call> m_calls;
     QList<Call> m_refused; // calls that were not made, waiting for their fault
-
 };
 
 } // namespace ledgerwick

@@ -19,18 +19,20 @@ class HTTPOperation
 public:
     /** How a reply becomes the result. */
     enum class ResultFormat {
-        List,   // a JSON array: one element per item, records of `resultElementType` or plain values as text
+        List, // a JSON array: one element per item, records of `resultElementType` or plain values as text
         Object, // a JSON object: one record of `resultElementType`
-        Keyed,  // any JSON: its ordered value (QCborValue)
-        Text,   // no decoding: the body text
+        Keyed, // any JSON: its ordered value (QCborValue)
+        Text, // no decoding: the body text
     };
 
     HTTPOperation(QString name, QStringList argumentNames, ResultFormat format, QString resultElementType = {},
-                  QByteArray method = "GET")
-        : m_name(std::move(name)), m_method(std::move(method)), m_argumentNames(std::move(argumentNames)),
-          m_resultFormat(format), m_resultElementType(std::move(resultElementType))
-    {
-    }
+        QByteArray method = "GET")
+        : m_name(std::move(name)),
+          m_method(std::move(method)),
+          m_argumentNames(std::move(argumentNames)),
+          m_resultFormat(format),
+          m_resultElementType(std::move(resultElementType))
+    { }
 
     QString name() const { return m_name; }
     QByteArray method() const { return m_method; }

@@ -25,7 +25,7 @@ QString localised(const char *key)
     static const QHash<QString, QString> english = {
         {QStringLiteral("check_internet_connection"), QStringLiteral("Please check your internet connection.")},
         {QStringLiteral("application_can_not_detect_connection"),
-         QStringLiteral("The application cannot detect an internet connection.")},
+            QStringLiteral("The application cannot detect an internet connection.")},
         {QStringLiteral("error_loading_data"), QStringLiteral("Error loading data.")},
         {QStringLiteral("error_loading_data_try_again"), QStringLiteral("Error loading data. Please try again.")},
     };
@@ -34,7 +34,8 @@ QString localised(const char *key)
 
 } // namespace
 
-Ledgerwickservice::Ledgerwickservice(Model *model, platform::MessageBus *bus, platform::IDialogs *dialogs, QObject *parent)
+Ledgerwickservice::Ledgerwickservice(
+    Model *model, platform::MessageBus *bus, platform::IDialogs *dialogs, QObject *parent)
     : _Super_Ledgerwickservice(parent), m_model(model), m_bus(bus), m_dialogs(dialogs)
 {
     // The base's constructor ran only its own hook.
@@ -70,18 +71,19 @@ bool Ledgerwickservice::prepareCall(HTTPOperation &operation, QStringList &argum
         int argument;
         const char *value;
     };
-    static constexpr Default defaults[] = {{"dailyFuelSales", 3, "0"}, {"dailyStoreSales", 3, "1"}, {"getFuelOrder", 2, "-1"}};
+    static constexpr Default defaults[]
+        = {{"dailyFuelSales", 3, "0"}, {"dailyStoreSales", 3, "1"}, {"getFuelOrder", 2, "-1"}};
     for (const Default &d : defaults)
         if (operation.name() == QLatin1String(d.operation) && d.argument < arguments.size())
             arguments[d.argument] = orDefault(arguments[d.argument], QString::fromLatin1(d.value));
     // The document-flow entries have addresses of their own on the account's host.
-    static const QHash<QString, QString> documentFlow{
+    static const QHash<QString, QString> documentFlow {
         {QStringLiteral("getDocflowInvoicesList"), QStringLiteral("/app.php/docflow/documents")},
         {QStringLiteral("getDocflowDocumentsMonth"), QStringLiteral("/app.php/docflow/documents/month")},
         {QStringLiteral("getDocflowDocument"), QStringLiteral("/app.php/docflow/documents/month")},
         {QStringLiteral("getDocflowDocumentVendors"), QStringLiteral("/app.php/docflow/vendors?scanner=true")},
         {QStringLiteral("getDocflowDocumentExpencesCategories"),
-         QStringLiteral("/app.php/docflow/expenses_categories?scanner=true")},
+            QStringLiteral("/app.php/docflow/expenses_categories?scanner=true")},
     };
     const QString path = m_documentPath.isEmpty() ? documentFlow.value(operation.name()) : m_documentPath;
     if (!path.isEmpty())
@@ -97,7 +99,8 @@ bool Ledgerwickservice::checkNetwork()
             if (DeviceUtil::isiOS())
                 m_dialogs->toast(m_resources("check_internet_connection"));
             else
-                m_dialogs->toast(m_resources("application_can_not_detect_connection"), platform::IDialogs::Duration::Long);
+                m_dialogs->toast(
+                    m_resources("application_can_not_detect_connection"), platform::IDialogs::Duration::Long);
         }
         hideBusyIndicator();
         startToastWindow();
@@ -130,7 +133,7 @@ void Ledgerwickservice::onFault(const FaultEvent &fault)
     if (!m_errorAlertVisible && fault.faultCode != QLatin1String(FaultEvent::CouldNotDecode)) {
         if (m_dialogs)
             m_dialogs->toast(m_resources(DeviceUtil::isiOS() ? "error_loading_data" : "error_loading_data_try_again"),
-                             platform::IDialogs::Duration::Long);
+                platform::IDialogs::Duration::Long);
         hideBusyIndicator();
         m_errorAlertVisible = true;
         startToastWindow();
@@ -143,11 +146,14 @@ void Ledgerwickservice::startToastWindow()
 {
     if (m_toastTimer)
         return;
-    m_toastTimer = platform::FrameTicker::instance().callAfterSeconds(ToastWindowSeconds, [this] {
-        m_toastTimer = 0;
-        m_networkAlertVisible = false;
-        m_errorAlertVisible = false;
-    }, this);
+    m_toastTimer = platform::FrameTicker::instance().callAfterSeconds(
+        ToastWindowSeconds,
+        [this] {
+            m_toastTimer = 0;
+            m_networkAlertVisible = false;
+            m_errorAlertVisible = false;
+        },
+        this);
 }
 
 void Ledgerwickservice::hideBusyIndicator()

@@ -33,7 +33,6 @@ public:
     Ledgerwickservice(Model *model, platform::MessageBus *bus, platform::IDialogs *dialogs, QObject *parent = nullptr);
     ~Ledgerwickservice() override;
 
-
     /** Entry 34 sent to the document's own address, without a query. */
     Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentById(const QString &id);
     /** Drops every outstanding call: their responders hear nothing. No toast, no message. */

@@ -41,16 +41,14 @@ public:
     }
 
     /** The list of a list entry, or null. */
-    platform::ListCollection *list() const { return qobject_cast<platform::ListCollection *>(result.value<QObject *>()); }
-    /** The record of a one-record entry, or null when the result is no record of type T. */
-    template<class T>
-    T *record() const
+    platform::ListCollection *list() const
     {
-        return qobject_cast<T *>(result.value<QObject *>());
+        return qobject_cast<platform::ListCollection *>(result.value<QObject *>());
     }
+    /** The record of a one-record entry, or null when the result is no record of type T. */
+    template<class T> T *record() const { return qobject_cast<T *>(result.value<QObject *>()); }
     /** The first element of a list entry when it is a T, or null. */
-    template<class T>
-    T *first() const
+    template<class T> T *first() const
     {
         const platform::ListCollection *l = list();
         return l && l->length() > 0 ? qobject_cast<T *>(l->getItemAt(0).value<QObject *>()) : nullptr;

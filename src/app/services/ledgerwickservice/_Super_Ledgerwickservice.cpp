@@ -26,16 +26,25 @@ const QList<Entry> &table()
         {"getFuelKPI", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::FuelKPIVO"},
         {"getShifts", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::ShiftVO"},
         {"getGPM", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::GPMVO"},
-        {"getFuelInventory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::FuelInventoryVO"},
-        {"getNextLoad", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("orderId")}, F::Object, "ledgerwick::OrderVO"},
+        {"getFuelInventory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::FuelInventoryVO"},
+        {"getNextLoad", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("orderId")}, F::Object,
+            "ledgerwick::OrderVO"},
         {"getFuelSales", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::FuelSalesVO"},
-        {"getStoreProfitByCategory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::StoreProfitCategoryVO"},
-        {"getStoreSalesDetails", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::StoreSaleVO"},
-        {"getPoolMargin", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::FuelKPIDetailsVO"},
-        {"getCategoryInventoryLevel", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::CategoryInventoryLevelItemVO"},
-        {"getShiftReport", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("shiftId")}, F::Object, "ledgerwick::ShiftReportVO"},
-        {"acceptShift", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("shiftId")}, F::Text, ""},
-        {"getInventoryAdjustmentHistory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List, "ledgerwick::InventoryAdjustmentVO"},
+        {"getStoreProfitByCategory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::StoreProfitCategoryVO"},
+        {"getStoreSalesDetails", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::StoreSaleVO"},
+        {"getPoolMargin", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::FuelKPIDetailsVO"},
+        {"getCategoryInventoryLevel", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::CategoryInventoryLevelItemVO"},
+        {"getShiftReport", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("shiftId")},
+            F::Object, "ledgerwick::ShiftReportVO"},
+        {"acceptShift", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("shiftId")}, F::Text,
+            ""},
+        {"getInventoryAdjustmentHistory", {QStringLiteral("method"), QStringLiteral("locationId")}, F::List,
+            "ledgerwick::InventoryAdjustmentVO"},
         {"getStoreSalesByTags", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
         {"getPriceReport", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
         {"getProfitProjection", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
@@ -46,11 +55,22 @@ const QList<Entry> &table()
         {"getBOLsList", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
         {"getFuelInvoicesList", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
         {"getCreditCardsList", {QStringLiteral("method"), QStringLiteral("locationId")}, F::Text, ""},
-        {"dailyFuelSales", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("date"), QStringLiteral("shiftNumber")}, F::Text, ""},
-        {"dailyStoreSales", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("date"), QStringLiteral("shiftNumber")}, F::Text, ""},
-        {"getFuelOrder", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("orderId")}, F::Text, ""},
-        {"getDocflowInvoicesList", {QStringLiteral("date"), QStringLiteral("station_id"), QStringLiteral("document_type")}, F::Keyed, ""},
-        {"getDocflowDocumentsMonth", {QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("station_id"), QStringLiteral("document_type")}, F::Text, ""},
+        {"dailyFuelSales",
+            {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("date"),
+                QStringLiteral("shiftNumber")},
+            F::Text, ""},
+        {"dailyStoreSales",
+            {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("date"),
+                QStringLiteral("shiftNumber")},
+            F::Text, ""},
+        {"getFuelOrder", {QStringLiteral("method"), QStringLiteral("locationId"), QStringLiteral("orderId")}, F::Text,
+            ""},
+        {"getDocflowInvoicesList",
+            {QStringLiteral("date"), QStringLiteral("station_id"), QStringLiteral("document_type")}, F::Keyed, ""},
+        {"getDocflowDocumentsMonth",
+            {QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("station_id"),
+                QStringLiteral("document_type")},
+            F::Text, ""},
         {"getDocflowDocument", {}, F::Text, ""},
         {"getDocflowDocumentVendors", {QStringLiteral("document_type"), QStringLiteral("station_id")}, F::Text, ""},
         {"getDocflowDocumentExpencesCategories", {}, F::Text, ""},
@@ -65,8 +85,8 @@ _Super_Ledgerwickservice::_Super_Ledgerwickservice(QObject *parent) : HTTPMultiS
 {
     std::vector<std::unique_ptr<HTTPOperation>> ops;
     for (const Entry &e : table())
-        ops.push_back(std::make_unique<HTTPOperation>(QString::fromLatin1(e.name), e.arguments, e.format,
-                                                      QString::fromLatin1(e.type), "GET"));
+        ops.push_back(std::make_unique<HTTPOperation>(
+            QString::fromLatin1(e.name), e.arguments, e.format, QString::fromLatin1(e.type), "GET"));
     setOperationList(std::move(ops));
     // Virtual calls do not reach a subclass from a constructor; a subclass runs its own hook itself.
     _Super_Ledgerwickservice::preInitializeService();
@@ -125,7 +145,8 @@ AsyncToken *_Super_Ledgerwickservice::getFuelInventory(const QString &method, co
     return send(QStringLiteral("getFuelInventory"), {method, locationId});
 }
 
-AsyncToken *_Super_Ledgerwickservice::getNextLoad(const QString &method, const QString &locationId, const QString &orderId)
+AsyncToken *_Super_Ledgerwickservice::getNextLoad(
+    const QString &method, const QString &locationId, const QString &orderId)
 {
     return send(QStringLiteral("getNextLoad"), {method, locationId, orderId});
 }
@@ -155,12 +176,14 @@ AsyncToken *_Super_Ledgerwickservice::getCategoryInventoryLevel(const QString &m
     return send(QStringLiteral("getCategoryInventoryLevel"), {method, locationId});
 }
 
-AsyncToken *_Super_Ledgerwickservice::getShiftReport(const QString &method, const QString &locationId, const QString &shiftId)
+AsyncToken *_Super_Ledgerwickservice::getShiftReport(
+    const QString &method, const QString &locationId, const QString &shiftId)
 {
     return send(QStringLiteral("getShiftReport"), {method, locationId, shiftId});
 }
 
-AsyncToken *_Super_Ledgerwickservice::acceptShift(const QString &method, const QString &locationId, const QString &shiftId)
+AsyncToken *_Super_Ledgerwickservice::acceptShift(
+    const QString &method, const QString &locationId, const QString &shiftId)
 {
     return send(QStringLiteral("acceptShift"), {method, locationId, shiftId});
 }
@@ -220,27 +243,32 @@ AsyncToken *_Super_Ledgerwickservice::getCreditCardsList(const QString &method, 
     return send(QStringLiteral("getCreditCardsList"), {method, locationId});
 }
 
-AsyncToken *_Super_Ledgerwickservice::dailyFuelSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
+AsyncToken *_Super_Ledgerwickservice::dailyFuelSales(
+    const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
 {
     return send(QStringLiteral("dailyFuelSales"), {method, locationId, date, shiftNumber});
 }
 
-AsyncToken *_Super_Ledgerwickservice::dailyStoreSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
+AsyncToken *_Super_Ledgerwickservice::dailyStoreSales(
+    const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber)
 {
     return send(QStringLiteral("dailyStoreSales"), {method, locationId, date, shiftNumber});
 }
 
-AsyncToken *_Super_Ledgerwickservice::getFuelOrder(const QString &method, const QString &locationId, const QString &orderId)
+AsyncToken *_Super_Ledgerwickservice::getFuelOrder(
+    const QString &method, const QString &locationId, const QString &orderId)
 {
     return send(QStringLiteral("getFuelOrder"), {method, locationId, orderId});
 }
 
-AsyncToken *_Super_Ledgerwickservice::getDocflowInvoicesList(const QString &date, const QString &station_id, const QString &document_type)
+AsyncToken *_Super_Ledgerwickservice::getDocflowInvoicesList(
+    const QString &date, const QString &station_id, const QString &document_type)
 {
     return send(QStringLiteral("getDocflowInvoicesList"), {date, station_id, document_type});
 }
 
-AsyncToken *_Super_Ledgerwickservice::getDocflowDocumentsMonth(const QString &start, const QString &end, const QString &station_id, const QString &document_type)
+AsyncToken *_Super_Ledgerwickservice::getDocflowDocumentsMonth(
+    const QString &start, const QString &end, const QString &station_id, const QString &document_type)
 {
     return send(QStringLiteral("getDocflowDocumentsMonth"), {start, end, station_id, document_type});
 }

@@ -29,14 +29,17 @@ public:
     Q_INVOKABLE ledgerwick::AsyncToken *getShifts(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getGPM(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getFuelInventory(const QString &method, const QString &locationId);
-    Q_INVOKABLE ledgerwick::AsyncToken *getNextLoad(const QString &method, const QString &locationId, const QString &orderId);
+    Q_INVOKABLE ledgerwick::AsyncToken *getNextLoad(
+        const QString &method, const QString &locationId, const QString &orderId);
     Q_INVOKABLE ledgerwick::AsyncToken *getFuelSales(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getStoreProfitByCategory(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getStoreSalesDetails(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getPoolMargin(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getCategoryInventoryLevel(const QString &method, const QString &locationId);
-    Q_INVOKABLE ledgerwick::AsyncToken *getShiftReport(const QString &method, const QString &locationId, const QString &shiftId);
-    Q_INVOKABLE ledgerwick::AsyncToken *acceptShift(const QString &method, const QString &locationId, const QString &shiftId);
+    Q_INVOKABLE ledgerwick::AsyncToken *getShiftReport(
+        const QString &method, const QString &locationId, const QString &shiftId);
+    Q_INVOKABLE ledgerwick::AsyncToken *acceptShift(
+        const QString &method, const QString &locationId, const QString &shiftId);
     Q_INVOKABLE ledgerwick::AsyncToken *getInventoryAdjustmentHistory(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getStoreSalesByTags(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getPriceReport(const QString &method, const QString &locationId);
@@ -48,19 +51,25 @@ public:
     Q_INVOKABLE ledgerwick::AsyncToken *getBOLsList(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getFuelInvoicesList(const QString &method, const QString &locationId);
     Q_INVOKABLE ledgerwick::AsyncToken *getCreditCardsList(const QString &method, const QString &locationId);
-    Q_INVOKABLE ledgerwick::AsyncToken *dailyFuelSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber);
-    Q_INVOKABLE ledgerwick::AsyncToken *dailyStoreSales(const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber);
-    Q_INVOKABLE ledgerwick::AsyncToken *getFuelOrder(const QString &method, const QString &locationId, const QString &orderId);
-    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowInvoicesList(const QString &date, const QString &station_id, const QString &document_type);
-    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentsMonth(const QString &start, const QString &end, const QString &station_id, const QString &document_type);
+    Q_INVOKABLE ledgerwick::AsyncToken *dailyFuelSales(
+        const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber);
+    Q_INVOKABLE ledgerwick::AsyncToken *dailyStoreSales(
+        const QString &method, const QString &locationId, const QString &date, const QString &shiftNumber);
+    Q_INVOKABLE ledgerwick::AsyncToken *getFuelOrder(
+        const QString &method, const QString &locationId, const QString &orderId);
+    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowInvoicesList(
+        const QString &date, const QString &station_id, const QString &document_type);
+    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentsMonth(
+        const QString &start, const QString &end, const QString &station_id, const QString &document_type);
     Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocument();
-    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentVendors(const QString &document_type, const QString &station_id);
+    Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentVendors(
+        const QString &document_type, const QString &station_id);
     Q_INVOKABLE ledgerwick::AsyncToken *getDocflowDocumentExpencesCategories();
     Q_INVOKABLE ledgerwick::AsyncToken *deleteDocflowDocumentPage(const QString &document_id, const QString &page_num);
 
 protected:
     /** Runs once the table stands; empty here. */
-    virtual void preInitializeService() {}
+    virtual void preInitializeService() { }
 };
 
 } // namespace ledgerwick

@@ -8,7 +8,6 @@
 
 namespace ledgerwick {
 
-
 /**
  * A list row of one text label with a touch ripple clipped to the row. A press starts the ripple;
  * the row passes the press on when the finger is lifted over it (mouseDown), and only fades the
@@ -26,7 +25,8 @@ class LabelItemRenderer : public QQuickItem
     Q_PROPERTY(QQuickItem *inkHolder READ inkHolder CONSTANT)
     // Styles; selectedItemTextColor may be left undefined.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY labelColorChanged)
-    Q_PROPERTY(QVariant selectedItemTextColor READ selectedItemTextColor WRITE setSelectedItemTextColor NOTIFY labelColorChanged)
+    Q_PROPERTY(QVariant selectedItemTextColor READ selectedItemTextColor WRITE setSelectedItemTextColor NOTIFY
+            labelColorChanged)
     Q_PROPERTY(QColor inkColor MEMBER m_inkColor NOTIFY inkColorChanged)
     /** The label's colour: "selectedItemTextColor" while selected, when defined, else "color". */
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY labelColorChanged)

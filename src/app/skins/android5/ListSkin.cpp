@@ -25,8 +25,8 @@ void ListSkin::attach()
         const int index = host->metaObject()->indexOfProperty("skinState");
         if (index >= 0 && host->metaObject()->property(index).hasNotifySignal()) {
             const QMetaMethod notify = host->metaObject()->property(index).notifySignal();
-            m_watches.append(connect(host, notify, this,
-                                     staticMetaObject.method(staticMetaObject.indexOfSlot("followHost()"))));
+            m_watches.append(
+                connect(host, notify, this, staticMetaObject.method(staticMetaObject.indexOfSlot("followHost()"))));
         }
     }
     followHost();
@@ -39,8 +39,8 @@ void ListSkin::followHost()
     if (host) {
         const QVariant hostState = host->property("skinState");
         s = hostState.isValid() && !hostState.toString().isEmpty() ? hostState.toString()
-            : host->isEnabled()                                   ? QStringLiteral("normal")
-                                                                  : QStringLiteral("disabled");
+            : host->isEnabled()                                    ? QStringLiteral("normal")
+                                                                   : QStringLiteral("disabled");
     }
     setState(s);
 }

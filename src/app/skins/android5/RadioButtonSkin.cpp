@@ -12,7 +12,10 @@
 namespace ledgerwick {
 
 namespace {
-double sineOut(double t) { return std::sin(t * M_PI / 2.0); }
+double sineOut(double t)
+{
+    return std::sin(t * M_PI / 2.0);
+}
 } // namespace
 
 /** The icon surface: keeps its drawing as a list of shapes, so "not cleared" draws over it. */
@@ -69,7 +72,7 @@ public:
     QColor color;
 };
 
-const QStringList RadioButtonSkin::focusExclusions{QStringLiteral("labelDisplay")};
+const QStringList RadioButtonSkin::focusExclusions {QStringLiteral("labelDisplay")};
 
 RadioButtonSkin::Metrics RadioButtonSkin::metricsFor(double dpi)
 {
@@ -95,8 +98,14 @@ RadioButtonSkin::RadioButtonSkin(QQuickItem *parent)
 
 RadioButtonSkin::~RadioButtonSkin() = default;
 
-QQuickItem *RadioButtonSkin::icon() const { return m_icon; }
-QQuickItem *RadioButtonSkin::dot() const { return m_dot; }
+QQuickItem *RadioButtonSkin::icon() const
+{
+    return m_icon;
+}
+QQuickItem *RadioButtonSkin::dot() const
+{
+    return m_dot;
+}
 
 QList<RadioButtonSkin::Shape> RadioButtonSkin::iconDrawing() const
 {
@@ -209,16 +218,19 @@ void RadioButtonSkin::addDot()
         m_grow->deleteLater();
     }
     const double end = centerCircle() - 1;
-    m_grow = brenlo::Timeline::tween(0.2, sineOut, [this, end](double e) {
-        // Under a pixel the scene graph rounds the dot's surface to nothing and cannot paint on
-        // it: the dot starts at one pixel, before that it has no size.
-        const double grown = end * e * dp();
-        const double side = grown < 1 ? 0 : grown;
-        m_dot->setSize(QSizeF(side, side));
-        m_dot->setPosition(QPointF(-side / 2, -side / 2)); // centred in centerCircles
-        m_dot->setOpacity(e);
-        m_dot->update();
-    }, this);
+    m_grow = brenlo::Timeline::tween(
+        0.2, sineOut,
+        [this, end](double e) {
+            // Under a pixel the scene graph rounds the dot's surface to nothing and cannot paint on
+            // it: the dot starts at one pixel, before that it has no size.
+            const double grown = end * e * dp();
+            const double side = grown < 1 ? 0 : grown;
+            m_dot->setSize(QSizeF(side, side));
+            m_dot->setPosition(QPointF(-side / 2, -side / 2)); // centred in centerCircles
+            m_dot->setOpacity(e);
+            m_dot->update();
+        },
+        this);
     m_grow->play();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "supportClasses/InkRipple.h"
 #include "brenlo/components/core/Skin.h"
+#include "supportClasses/InkRipple.h"
 
 #include <QColor>
 #include <QPointer>
@@ -12,7 +12,6 @@ class Timeline;
 }
 
 namespace ledgerwick {
-
 
 /**
  * A radio button drawn in code: a ring on the `icon` surface, the selected dot that grows in

@@ -28,8 +28,7 @@ State &state()
     return s;
 }
 
-template<class F>
-void guarded(F &&f)
+template<class F> void guarded(F &&f)
 {
     try {
         f();
@@ -94,8 +93,9 @@ void GAAppTracker::exception(const QString &description, bool fatal)
     guarded([&] {
         if (!state().tracker)
             return;
-        state().tracker->send(QStringLiteral("exception"), {{QStringLiteral("exd"), description},
-                                                            {QStringLiteral("exf"), fatal ? QStringLiteral("1") : QStringLiteral("0")}});
+        state().tracker->send(QStringLiteral("exception"),
+            {{QStringLiteral("exd"), description},
+                {QStringLiteral("exf"), fatal ? QStringLiteral("1") : QStringLiteral("0")}});
     });
 }
 
@@ -104,7 +104,7 @@ void GAAppTracker::eventInteraction(const QString &category, const QString &acti
     guarded([&] {
         if (!state().tracker || category.isEmpty() || action.isEmpty())
             return;
-        QList<QPair<QString, QString>> fields{{QStringLiteral("ec"), category}, {QStringLiteral("ea"), action}};
+        QList<QPair<QString, QString>> fields {{QStringLiteral("ec"), category}, {QStringLiteral("ea"), action}};
         if (const QString text = labelText(label); !text.isEmpty())
             fields.append({QStringLiteral("el"), text});
         if (value >= 0)

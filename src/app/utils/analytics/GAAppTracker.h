@@ -32,8 +32,8 @@ public:
     static void screenview(const QString &screenName);
     static void exception(const QString &description, bool fatal = false);
     /** A label that is no text goes as its JSON text; an empty label and a value below 0 are left out. */
-    static void eventInteraction(const QString &category, const QString &action, const QVariant &label = QString(),
-                                 int value = -1);
+    static void eventInteraction(
+        const QString &category, const QString &action, const QVariant &label = QString(), int value = -1);
 };
 
 } // namespace ledgerwick

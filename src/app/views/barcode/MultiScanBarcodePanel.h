@@ -10,7 +10,7 @@ class MultiScanBarcodePanel : public ScanBarcodePanel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit MultiScanBarcodePanel(QQuickItem *parent = nullptr) : ScanBarcodePanel(parent) {}
+    explicit MultiScanBarcodePanel(QQuickItem *parent = nullptr) : ScanBarcodePanel(parent) { }
 };
 
 } // namespace ledgerwick

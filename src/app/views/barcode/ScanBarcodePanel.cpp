@@ -67,8 +67,9 @@ void ScanBarcodePanel::shownChanged()
     m_listening = connect(m_util, &ScanBarcodeUtil::complete, this, &ScanBarcodePanel::onComplete);
     const BarcodeScanner::Authorization status = m_scanner->authorizationStatus();
     m_util->scanBarcode();
-    if (m_shown && (status == BarcodeScanner::Authorization::Denied || status == BarcodeScanner::Authorization::Restricted
-                    || status == BarcodeScanner::Authorization::Unknown))
+    if (m_shown
+        && (status == BarcodeScanner::Authorization::Denied || status == BarcodeScanner::Authorization::Restricted
+            || status == BarcodeScanner::Authorization::Unknown))
         setAccessDenied(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scanner/BarcodeScanner.h"
 #include "platform/context/Context.h"
+#include "platform/scanner/BarcodeScanner.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -7,7 +7,8 @@
 
 namespace ledgerwick {
 
-DocflowCalendarListItemRenderer::DocflowCalendarListItemRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+DocflowCalendarListItemRenderer::DocflowCalendarListItemRenderer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void DocflowCalendarListItemRenderer::setRowData(const QVariant &data)
 {

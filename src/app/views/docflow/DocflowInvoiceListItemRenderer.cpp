@@ -5,7 +5,8 @@
 
 namespace ledgerwick {
 
-DocflowInvoiceListItemRenderer::DocflowInvoiceListItemRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+DocflowInvoiceListItemRenderer::DocflowInvoiceListItemRenderer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void DocflowInvoiceListItemRenderer::setRowData(const QVariant &data)
 {

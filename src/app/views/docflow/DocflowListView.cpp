@@ -205,8 +205,8 @@ void DocflowListView::componentComplete()
         ctx->wire(this);
 }
 
-void DocflowListView::setServices(Model *model, Ledgerwickservice *service, platform::MessageBus *bus,
-                                  platform::IDialogs *dialogs)
+void DocflowListView::setServices(
+    Model *model, Ledgerwickservice *service, platform::MessageBus *bus, platform::IDialogs *dialogs)
 {
     if (m_bus)
         m_bus->unsubscribeAll(this);
@@ -220,7 +220,7 @@ void DocflowListView::setServices(Model *model, Ledgerwickservice *service, plat
         auto followFormFactor = [this] {
             if (m_model->formFactor())
                 connect(m_model->formFactor(), &FormFactor::change, this, &DocflowListView::panelsChanged,
-                        Qt::UniqueConnection);
+                    Qt::UniqueConnection);
             emit panelsChanged();
         };
         connect(m_model, &Model::formFactorChanged, this, followFormFactor);
@@ -234,7 +234,8 @@ void DocflowListView::setServices(Model *model, Ledgerwickservice *service, plat
 
 void DocflowListView::wired(platform::Context &context)
 {
-    setServices(context.get<Model>(), context.get<Ledgerwickservice>(), &context.bus(), context.get<platform::IDialogs>());
+    setServices(
+        context.get<Model>(), context.get<Ledgerwickservice>(), &context.bus(), context.get<platform::IDialogs>());
 }
 
 void DocflowListView::unwired(platform::Context &)
@@ -285,7 +286,8 @@ void DocflowListView::openDocument(int row)
 {
     auto *doc = qobject_cast<DocflowDocumentVO *>(m_documents->getItemAt(row).value<QObject *>());
     if (doc && m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
+        m_bus->dispatch(
+            CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
 }
 
 void DocflowListView::addDocument()
@@ -296,15 +298,16 @@ void DocflowListView::addDocument()
     doc->setPayment_type(QStringLiteral("0"));
     doc->setPayment_type_name(QStringLiteral("Cash"));
     if (m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
+        m_bus->dispatch(
+            CardNavigationEvent(CardNavigationEvent::NAVIGATE_DOCFLOW_DOCUMENT, QVariant::fromValue<QObject *>(doc)));
 }
 
 void DocflowListView::pickDate()
 {
     if (m_dialogs && m_dialogs->hasNativeDatePicker()) {
         QPointer<DocflowListView> self(this);
-        platform::IDialogs::DatePickerTexts texts{QStringLiteral("Select Date"), QStringLiteral("Accept"),
-                                                  QStringLiteral("Cancel"), QStringLiteral("Today")};
+        platform::IDialogs::DatePickerTexts texts {
+            QStringLiteral("Select Date"), QStringLiteral("Accept"), QStringLiteral("Cancel"), QStringLiteral("Today")};
         m_dialogs->pickNativeDate(m_selectedDate, texts, [self](const QDateTime &picked) {
             if (self && picked.isValid()) {
                 self->setSelectedDate(QDateTime(picked.date(), QTime(0, 0)));
@@ -384,7 +387,7 @@ void DocflowListView::startLoad(Kind kind)
         seq = ++m_monthSeq;
         const QDate today = now().date();
         token = m_service->getDocflowDocumentsMonth(calendarStart(today).toString(RequestDateFormat),
-                                                    today.toString(RequestDateFormat), location, documentType());
+            today.toString(RequestDateFormat), location, documentType());
     } else {
         seq = ++m_daySeq;
         token = m_service->getDocflowInvoicesList(m_selectedDate.toString(RequestDateFormat), location, documentType());

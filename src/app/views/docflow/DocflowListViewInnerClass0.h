@@ -7,16 +7,15 @@
 
 namespace ledgerwick {
 
-
-
 /** The calendar row of DocflowListView: the row with a reference to its screen. */
 class DocflowListViewInnerClass0 : public DocflowCalendarListItemRenderer
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ledgerwick::DocflowListView *outerDocument READ outerDocument WRITE setOuterDocument NOTIFY outerDocumentChanged)
+    Q_PROPERTY(ledgerwick::DocflowListView *outerDocument READ outerDocument WRITE setOuterDocument NOTIFY
+            outerDocumentChanged)
 public:
-    explicit DocflowListViewInnerClass0(QQuickItem *parent = nullptr) : DocflowCalendarListItemRenderer(parent) {}
+    explicit DocflowListViewInnerClass0(QQuickItem *parent = nullptr) : DocflowCalendarListItemRenderer(parent) { }
     DocflowListView *outerDocument() const { return m_outer; }
     void setOuterDocument(DocflowListView *view)
     {

@@ -10,7 +10,7 @@ class BOLRenderer : public FuelDocumentRow
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit BOLRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) {}
+    explicit BOLRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) { }
 
 protected:
     QVariantMap textsOf(const QCborMap &record) const override;

@@ -6,6 +6,7 @@ LW_REGISTER_VIEW(BOLsListView)
 
 namespace ledgerwick {
 
-BOLsListView::BOLsListView(QQuickItem *parent) : FuelDocumentsListView(QStringLiteral("BOLsListView"), parent) {}
+BOLsListView::BOLsListView(QQuickItem *parent) : FuelDocumentsListView(QStringLiteral("BOLsListView"), parent)
+{ }
 
 } // namespace ledgerwick

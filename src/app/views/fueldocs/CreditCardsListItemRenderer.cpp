@@ -10,7 +10,8 @@ QVariantMap CreditCardsListItemRenderer::textsOf(const QCborMap &r) const
     QVariantMap t;
     t.insert(QStringLiteral("dateLabel"), date(r, "summarydate"));
     t.insert(QStringLiteral("arpDateLabel"), date(r, "ardate"));
-    t.insert(QStringLiteral("batchNumberLabel"), DocflowListView::text(QStringLiteral("batch_n")) + member(r, "batchnumber"));
+    t.insert(QStringLiteral("batchNumberLabel"),
+        DocflowListView::text(QStringLiteral("batch_n")) + member(r, "batchnumber"));
     const QString billTo = member(r, "billtodetails");
     const qsizetype lf = billTo.indexOf(u'\n');
     t.insert(QStringLiteral("billToLabel"), lf < 0 ? billTo : billTo.left(lf));

@@ -10,7 +10,7 @@ class CreditCardsListItemRenderer : public FuelDocumentRow
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit CreditCardsListItemRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) {}
+    explicit CreditCardsListItemRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) { }
 
 protected:
     QVariantMap textsOf(const QCborMap &record) const override;

@@ -6,6 +6,8 @@ LW_REGISTER_VIEW(CreditCardsListView)
 
 namespace ledgerwick {
 
-CreditCardsListView::CreditCardsListView(QQuickItem *parent) : FuelDocumentsListView(QStringLiteral("CreditCardsListView"), parent) {}
+CreditCardsListView::CreditCardsListView(QQuickItem *parent)
+    : FuelDocumentsListView(QStringLiteral("CreditCardsListView"), parent)
+{ }
 
 } // namespace ledgerwick

@@ -37,8 +37,9 @@ void DocumentsGroup::initDataProvider(const ViewRight &viewRight)
     if (viewRight)
         for (const Entry &e : Entries)
             if (viewRight(QString::fromLatin1(e.right)))
-                m_entries.append(QVariantMap{{QStringLiteral("name"), DocflowListView::text(QString::fromLatin1(e.key))},
-                                             {QStringLiteral("view"), QString::fromLatin1(e.view)}});
+                m_entries.append(
+                    QVariantMap {{QStringLiteral("name"), DocflowListView::text(QString::fromLatin1(e.key))},
+                        {QStringLiteral("view"), QString::fromLatin1(e.view)}});
     emit documentsListCollectionChanged();
 }
 

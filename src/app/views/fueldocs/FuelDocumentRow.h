@@ -38,7 +38,7 @@ signals:
     void rowDataChanged();
 
 protected:
-    explicit FuelDocumentRow(QQuickItem *parent) : QQuickItem(parent) {}
+    explicit FuelDocumentRow(QQuickItem *parent) : QQuickItem(parent) { }
     virtual QVariantMap textsOf(const QCborMap &record) const = 0;
 
 private:

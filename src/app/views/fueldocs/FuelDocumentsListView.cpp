@@ -26,14 +26,15 @@ const QList<FuelDocumentsKind> &kinds()
 {
     static const QList<FuelDocumentsKind> all = {
         {QStringLiteral("FuelInvoicesListView"), QStringLiteral("fuel_invoices"), QString(),
-         QStringLiteral("getFuelInvoicesList"), QStringLiteral("gasolineInvoices"), QStringLiteral("invoices"), true,
-         QStringLiteral("date"), QStringLiteral("fuelInvoicesList"), QString(), true, 425},
+            QStringLiteral("getFuelInvoicesList"), QStringLiteral("gasolineInvoices"), QStringLiteral("invoices"), true,
+            QStringLiteral("date"), QStringLiteral("fuelInvoicesList"), QString(), true, 425},
         {QStringLiteral("BOLsListView"), QString(), QStringLiteral("BOLs List"), QStringLiteral("getBOLsList"),
-         QStringLiteral("bols"), QStringLiteral("bols"), false, QStringLiteral("boldate"), QStringLiteral("bolsList"),
-         QStringLiteral("loading_data"), false, 415},
+            QStringLiteral("bols"), QStringLiteral("bols"), false, QStringLiteral("boldate"),
+            QStringLiteral("bolsList"), QStringLiteral("loading_data"), false, 415},
         {QStringLiteral("CreditCardsListView"), QString(), QStringLiteral("Credit Cards"),
-         QStringLiteral("getCreditCardsList"), QStringLiteral("creditCards"), QStringLiteral("creditcards"), false,
-         QStringLiteral("summarydate"), QStringLiteral("creditCardsList"), QStringLiteral("loading_data"), false, 350},
+            QStringLiteral("getCreditCardsList"), QStringLiteral("creditCards"), QStringLiteral("creditcards"), false,
+            QStringLiteral("summarydate"), QStringLiteral("creditCardsList"), QStringLiteral("loading_data"), false,
+            350},
     };
     return all;
 }
@@ -122,7 +123,8 @@ void FuelDocumentsListView::setServices(Model *model, Ledgerwickservice *service
     m_service = service;
     m_bus = bus;
     if (m_bus) {
-        m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
+        m_bus->subscribe<LocationSelectedMessage>(
+            this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
         m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
     }
 }
@@ -178,8 +180,7 @@ void FuelDocumentsListView::loadData()
     AsyncToken *token = nullptr;
     const QByteArray op = m_kind.operation.toLatin1();
     if (!QMetaObject::invokeMethod(m_service, op.constData(), Qt::DirectConnection,
-                                   Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_kind.method),
-                                   Q_ARG(QString, id)))
+            Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_kind.method), Q_ARG(QString, id)))
         qCWarning(lcFuelDocuments) << "the service has no operation" << m_kind.operation;
     // Offline: the service showed its toast and closed the busy indicator.
     if (!token)
@@ -194,7 +195,8 @@ void FuelDocumentsListView::loadData()
             const std::optional<QCborArray> records = readReply(kind, e.text);
             const QDateTime now = QDateTime::currentDateTime();
             if (records)
-                EncryptedLocalStorageHelper::setValueByNameId(kind.cacheName, id, QVariant::fromValue(QCborValue(*records)), now);
+                EncryptedLocalStorageHelper::setValueByNameId(
+                    kind.cacheName, id, QVariant::fromValue(QCborValue(*records)), now);
             else
                 qCInfo(lcFuelDocuments) << kind.cacheName << "for" << id << "could not be read";
             if (self)
@@ -207,7 +209,8 @@ void FuelDocumentsListView::loadData()
         m_service);
 }
 
-void FuelDocumentsListView::loadEnded(const QString &locationId, const std::optional<QCborArray> &records, const QDateTime &time)
+void FuelDocumentsListView::loadEnded(
+    const QString &locationId, const std::optional<QCborArray> &records, const QDateTime &time)
 {
     --m_pendingLoads;
     emit pendingLoadsChanged();

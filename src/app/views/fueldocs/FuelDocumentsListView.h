@@ -26,17 +26,17 @@ class Model;
 struct FuelDocumentsKind
 {
     QString viewName;
-    QString titleKey;    // a "Localisation" key, or empty for `fixedTitle`
+    QString titleKey; // a "Localisation" key, or empty for `fixedTitle`
     QString fixedTitle;
-    QString operation;   // the legacy service's call
-    QString method;      // its `method` value
-    QString root;        // the reply's member holding the records
-    bool rootIsObject;   // the records are that object's member values (else an array)
-    QString sortKey;     // ascending by its text
+    QString operation; // the legacy service's call
+    QString method; // its `method` value
+    QString root; // the reply's member holding the records
+    bool rootIsObject; // the records are that object's member values (else an array)
+    QString sortKey; // ascending by its text
     QString cacheName;
-    QString busyKey;     // the busy status text's key, or empty
+    QString busyKey; // the busy status text's key, or empty
     bool showOnActivation; // else once when wired
-    int rowHeight;       // authored pixels
+    int rowHeight; // authored pixels
 
     static const FuelDocumentsKind *find(const QString &viewName);
 };

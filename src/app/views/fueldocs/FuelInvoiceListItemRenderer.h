@@ -10,7 +10,7 @@ class FuelInvoiceListItemRenderer : public FuelDocumentRow
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit FuelInvoiceListItemRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) {}
+    explicit FuelInvoiceListItemRenderer(QQuickItem *parent = nullptr) : FuelDocumentRow(parent) { }
 
 protected:
     QVariantMap textsOf(const QCborMap &record) const override;

@@ -6,6 +6,8 @@ LW_REGISTER_VIEW(FuelInvoicesListView)
 
 namespace ledgerwick {
 
-FuelInvoicesListView::FuelInvoicesListView(QQuickItem *parent) : FuelDocumentsListView(QStringLiteral("FuelInvoicesListView"), parent) {}
+FuelInvoicesListView::FuelInvoicesListView(QQuickItem *parent)
+    : FuelDocumentsListView(QStringLiteral("FuelInvoicesListView"), parent)
+{ }
 
 } // namespace ledgerwick

@@ -38,8 +38,8 @@ KRVJournalFilterCard::KRVJournalFilterCard(QQuickItem *parent) : Card(parent)
     setVisible(false);
 }
 
-void KRVJournalFilterCard::setServices(IItemPicker *picker, QObject *departmentsController,
-                                       QObject *employeesController, platform::MessageBus *bus)
+void KRVJournalFilterCard::setServices(
+    IItemPicker *picker, QObject *departmentsController, QObject *employeesController, platform::MessageBus *bus)
 {
     m_picker = picker;
     m_pickerGuard = dynamic_cast<QObject *>(picker);
@@ -71,7 +71,7 @@ void KRVJournalFilterCard::componentComplete()
 void KRVJournalFilterCard::wired(platform::Context &context)
 {
     setServices(context.get<IItemPicker>(), context.get<DepartmentsCategoriesController>(),
-                context.get<EmployeesController>(), &context.bus());
+        context.get<EmployeesController>(), &context.bus());
 }
 
 void KRVJournalFilterCard::unwired(platform::Context &)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/components/Card.h"
 #include "KRVJournalFilterModel.h"
+#include "app/components/Card.h"
 #include "app/navigation/CardOperations.h"
 #include "platform/context/Context.h"
 
@@ -64,8 +64,8 @@ public:
     bool nativeDates() const { return m_dialogs; }
 
     /** Takes the managed objects by hand (tests); wiring does the same from the context. */
-    void setServices(IItemPicker *picker, QObject *departmentsController, QObject *employeesController,
-                     platform::MessageBus *bus);
+    void setServices(
+        IItemPicker *picker, QObject *departmentsController, QObject *employeesController, platform::MessageBus *bus);
     /** A native date dialog; without one the in-app picker serves (the desktop has none). */
     void setNativeDialogs(platform::IDialogs *dialogs);
 

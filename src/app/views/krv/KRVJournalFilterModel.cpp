@@ -50,8 +50,9 @@ QString part(const QCborMap &record, const QString &key)
     if (v.isInteger())
         return v.toInteger() == 0 ? QStringLiteral("-") : QString::number(v.toInteger());
     if (v.isDouble())
-        return v.toDouble() == 0 || std::isnan(v.toDouble()) ? QStringLiteral("-")
-                                                             : QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble()));
+        return v.toDouble() == 0 || std::isnan(v.toDouble())
+            ? QStringLiteral("-")
+            : QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble()));
     if (v.isTrue())
         return QStringLiteral("true");
     return QStringLiteral("-");
@@ -86,7 +87,7 @@ QCborArray texts(std::initializer_list<const char *> items)
 
 QCborArray zero()
 {
-    return QCborArray{0};
+    return QCborArray {0};
 }
 
 } // namespace
@@ -109,26 +110,25 @@ QDateTime KRVJournalFilterModel::now()
 
 const QStringList &KRVJournalFilterModel::presetNames()
 {
-    static const QStringList names{
-        QStringLiteral("voidInSale"),      QStringLiteral("refund"),          QStringLiteral("noSale"),
-        QStringLiteral("discount"),        QStringLiteral("directDepartmentSales"),
-        QStringLiteral("ageVerification"), QStringLiteral("cashControl"),     QStringLiteral("paymentsControl"),
-        QStringLiteral("fdaCompliance"),   QStringLiteral("noEvent")};
+    static const QStringList names {QStringLiteral("voidInSale"), QStringLiteral("refund"), QStringLiteral("noSale"),
+        QStringLiteral("discount"), QStringLiteral("directDepartmentSales"), QStringLiteral("ageVerification"),
+        QStringLiteral("cashControl"), QStringLiteral("paymentsControl"), QStringLiteral("fdaCompliance"),
+        QStringLiteral("noEvent")};
     return names;
 }
 
 bool *KRVJournalFilterModel::flag(const QString &name)
 {
-    bool *flags[] = {&m_voidInSale,      &m_refund,      &m_noSale,          &m_discount,      &m_directDepartmentSales,
-                     &m_ageVerification, &m_cashControl, &m_paymentsControl, &m_fdaCompliance, &m_noEvent};
+    bool *flags[] = {&m_voidInSale, &m_refund, &m_noSale, &m_discount, &m_directDepartmentSales, &m_ageVerification,
+        &m_cashControl, &m_paymentsControl, &m_fdaCompliance, &m_noEvent};
     const qsizetype i = presetNames().indexOf(name);
     return i < 0 ? nullptr : flags[i];
 }
 
 QString KRVJournalFilterModel::preset() const
 {
-    const bool flags[] = {m_voidInSale,      m_refund,      m_noSale,          m_discount,      m_directDepartmentSales,
-                          m_ageVerification, m_cashControl, m_paymentsControl, m_fdaCompliance, m_noEvent};
+    const bool flags[] = {m_voidInSale, m_refund, m_noSale, m_discount, m_directDepartmentSales, m_ageVerification,
+        m_cashControl, m_paymentsControl, m_fdaCompliance, m_noEvent};
     for (int i = 0; i < 10; ++i)
         if (flags[i])
             return presetNames().at(i);
@@ -161,27 +161,26 @@ void KRVJournalFilterModel::selectPreset(const QString &name)
         setFlag(*f, true);
 }
 
-QDateTime KRVJournalFilterModel::update(const QDateTime &date, double year, double month, double day, double hours,
-                                        double minutes, double seconds)
+QDateTime KRVJournalFilterModel::update(
+    const QDateTime &date, double year, double month, double day, double hours, double minutes, double seconds)
 {
     const QDate d = date.date();
     const QTime t = date.time();
     auto pick = [](double given, qint64 held) { return std::isnan(given) ? held : qint64(std::floor(given)); };
-    const QDateTime out = brenlo::LocalClock::compose(pick(year, d.year()), pick(month, d.month() - 1), pick(day, d.day()),
-                                                      pick(hours, t.hour()), pick(minutes, t.minute()),
-                                                      pick(seconds, t.second()), t.msec());
+    const QDateTime out = brenlo::LocalClock::compose(pick(year, d.year()), pick(month, d.month() - 1),
+        pick(day, d.day()), pick(hours, t.hour()), pick(minutes, t.minute()), pick(seconds, t.second()), t.msec());
     return out.isValid() ? out : date;
 }
 
-void KRVJournalFilterModel::updateDateFrom(double year, double month, double day, double hours, double minutes,
-                                           double seconds)
+void KRVJournalFilterModel::updateDateFrom(
+    double year, double month, double day, double hours, double minutes, double seconds)
 {
     m_dateFrom = update(m_dateFrom, year, month, day, hours, minutes, seconds);
     emit change();
 }
 
-void KRVJournalFilterModel::updateDateTo(double year, double month, double day, double hours, double minutes,
-                                         double seconds)
+void KRVJournalFilterModel::updateDateTo(
+    double year, double month, double day, double hours, double minutes, double seconds)
 {
     m_dateTo = update(m_dateTo, year, month, day, hours, minutes, seconds);
     emit change();
@@ -350,11 +349,11 @@ QString KRVJournalFilterModel::toRequestString() const
     if (department.contains(QStringLiteral("id"))) {
         add(f, "sale", 1);
         add(f, "tag", QStringLiteral("2"));
-        add(f, "tagValues", QCborArray{QStringLiteral("2p") + idText(department.value(QStringLiteral("id")))});
+        add(f, "tagValues", QCborArray {QStringLiteral("2p") + idText(department.value(QStringLiteral("id")))});
     }
     const QCborMap employee = recordOf(m_employee);
     if (employee.contains(QStringLiteral("id")))
-        add(f, "employees", QCborArray{employee.value(QStringLiteral("id"))});
+        add(f, "employees", QCborArray {employee.value(QStringLiteral("id"))});
     return QString::fromUtf8(brenlo::Json::stringify(QCborValue(f), -1));
 }
 
@@ -369,11 +368,11 @@ QString KRVJournalFilterModel::departmentLabel(const QString &departmentJson)
 QString KRVJournalFilterModel::toReadableString() const
 {
     QString s = fmt(m_dateFrom, QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ")
-                + fmt(m_dateTo, QStringLiteral("MM/dd/yyyy")) + QStringLiteral("; ")
-                + fmt(m_dateFrom, QStringLiteral("hh:mm a")) + QStringLiteral(" - ")
-                + fmt(m_dateTo, QStringLiteral("hh:mm a")) + QLatin1Char(';');
-    const bool flags[] = {m_voidInSale,      m_refund,      m_noSale,          m_discount,      m_directDepartmentSales,
-                          m_ageVerification, m_cashControl, m_paymentsControl, m_fdaCompliance, m_noEvent};
+        + fmt(m_dateTo, QStringLiteral("MM/dd/yyyy")) + QStringLiteral("; ")
+        + fmt(m_dateFrom, QStringLiteral("hh:mm a")) + QStringLiteral(" - ") + fmt(m_dateTo, QStringLiteral("hh:mm a"))
+        + QLatin1Char(';');
+    const bool flags[] = {m_voidInSale, m_refund, m_noSale, m_discount, m_directDepartmentSales, m_ageVerification,
+        m_cashControl, m_paymentsControl, m_fdaCompliance, m_noEvent};
     static const char *const fragments[] = {
         " Sale: Alert: Cancel, Void;",
         " Refund: ON;",
@@ -396,7 +395,7 @@ QString KRVJournalFilterModel::toReadableString() const
         // Two decimals always: the formatter that keeps trailing zeros.
         CurrencyRawNumberFormatter *money = F::getInstance()->currency2TrZeros();
         s += QStringLiteral(" Sale: ") + money->format(m_sumMin) + QStringLiteral(" - ") + money->format(m_sumMax)
-             + QLatin1Char(';');
+            + QLatin1Char(';');
     }
     if (!isEmptyText(m_department))
         s += QStringLiteral(" Sale: Department: ") + departmentLabel(m_department) + QLatin1Char(';');

@@ -98,9 +98,9 @@ public:
     static constexpr double Keep = std::numeric_limits<double>::quiet_NaN();
     /** Replaces the given parts together (NaN keeps a part); `month` counts from 0. One "change". */
     Q_INVOKABLE void updateDateFrom(double year = Keep, double month = Keep, double day = Keep, double hours = Keep,
-                                    double minutes = Keep, double seconds = Keep);
+        double minutes = Keep, double seconds = Keep);
     Q_INVOKABLE void updateDateTo(double year = Keep, double month = Keep, double day = Keep, double hours = Keep,
-                                  double minutes = Keep, double seconds = Keep);
+        double minutes = Keep, double seconds = Keep);
 
     /** Takes every member of `other`, dates as copies; one "change". */
     Q_INVOKABLE void copyFrom(ledgerwick::KRVJournalFilterModel *other);
@@ -127,8 +127,8 @@ signals:
 private:
     void setFlag(bool &field, bool value);
     void setText(QString &field, const QString &value);
-    static QDateTime update(const QDateTime &date, double year, double month, double day, double hours,
-                            double minutes, double seconds);
+    static QDateTime update(
+        const QDateTime &date, double year, double month, double day, double hours, double minutes, double seconds);
     bool *flag(const QString &name);
 
     bool m_voidInSale = false;

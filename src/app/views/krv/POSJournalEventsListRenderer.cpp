@@ -6,7 +6,8 @@
 
 namespace ledgerwick {
 
-POSJournalEventsListRenderer::POSJournalEventsListRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+POSJournalEventsListRenderer::POSJournalEventsListRenderer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void POSJournalEventsListRenderer::setSelected(bool v)
 {
@@ -70,7 +71,8 @@ void POSJournalEventsListRenderer::setRowData(const QVariant &row)
 
 QStringList POSJournalEventsListRenderer::shownBadges() const
 {
-    static const char *const names[] = {"aWarning", "nWarning", "rWarning", "vWarning", "dWarning", "cWarning", "bWarning"};
+    static const char *const names[]
+        = {"aWarning", "nWarning", "rWarning", "vWarning", "dWarning", "cWarning", "bWarning"};
     QStringList out;
     for (int i = 0; i < 7; ++i)
         if (m_badges & (1 << i))

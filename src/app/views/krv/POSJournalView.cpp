@@ -65,7 +65,9 @@ bool POSJournalView::isLoadingRow(const QVariant &row)
 }
 
 POSJournalView::POSJournalView(QQuickItem *parent)
-    : QQuickItem(parent), m_filterModel(new KRVJournalFilterModel(this)), m_provider(new InfiniteListProvider(this)),
+    : QQuickItem(parent),
+      m_filterModel(new KRVJournalFilterModel(this)),
+      m_provider(new InfiniteListProvider(this)),
       m_permission(new VideoJournalreport(this))
 {
     m_provider->setServiceObject(this);
@@ -120,8 +122,8 @@ void POSJournalView::setDataList(QQuickItem *list)
     emit dataListChanged();
 }
 
-void POSJournalView::setServices(Model *model, brenlo::IService *service, UserProfileController *profile,
-                                 platform::MessageBus *bus)
+void POSJournalView::setServices(
+    Model *model, brenlo::IService *service, UserProfileController *profile, platform::MessageBus *bus)
 {
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
@@ -137,8 +139,8 @@ void POSJournalView::setServices(Model *model, brenlo::IService *service, UserPr
 
 void POSJournalView::wired(platform::Context &context)
 {
-    setServices(context.get<Model>(), context.get<brenlo::IService>(), context.get<UserProfileController>(),
-                &context.bus());
+    setServices(
+        context.get<Model>(), context.get<brenlo::IService>(), context.get<UserProfileController>(), &context.bus());
     m_wired = true;
     context.bus().subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { loadData(); });
     context.bus().subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
@@ -155,7 +157,8 @@ void POSJournalView::unwired(platform::Context &context)
 void POSJournalView::init()
 {
     if (!m_filterConnection)
-        m_filterConnection = connect(m_filterModel, &KRVJournalFilterModel::change, this, &POSJournalView::filterChanged);
+        m_filterConnection
+            = connect(m_filterModel, &KRVJournalFilterModel::change, this, &POSJournalView::filterChanged);
     if (m_provider->length() == 0)
         loadData();
 }
@@ -223,7 +226,7 @@ bool POSJournalView::allowed() const
 void POSJournalView::requestPermission()
 {
     const QString crumb = ExtendedDescriptionProvider::describe(m_permission);
-    sendCard(QStringLiteral("permission_request"), QVariantList{crumb});
+    sendCard(QStringLiteral("permission_request"), QVariantList {crumb});
 }
 
 void POSJournalView::sendCard(const QString &type, const QVariant &data)
@@ -290,10 +293,11 @@ void POSJournalView::loadNextPage(int page)
     query.insert(QStringLiteral("limit"), PageSize);
     query.insert(QStringLiteral("start"), PageSize * page);
     query.insert(QStringLiteral("filter"), m_filterModel->toRequestString());
-    query.insert(QStringLiteral("sort"), QString::fromUtf8(brenlo::Json::stringify(QCborValue(QCborArray{sortEntry}), -1)));
+    query.insert(
+        QStringLiteral("sort"), QString::fromUtf8(brenlo::Json::stringify(QCborValue(QCborArray {sortEntry}), -1)));
     query.insert(QStringLiteral("lastParam"), lastParam);
-    query.insert(QStringLiteral("stations"),
-                 QString::fromUtf8(brenlo::Json::stringify(QCborValue(QCborArray{station}), -1)));
+    query.insert(
+        QStringLiteral("stations"), QString::fromUtf8(brenlo::Json::stringify(QCborValue(QCborArray {station}), -1)));
 
     QPointer<POSJournalView> self(this);
     m_service->createRequest()
@@ -372,7 +376,8 @@ void POSJournalView::applyRows(QVariantList rows, const QString &lastParam)
         held.insert(id);
         fresh.append(std::move(row));
     }
-    const bool first = length == 0 || (length == 1 && qobject_cast<LoadingVO *>(m_provider->getItemAt(0).value<QObject *>()));
+    const bool first
+        = length == 0 || (length == 1 && qobject_cast<LoadingVO *>(m_provider->getItemAt(0).value<QObject *>()));
     m_provider->applyPage(fresh);
     // The next page would ask for the same lastParam again and get the same answer.
     if (!fresh.isEmpty() && !lastParam.isEmpty() && m_provider->length() > 0
@@ -399,13 +404,16 @@ void POSJournalView::filterChanged()
     auto &ticker = platform::FrameTicker::instance();
     if (m_reload && ticker.isPending(m_reload))
         return;
-    m_reload = ticker.callAfterFrames(1, [this] {
-        m_reload = 0;
-        m_provider->reset();
-        m_notLoaded = false;
-        m_firstAnswered = false;
-        loadNextPage(1);
-    }, this);
+    m_reload = ticker.callAfterFrames(
+        1,
+        [this] {
+            m_reload = 0;
+            m_provider->reset();
+            m_notLoaded = false;
+            m_firstAnswered = false;
+            loadNextPage(1);
+        },
+        this);
 }
 
 void POSJournalView::deactivated()

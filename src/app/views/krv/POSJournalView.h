@@ -100,8 +100,8 @@ public:
     bool isTablet() const;
 
     /** Takes the managed objects by hand (tests); wiring does the same from the context. */
-    void setServices(Model *model, brenlo::IService *service, UserProfileController *profile,
-                     platform::MessageBus *bus);
+    void setServices(
+        Model *model, brenlo::IService *service, UserProfileController *profile, platform::MessageBus *bus);
 
     void wired(platform::Context &context) override;
     void unwired(platform::Context &context) override;

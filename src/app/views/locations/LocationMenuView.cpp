@@ -7,7 +7,8 @@ namespace ledgerwick {
 
 LW_REGISTER_VIEW(LocationMenuView)
 
-LocationMenuView::LocationMenuView(QQuickItem *parent) : QQuickItem(parent) {}
+LocationMenuView::LocationMenuView(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 QString LocationMenuView::statusText() const
 {

@@ -20,9 +20,9 @@ namespace ledgerwick {
 
 LW_REGISTER_VIEW(LoginView)
 
-LoginView::LoginView(QQuickItem *parent) : brenlo::SkinnableComponent(parent), m_localizations(new LocalizationsArray(this))
-{
-}
+LoginView::LoginView(QQuickItem *parent)
+    : brenlo::SkinnableComponent(parent), m_localizations(new LocalizationsArray(this))
+{ }
 
 LoginView::~LoginView()
 {
@@ -93,13 +93,13 @@ QString LoginView::getCurrentSkinState() const
 
 QList<brenlo::SkinnableComponent::SkinPart> LoginView::skinParts() const
 {
-    return {{QStringLiteral("emailInput"), false},        {QStringLiteral("passInput"), false},
-            {QStringLiteral("signInButton"), false},      {QStringLiteral("autosigninCheckBox"), false},
-            {QStringLiteral("demoAccountGroup"), false},  {QStringLiteral("languageGroup"), false},
-            {QStringLiteral("globeIcon"), false},         {QStringLiteral("languagesLabel"), false},
-            {QStringLiteral("languagesCallout"), false},  {QStringLiteral("policyLabel"), false},
-            {QStringLiteral("privacyPolicyView"), false}, {QStringLiteral("appVersionLabel"), false},
-            {QStringLiteral("logoBitmapImage"), false}};
+    return {{QStringLiteral("emailInput"), false}, {QStringLiteral("passInput"), false},
+        {QStringLiteral("signInButton"), false}, {QStringLiteral("autosigninCheckBox"), false},
+        {QStringLiteral("demoAccountGroup"), false}, {QStringLiteral("languageGroup"), false},
+        {QStringLiteral("globeIcon"), false}, {QStringLiteral("languagesLabel"), false},
+        {QStringLiteral("languagesCallout"), false}, {QStringLiteral("policyLabel"), false},
+        {QStringLiteral("privacyPolicyView"), false}, {QStringLiteral("appVersionLabel"), false},
+        {QStringLiteral("logoBitmapImage"), false}};
 }
 
 void LoginView::partAdded(const QString &name, QObject *instance)
@@ -213,7 +213,7 @@ void LoginView::demoAccountGroup_clickHandler()
     showBusy("loading");
     if (m_auth && m_settings)
         m_auth->authorizeByEmail(m_settings->text(QString::fromLatin1(platform::Settings::DemoEmail)),
-                                 m_settings->text(QString::fromLatin1(platform::Settings::DemoPassword)));
+            m_settings->text(QString::fromLatin1(platform::Settings::DemoPassword)));
 }
 
 void LoginView::onAuthStatusChange()

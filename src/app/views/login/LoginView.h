@@ -41,7 +41,8 @@ class LoginView : public brenlo::SkinnableComponent, public platform::IWireable
     /** The picker's row of the current language, -1 when none matches. */
     Q_PROPERTY(int selectedLanguageIndex READ selectedLanguageIndex NOTIFY languageChanged)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
-    Q_PROPERTY(bool privacyPolicyVisible READ privacyPolicyVisible WRITE setPrivacyPolicyVisible NOTIFY privacyPolicyVisibleChanged)
+    Q_PROPERTY(bool privacyPolicyVisible READ privacyPolicyVisible WRITE setPrivacyPolicyVisible NOTIFY
+            privacyPolicyVisibleChanged)
     /** The analytics screen name. */
     Q_PROPERTY(QString statusText READ statusText CONSTANT)
 public:

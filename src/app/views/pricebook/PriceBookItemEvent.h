@@ -16,7 +16,7 @@ public:
     /** The item record. */
     static inline const QString ADD_TO_SHELF_TAGS = QStringLiteral("add_to_shelf_tags");
 
-    explicit PriceBookItemEvent(QString type, QVariant data = {}) : type(std::move(type)), data(std::move(data)) {}
+    explicit PriceBookItemEvent(QString type, QVariant data = {}) : type(std::move(type)), data(std::move(data)) { }
     QString selector() const override { return type; }
 
     QString type;

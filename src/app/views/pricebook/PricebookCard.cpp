@@ -17,7 +17,9 @@ LW_REGISTER_CARD(pricebookItemCard, PricebookCard)
 namespace ledgerwick {
 
 PricebookCard::PricebookCard(QQuickItem *parent)
-    : Card(parent), m_defaultNavigation([this] { fillAreas(m_shown); }), m_priceBookManager(new PriceBookmanager(this)),
+    : Card(parent),
+      m_defaultNavigation([this] { fillAreas(m_shown); }),
+      m_priceBookManager(new PriceBookmanager(this)),
       m_itemSetup(new ItemSetupStationlevel(this))
 {
     setEnableFog(true);
@@ -117,7 +119,7 @@ void PricebookCard::enterState(const QString &state)
     // Rights first, so no child is made for a state the user may not see; the reset re-enters
     // through "change" and leaves "idle" in force.
     const bool denied = (state == LIST && !UMController::getAction(m_priceBookManager))
-                        || (state == ITEM_CARD && !UMController::getAction(m_itemSetup));
+        || (state == ITEM_CARD && !UMController::getAction(m_itemSetup));
     if (denied && m_browser) {
         m_browser->reset();
         if (m_state != state)

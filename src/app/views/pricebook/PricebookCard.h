@@ -30,12 +30,13 @@ class PricebookCard : public Card, public platform::IWireable
     /** Makes the "list" child (the item search list). */
     Q_PROPERTY(QQmlComponent *listComponent READ listComponent WRITE setListComponent NOTIFY componentsChanged)
     /** Makes the "itemCard" child (the item card). */
-    Q_PROPERTY(QQmlComponent *itemCardComponent READ itemCardComponent WRITE setItemCardComponent NOTIFY componentsChanged)
+    Q_PROPERTY(
+        QQmlComponent *itemCardComponent READ itemCardComponent WRITE setItemCardComponent NOTIFY componentsChanged)
     /** Where the children go. */
     Q_PROPERTY(QQuickItem *childHolder READ childHolder WRITE setChildHolder NOTIFY childHolderChanged)
     /** The card's own navigation-area content (the close button), shown in every state. */
     Q_PROPERTY(QQmlListProperty<QQuickItem> defaultTopNavigationAreaContent READ defaultTopNavigationAreaContent NOTIFY
-                   currentStateChanged)
+            currentStateChanged)
     Q_PROPERTY(QQuickItem *pricebookItemsList READ pricebookItemsList NOTIFY childrenMade)
     Q_PROPERTY(QQuickItem *itemCard READ itemCard NOTIFY childrenMade)
 public:

@@ -37,8 +37,7 @@ bool digitsOnly(const QString &text)
     return true;
 }
 
-template<class T>
-T *recordOf(const QVariant &row)
+template<class T> T *recordOf(const QVariant &row)
 {
     if (!(row.metaType().flags() & QMetaType::PointerToQObject))
         return nullptr;
@@ -48,9 +47,13 @@ T *recordOf(const QVariant &row)
 } // namespace
 
 PricebookItemsList::PricebookItemsList(QQuickItem *parent)
-    : QQuickItem(parent), m_provider(new InfiniteListProvider(this)), m_smart(new SmartPricebookController(this)),
-      m_setupRight(new AllowUserSetupPriceBookItem(this)), m_stationRight(new ItemSetupStationlevel(this)),
-      m_topAction([this] { emit areasChanged(); }), m_topNavigation([this] { emit areasChanged(); }),
+    : QQuickItem(parent),
+      m_provider(new InfiniteListProvider(this)),
+      m_smart(new SmartPricebookController(this)),
+      m_setupRight(new AllowUserSetupPriceBookItem(this)),
+      m_stationRight(new ItemSetupStationlevel(this)),
+      m_topAction([this] { emit areasChanged(); }),
+      m_topNavigation([this] { emit areasChanged(); }),
       m_bottom([this] { emit areasChanged(); })
 {
     m_provider->setServiceObject(this);
@@ -65,7 +68,7 @@ PricebookItemsList::~PricebookItemsList()
 }
 
 void PricebookItemsList::setServices(Model *model, brenlo::IService *service, PricebookBrowseController *browser,
-                                     platform::MessageBus *bus, const QString &lookupAddress)
+    platform::MessageBus *bus, const QString &lookupAddress)
 {
     m_model = model;
     m_service = service;
@@ -75,7 +78,8 @@ void PricebookItemsList::setServices(Model *model, brenlo::IService *service, Pr
     disconnect(m_browserChange);
     m_browser = browser;
     if (browser)
-        m_browserChange = connect(browser, &PricebookBrowseController::change, this, &PricebookItemsList::followBrowser);
+        m_browserChange
+            = connect(browser, &PricebookBrowseController::change, this, &PricebookItemsList::followBrowser);
     followBrowser();
 }
 
@@ -83,7 +87,7 @@ void PricebookItemsList::wired(platform::Context &context)
 {
     auto *settings = context.get<platform::Settings>();
     setServices(context.get<Model>(), context.get<brenlo::IService>(), context.get<PricebookBrowseController>(),
-                &context.bus(), settings ? settings->text(QLatin1String(platform::Settings::UpcLookup)) : QString());
+        &context.bus(), settings ? settings->text(QLatin1String(platform::Settings::UpcLookup)) : QString());
 }
 
 void PricebookItemsList::unwired(platform::Context &)
@@ -338,7 +342,7 @@ void PricebookItemsList::closeButton_clickHandler()
 void PricebookItemsList::requestPermission(QObject *permission)
 {
     const QString crumb = ExtendedDescriptionProvider::describe(permission);
-    const QVariant data = QVariantList{crumb};
+    const QVariant data = QVariantList {crumb};
     emit cardNavigation(QStringLiteral("permission_request"), data);
     if (m_bus)
         m_bus->dispatch(CardNavigationEvent(QStringLiteral("permission_request"), data));

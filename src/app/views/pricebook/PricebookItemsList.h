@@ -81,7 +81,7 @@ public:
 
     /** Takes the managed objects by hand (tests); wiring does the same from the context. */
     void setServices(Model *model, brenlo::IService *service, PricebookBrowseController *browser,
-                     platform::MessageBus *bus, const QString &lookupAddress);
+        platform::MessageBus *bus, const QString &lookupAddress);
 
     void wired(platform::Context &context) override;
     void unwired(platform::Context &context) override;

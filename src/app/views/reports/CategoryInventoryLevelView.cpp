@@ -7,8 +7,7 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("CategoryInventoryLevelView"),
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("CategoryInventoryLevelView"),
     QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/CategoryInventoryLevelView.qml")));
 
 } // namespace

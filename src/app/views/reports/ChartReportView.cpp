@@ -2,7 +2,8 @@
 
 namespace ledgerwick {
 
-ChartReportView::ChartReportView(const QString &viewName, QQuickItem *parent) : ReportView(viewName, parent) {}
+ChartReportView::ChartReportView(const QString &viewName, QQuickItem *parent) : ReportView(viewName, parent)
+{ }
 
 void ChartReportView::setChart(DynamicChart *chart)
 {

@@ -39,10 +39,7 @@ public:
     QList<DynamicChartSeries *> series() const;
 
     /** The report's records of one type, in list order. */
-    template<class T> QList<T *> records() const
-    {
-        return m_report ? m_report->objects<T>() : QList<T *>();
-    }
+    template<class T> QList<T *> records() const { return m_report ? m_report->objects<T>() : QList<T *>(); }
 
 signals:
     void chartChanged();
@@ -61,7 +58,7 @@ protected:
     /** Draws the report held; `reply` when it came with a reply, not from the stored copy. */
     virtual void draw(bool reply) = 0;
     /** The view's own part of dropping its data (month points). */
-    virtual void dropMonthData() {}
+    virtual void dropMonthData() { }
 
     void setDataLength(int n);
     /** One series of `yField` by "dateTime" over `points`, in the chart's default look. */

@@ -5,7 +5,8 @@
 
 namespace ledgerwick {
 
-CompetitorPriceListItemRenderer::CompetitorPriceListItemRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+CompetitorPriceListItemRenderer::CompetitorPriceListItemRenderer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void CompetitorPriceListItemRenderer::setCompetitor(const QVariantMap &v)
 {
@@ -37,8 +38,8 @@ void CompetitorPriceListItemRenderer::populate()
     emit textsChanged();
 }
 
-CompetitorPriceListItemRenderer::Texts CompetitorPriceListItemRenderer::texts(const QVariantMap &competitor,
-                                                                              const QString &product)
+CompetitorPriceListItemRenderer::Texts CompetitorPriceListItemRenderer::texts(
+    const QVariantMap &competitor, const QString &product)
 {
     Texts t;
     t.name = competitor.value(QStringLiteral("Name")).toString();
@@ -58,8 +59,8 @@ CompetitorPriceListItemRenderer::Texts CompetitorPriceListItemRenderer::texts(co
         }
     }
     if (!dated.isEmpty()) {
-        const QDateTime d = records::parseDate(dated.value(QStringLiteral("Date")).toString() + u' '
-                                               + dated.value(QStringLiteral("Time")).toString());
+        const QDateTime d = records::parseDate(
+            dated.value(QStringLiteral("Date")).toString() + u' ' + dated.value(QStringLiteral("Time")).toString());
         t.date = records::formatDate(d, dateFormatter());
         t.time = records::formatDate(d, timeFormatter());
     }

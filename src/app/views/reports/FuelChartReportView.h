@@ -22,7 +22,8 @@ class FuelChartReportView : public ChartReportView
     /** The chosen mode's place in the picker; setting it draws for that mode and closes the picker. */
     Q_PROPERTY(int intervalIndex READ intervalIndex WRITE setIntervalIndex NOTIFY intervalChanged)
     Q_PROPERTY(ledgerwick::DynamicChartDrawMode *selectedMode READ selectedMode NOTIFY intervalChanged)
-    Q_PROPERTY(bool intervalsCalloutOpen READ intervalsCalloutOpen WRITE setIntervalsCalloutOpen NOTIFY intervalsCalloutOpenChanged)
+    Q_PROPERTY(bool intervalsCalloutOpen READ intervalsCalloutOpen WRITE setIntervalsCalloutOpen NOTIFY
+            intervalsCalloutOpenChanged)
     Q_PROPERTY(brenlo::DateTimeFormatter *df READ df CONSTANT)
     Q_PROPERTY(brenlo::DateTimeFormatter *monthDf READ monthDf CONSTANT)
     /** The month starts found in the report, in the order first met. */

@@ -8,14 +8,15 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("FuelProfitDetailsView"), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FuelProfitDetailsView.qml")));
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("FuelProfitDetailsView"),
+    QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/FuelProfitDetailsView.qml")));
 
 } // namespace
 
 FuelProfitDetailsView::FuelProfitDetailsView(QQuickItem *parent)
     : FuelChartReportView(QStringLiteral("FuelProfitDetailsView"), parent),
-      m_perDay(new DynamicChartSeries(this)), m_perMonth(new DynamicChartSeries(this))
+      m_perDay(new DynamicChartSeries(this)),
+      m_perMonth(new DynamicChartSeries(this))
 {
     Q_UNUSED(registered)
     for (DynamicChartSeries *s : {m_perDay, m_perMonth}) {

@@ -37,8 +37,8 @@ void FuelSalesDetailsView::makeChart()
     const bool month = byMonth(selectedMode());
     auto *holder = new QObject(this);
     QList<QDateTime> months;
-    const QList<timeseries::FuelProduct> products =
-        timeseries::fuelProducts(records<FuelSalesVO>(), month, holder, &months);
+    const QList<timeseries::FuelProduct> products
+        = timeseries::fuelProducts(records<FuelSalesVO>(), month, holder, &months);
     setMonths(months);
     if (month)
         setFormatter(monthDf());

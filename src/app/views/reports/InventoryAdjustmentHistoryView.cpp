@@ -10,8 +10,7 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("InventoryAdjustmentHistoryView"),
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("InventoryAdjustmentHistoryView"),
     QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/InventoryAdjustmentHistoryView.qml")));
 
 InventoryAdjustmentVO *record(const QVariant &row)
@@ -96,7 +95,8 @@ void InventoryAdjustmentHistoryView::clearReport()
 
 void InventoryAdjustmentHistoryView::afterLoad()
 {
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { emit placeHeaders(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { emit placeHeaders(); }, this);
 }
 
 } // namespace ledgerwick

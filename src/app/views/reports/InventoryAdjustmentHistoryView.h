@@ -19,7 +19,8 @@ public:
     Q_INVOKABLE static QString inventoryLabelFunction(const QVariant &row);
     Q_INVOKABLE static QString shortageLabelFunction(const QVariant &row);
     Q_INVOKABLE static QString messageFunction(const QVariant &row);
-    /** The widest a value header may be: the view's width less its right offset, the date header's right edge and 10. */
+    /** The widest a value header may be: the view's width less its right offset, the date header's right edge and 10.
+     */
     Q_INVOKABLE double valueHeaderMaxWidth(double rightOffset, double dateHeaderRight) const;
 
 signals:

@@ -9,7 +9,7 @@ InventoryAdjustmentHistoryViewInnerClass0::InventoryAdjustmentHistoryViewInnerCl
 {
     setLabelField(QStringLiteral("dateStr"));
     setFieldsLabelFunctions({&InventoryAdjustmentHistoryView::inventoryLabelFunction,
-                             &InventoryAdjustmentHistoryView::shortageLabelFunction});
+        &InventoryAdjustmentHistoryView::shortageLabelFunction});
     setShowDecoratorFunction([](const QVariant &) { return false; });
 }
 

@@ -12,10 +12,13 @@ void PieReportView::makeLegend()
     auto &ticker = platform::FrameTicker::instance();
     if (m_legendTask && ticker.isPending(m_legendTask))
         return; // the pending build reads the latest data
-    m_legendTask = ticker.callAfterFrames(1, [this] {
-        m_legendTask = 0;
-        buildLegend();
-    }, this);
+    m_legendTask = ticker.callAfterFrames(
+        1,
+        [this] {
+            m_legendTask = 0;
+            buildLegend();
+        },
+        this);
 }
 
 void PieReportView::buildLegend()
@@ -25,7 +28,7 @@ void PieReportView::buildLegend()
     for (int p = 0; p < all.size(); ++p) {
         PieReportModel *pie = all.at(p);
         for (const PieReportModel::LegendRow &r : pie->legendRows()) {
-            rows.append(QVariantMap{
+            rows.append(QVariantMap {
                 {QStringLiteral("color"), r.color},
                 {QStringLiteral("labelString"), r.labelString},
                 {QStringLiteral("valueString"), r.valueString},

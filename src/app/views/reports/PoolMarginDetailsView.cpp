@@ -9,8 +9,8 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("PoolMarginDetailsView"), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PoolMarginDetailsView.qml")));
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("PoolMarginDetailsView"),
+    QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PoolMarginDetailsView.qml")));
 
 QDateTime dateOf(const QVariant &v)
 {

@@ -18,8 +18,8 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("PriceHistoryReportView"), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PriceHistoryReportView.qml")));
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("PriceHistoryReportView"),
+    QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PriceHistoryReportView.qml")));
 
 QVariant field(const QVariant &row, const char *name)
 {
@@ -57,7 +57,8 @@ void PriceHistoryReportView::toggleDisplay()
 {
     m_chartShown = !m_chartShown;
     emit displayChanged();
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { measureChart(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { measureChart(); }, this);
 }
 
 QStringList PriceHistoryReportView::gradesOf(const QCborValue &report)
@@ -74,7 +75,7 @@ QString PriceHistoryReportView::tipFor(const QString &grade, double msecs, doubl
     const QDateTime d = QDateTime::fromMSecsSinceEpoch(qint64(msecs));
     return QStringLiteral("<b>%1</b><br>%2 %3<br>%4")
         .arg(grade.toHtmlEscaped(), records::formatDate(d, timeFormatter()), records::formatDate(d, dateFormatter()),
-             F::getInstance()->currency3()->format(retail));
+            F::getInstance()->currency3()->format(retail));
 }
 
 QString PriceHistoryReportView::retailLabelFunction(const QVariant &row)
@@ -129,12 +130,12 @@ void PriceHistoryReportView::buildChart()
             const double retail = records::toNumber(row.value(QStringLiteral("retail")).toVariant().toString());
             if (!d.isValid() || std::isnan(retail))
                 continue; // a row without a date or price has no place on the line
-            points.append(QVariantMap{{QStringLiteral("x"), double(d.toMSecsSinceEpoch())}, {QStringLiteral("y"), retail}});
+            points.append(
+                QVariantMap {{QStringLiteral("x"), double(d.toMSecsSinceEpoch())}, {QStringLiteral("y"), retail}});
         }
         const QColor colour = QColor::fromRgb(GetProductColor::GetProductColorByName(name) & 0xFFFFFF);
-        m_chartSeries.append(QVariantMap{{QStringLiteral("name"), name},
-                                         {QStringLiteral("color"), colour.name()},
-                                         {QStringLiteral("points"), points}});
+        m_chartSeries.append(QVariantMap {{QStringLiteral("name"), name}, {QStringLiteral("color"), colour.name()},
+            {QStringLiteral("points"), points}});
     }
     emit chartSeriesChanged();
 }
@@ -187,7 +188,8 @@ bool PriceHistoryReportView::takeStored(const QVariant &data)
         return false;
     take(v);
     buildChart();
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { measureChart(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { measureChart(); }, this);
     return true;
 }
 
@@ -195,7 +197,8 @@ void PriceHistoryReportView::takeReply(const ReportReply &reply)
 {
     take(reply.data.value<QCborValue>());
     // Built on the next frame from the report held then.
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { buildChart(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { buildChart(); }, this);
 }
 
 void PriceHistoryReportView::clearReport()

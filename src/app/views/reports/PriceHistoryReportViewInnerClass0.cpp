@@ -4,10 +4,12 @@
 
 namespace ledgerwick {
 
-PriceHistoryReportViewInnerClass0::PriceHistoryReportViewInnerClass0(QQuickItem *parent) : MultiFieldsItemRenderer(parent)
+PriceHistoryReportViewInnerClass0::PriceHistoryReportViewInnerClass0(QQuickItem *parent)
+    : MultiFieldsItemRenderer(parent)
 {
     setLabelField(QStringLiteral("dateLabel"));
-    setFieldsLabelFunctions({&PriceHistoryReportView::retailLabelFunction, &PriceHistoryReportView::changeLabelFunction});
+    setFieldsLabelFunctions(
+        {&PriceHistoryReportView::retailLabelFunction, &PriceHistoryReportView::changeLabelFunction});
     setColorizeValues({false, true});
     setShowDecoratorFunction([](const QVariant &) { return false; });
 }

@@ -95,7 +95,8 @@ bool PriceReportView::openPriceHistory()
 void PriceReportView::wired(platform::Context &context)
 {
     if (UMController *um = context.get<UMController>())
-        connect(um, &UMController::permissionsChange, this, &PriceReportView::forwardEnabledChanged, Qt::UniqueConnection);
+        connect(
+            um, &UMController::permissionsChange, this, &PriceReportView::forwardEnabledChanged, Qt::UniqueConnection);
     ReportView::wired(context);
     emit forwardEnabledChanged();
 }
@@ -125,7 +126,8 @@ void PriceReportView::take(const QCborValue &report)
     for (const QCborValue &r : locationArray(report, "retails"))
         m_items.append(r.toMap().toVariantMap());
     emit itemsChanged();
-    const QString first = m_items.isEmpty() ? QString() : m_items.first().toMap().value(QStringLiteral("name")).toString();
+    const QString first
+        = m_items.isEmpty() ? QString() : m_items.first().toMap().value(QStringLiteral("name")).toString();
     if (!m_items.isEmpty() && m_product != first) {
         m_product = first;
         emit currentProductChanged();

@@ -31,8 +31,12 @@ class ReportLoad : public QObject
 {
 public:
     ReportLoad(ReportView *view, const QString &locationId, QObject *owner)
-        : QObject(owner), m_view(view), m_locationId(locationId), m_cacheName(view->traits().cacheName),
-          m_reader(view->reader()), m_busyFirst(view->traits().clearsBusyBeforeReading)
+        : QObject(owner),
+          m_view(view),
+          m_locationId(locationId),
+          m_cacheName(view->traits().cacheName),
+          m_reader(view->reader()),
+          m_busyFirst(view->traits().clearsBusyBeforeReading)
     {
         m_responder = new CallResponder(
             [this](const ResultEvent &e) { onResult(e); }, [this](const FaultEvent &f) { onFault(f); }, this);
@@ -124,7 +128,7 @@ void ReportView::setServices(Model *model, Ledgerwickservice *service, platform:
         auto followFormFactor = [this] {
             if (m_model->formFactor())
                 connect(m_model->formFactor(), &FormFactor::change, this, &ReportView::formFactorChanged,
-                        Qt::UniqueConnection);
+                    Qt::UniqueConnection);
             emit formFactorChanged();
         };
         connect(m_model, &Model::formFactorChanged, this, followFormFactor);
@@ -220,10 +224,13 @@ void ReportView::loadData(bool first)
     if (m_traits.request == ReportViewTraits::Request::NextFrame) {
         ++m_pendingLoads;
         emit pendingLoadsChanged();
-        platform::FrameTicker::instance().callAfterFrames(1, [this, id] {
-            --m_pendingLoads;
-            callNow(id);
-        }, this);
+        platform::FrameTicker::instance().callAfterFrames(
+            1,
+            [this, id] {
+                --m_pendingLoads;
+                callNow(id);
+            },
+            this);
     } else {
         callNow(id);
     }
@@ -235,8 +242,8 @@ void ReportView::callNow(const QString &locationId)
     if (m_service) {
         const QByteArray op = m_traits.operation.toLatin1();
         if (!QMetaObject::invokeMethod(m_service, op.constData(), Qt::DirectConnection,
-                                       Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_traits.method),
-                                       Q_ARG(QString, locationId)))
+                Q_RETURN_ARG(ledgerwick::AsyncToken *, token), Q_ARG(QString, m_traits.method),
+                Q_ARG(QString, locationId)))
             qCWarning(lcReportView) << "the service has no operation" << m_traits.operation;
     }
     if (!token) {
@@ -308,7 +315,8 @@ void ReportView::leave()
         return;
     m_left = true;
     using S = ReportViewTraits;
-    if (m_traits.rotation != S::Rotation::None && m_model && m_model->formFactor() && m_model->formFactor()->isPhone()) {
+    if (m_traits.rotation != S::Rotation::None && m_model && m_model->formFactor()
+        && m_model->formFactor()->isPhone()) {
         auto restore = [] { DeviceUtil::setAppOrientation(QString::fromLatin1(DeviceUtil::PHONE)); };
         if (m_traits.rotation == S::Rotation::AtOnce)
             restore();

@@ -25,10 +25,10 @@ namespace ledgerwick {
 struct ReportReply
 {
     enum class Kind {
-        Accepted,  // stored under the requested location and drawn
+        Accepted, // stored under the requested location and drawn
         ShownOnly, // drawn (an emptied or partial report), not stored, `refreshed` kept
-        Unread,    // nothing changes
-        Failed,    // handled as a fault
+        Unread, // nothing changes
+        Failed, // handled as a fault
     };
     Kind kind = Kind::Unread;
     /** What is stored (Accepted) and drawn (Accepted, ShownOnly). */
@@ -130,11 +130,11 @@ protected:
     /** Empties the report and what is drawn. */
     virtual void clearReport() = 0;
     /** Runs at the start of each load handler run, before the location check. */
-    virtual void beforeLoad() {}
+    virtual void beforeLoad() { }
     /** Runs after each load handler run, with a location. */
-    virtual void afterLoad() {}
+    virtual void afterLoad() { }
     /** The view's own leaving steps (data tips off, series dropped). */
-    virtual void leaveSteps() {}
+    virtual void leaveSteps() { }
 
     void setRefreshed(const QDateTime &time);
     void sendShowBusy();

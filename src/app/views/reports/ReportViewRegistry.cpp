@@ -31,16 +31,17 @@ QStringList ReportViewRegistry::names() const
 const QList<ReportViewRegistry::Entry> &ReportViewRegistry::entries()
 {
     auto e = [](const char *where, const char *row, const char *right, const char *view) {
-        return Entry{QString::fromLatin1(where), QString::fromLatin1(row), QString::fromLatin1(right),
-                     QString::fromLatin1(view)};
+        return Entry {QString::fromLatin1(where), QString::fromLatin1(row), QString::fromLatin1(right),
+            QString::fromLatin1(view)};
     };
     static const QList<Entry> rows = {
         e("store", "sales", "StoreSalesStoreSalesDetailed", "StoreSalesDetailsView"),
         e("store", "gpm", "ProjectionReport", "GPMDetailsView"),
         e("store", "profit", "StoreMerchandiseGPMStoreGPMreport", "StoreProfitByCategoryView"),
-        e("store", "inventory", "StoreInventoryVolumeandStateCategoryInventoryLevelsreport", "CategoryInventoryLevelView"),
+        e("store", "inventory", "StoreInventoryVolumeandStateCategoryInventoryLevelsreport",
+            "CategoryInventoryLevelView"),
         e("store", "inventory_over_short", "StoreInventoryShortagesInventoryAdjustmentHistoryreport",
-          "InventoryAdjustmentHistoryView"),
+            "InventoryAdjustmentHistoryView"),
         e("fuel", "volume", "ProjectReportGraphics", "FuelSalesDetailsView"),
         e("fuel", "price", "Competitorsgasprices", "PriceReportView"),
         e("fuel", "pool_margin", "FuelSalesDetailed", "PoolMarginDetailsView"),
@@ -66,7 +67,11 @@ const ReportViewRegistry::Entry *ReportViewRegistry::findEntry(const QString &wh
 bool ReportViewRegistry::granted(const QString &right)
 {
     static const QHash<QString, std::function<bool()>> checks = {
-#define LW_REPORT_RIGHT(Name) {QStringLiteral(#Name), [] { const Name p; return UMController::getAction(&p); }},
+#define LW_REPORT_RIGHT(Name)                                                                                          \
+    {QStringLiteral(#Name), [] {                                                                                       \
+         const Name p;                                                                                                 \
+         return UMController::getAction(&p);                                                                           \
+     }},
         LW_PERMISSION_CATALOGUE(LW_REPORT_RIGHT)
 #undef LW_REPORT_RIGHT
     };
@@ -75,7 +80,7 @@ bool ReportViewRegistry::granted(const QString &right)
 }
 
 bool ReportViewRegistry::open(const Entry &entry, const std::function<bool(const QString &)> &allowed,
-                              const std::function<void(const QString &, const QUrl &)> &push) const
+    const std::function<void(const QString &, const QUrl &)> &push) const
 {
     if (!allowed || !allowed(entry.right))
         return false;

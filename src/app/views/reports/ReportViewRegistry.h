@@ -45,7 +45,7 @@ public:
      * through `push` with the view's look. Returns whether it pushed.
      */
     bool open(const Entry &entry, const std::function<bool(const QString &right)> &allowed,
-              const std::function<void(const QString &viewName, const QUrl &look)> &push) const;
+        const std::function<void(const QString &viewName, const QUrl &look)> &push) const;
     /** The same, with the signed-in user's rights. */
     bool open(const Entry &entry, const std::function<void(const QString &viewName, const QUrl &look)> &push) const
     {

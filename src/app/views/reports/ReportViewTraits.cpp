@@ -10,7 +10,7 @@ const QList<ReportViewTraits> &ReportViewTraits::all()
     using O = S::LeaveOn;
     using T = S::Rotation;
     auto row = [](const char *name, const char *title, const char *back, const char *op, const char *method,
-                  const char *cache, L load, R request, O leaveOn, T rotation, int steps, bool busyFirst = false) {
+                   const char *cache, L load, R request, O leaveOn, T rotation, int steps, bool busyFirst = false) {
         S s;
         s.name = QString::fromLatin1(name);
         s.titleKey = QString::fromLatin1(title);
@@ -34,8 +34,8 @@ const QList<ReportViewTraits> &ReportViewTraits::all()
         row("PoolMarginDetailsView", "pool_margin_progress", "summary", "getPoolMargin", "poolMargin",
             "fuelKpiDetailsCollection", L::OnActivation, R::AtOnce, O::Removal, T::NextFrame,
             DropSeries | DropData | StatusBarNotBusy),
-        row("FuelSalesDetailsView", "fuel_sales_history", "summary", "getFuelSales", "fuelSales",
-            "fuelSalesCollection", L::OnActivation, R::AtOnce, O::Removal, T::NextFrame, StatusBarNotBusy),
+        row("FuelSalesDetailsView", "fuel_sales_history", "summary", "getFuelSales", "fuelSales", "fuelSalesCollection",
+            L::OnActivation, R::AtOnce, O::Removal, T::NextFrame, StatusBarNotBusy),
         row("FuelProfitDetailsView", "fuel_profit_progress", "summary", "getPoolMargin", "poolMargin",
             "fuelKpiDetailsCollection", L::WhenWired, R::AtOnce, O::Removal, T::AtOnce,
             DropSeries | DropMonthData | DropData | StatusBarNotBusy),

@@ -10,8 +10,7 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("StoreProfitByCategoryView"),
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("StoreProfitByCategoryView"),
     QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/StoreProfitByCategoryView.qml")));
 
 } // namespace
@@ -44,7 +43,7 @@ void StoreProfitByCategoryView::updateProviders()
             const int s = side(r, &amount);
             if (s == 0)
                 continue;
-            PieReportModel::Wedge w{r->itemtagvalue(), amount, 0, QVariant::fromValue<QObject *>(r)};
+            PieReportModel::Wedge w {r->itemtagvalue(), amount, 0, QVariant::fromValue<QObject *>(r)};
             (s > 0 ? profits : losses).append(w);
         }
     }

@@ -15,7 +15,8 @@ class StoreProfitByCategoryView : public PieReportView
     Q_PROPERTY(ledgerwick::PieReportModel *chart READ chart CONSTANT)
     Q_PROPERTY(ledgerwick::PieReportModel *chartNegative READ chartNegative CONSTANT)
     /** The records as received. */
-    Q_PROPERTY(platform::ListCollection *storeProfitByCategoryCollection READ storeProfitByCategoryCollection NOTIFY reportChanged)
+    Q_PROPERTY(platform::ListCollection *storeProfitByCategoryCollection READ storeProfitByCategoryCollection NOTIFY
+            reportChanged)
 public:
     explicit StoreProfitByCategoryView(QQuickItem *parent = nullptr);
 

@@ -45,15 +45,15 @@ QVariantList StoreSalesByTagView::intervalsArray() const
 {
     QVariantList out;
     for (const auto &[key, member] : intervals())
-        out.append(QVariantMap{{QStringLiteral("name"), ReportTexts::text(key)}});
+        out.append(QVariantMap {{QStringLiteral("name"), ReportTexts::text(key)}});
     return out;
 }
 
 QString StoreSalesByTagView::intervalName() const
 {
     return m_intervalIndex >= 0 && m_intervalIndex < intervals().size()
-               ? ReportTexts::text(intervals().at(m_intervalIndex).first)
-               : QString();
+        ? ReportTexts::text(intervals().at(m_intervalIndex).first)
+        : QString();
 }
 
 void StoreSalesByTagView::setIntervalIndex(int index)
@@ -90,8 +90,8 @@ void StoreSalesByTagView::intervalsList_changeHandler()
         m_current.clear();
         for (const QCborValue &row : m_report.toMap().value(member).toArray()) {
             const QCborMap r = row.toMap();
-            m_current.append(QVariantMap{{QStringLiteral("category"), r.value(QStringLiteral("category")).toString()},
-                                         {QStringLiteral("total"), r.value(QStringLiteral("total")).toVariant()}});
+            m_current.append(QVariantMap {{QStringLiteral("category"), r.value(QStringLiteral("category")).toString()},
+                {QStringLiteral("total"), r.value(QStringLiteral("total")).toVariant()}});
         }
         break;
     }
@@ -100,7 +100,8 @@ void StoreSalesByTagView::intervalsList_changeHandler()
     QList<PieReportModel::Wedge> wedges;
     for (const QVariant &v : std::as_const(m_current)) {
         const QVariantMap r = v.toMap();
-        wedges.append({r.value(QStringLiteral("category")).toString(), getRawNumber(r.value(QStringLiteral("total"))), 0, v});
+        wedges.append(
+            {r.value(QStringLiteral("category")).toString(), getRawNumber(r.value(QStringLiteral("total"))), 0, v});
     }
     m_pie->setWedges(wedges); // ordered by total, largest first
     makeLegend();

@@ -18,7 +18,8 @@ class StoreSalesByTagView : public PieReportView
     Q_PROPERTY(int intervalIndex READ intervalIndex WRITE setIntervalIndex NOTIFY intervalChanged)
     Q_PROPERTY(QString intervalName READ intervalName NOTIFY intervalChanged)
     /** Whether the interval drop-down is open. */
-    Q_PROPERTY(bool intervalsCalloutOpen READ intervalsCalloutOpen WRITE setIntervalsCalloutOpen NOTIFY intervalsCalloutOpenChanged)
+    Q_PROPERTY(bool intervalsCalloutOpen READ intervalsCalloutOpen WRITE setIntervalsCalloutOpen NOTIFY
+            intervalsCalloutOpenChanged)
     /** The rows of the chosen interval as the pie has them. */
     Q_PROPERTY(QVariantList currentProvider READ currentProvider NOTIFY currentProviderChanged)
 public:

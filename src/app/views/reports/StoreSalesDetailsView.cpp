@@ -7,8 +7,8 @@ namespace ledgerwick {
 
 namespace {
 
-const bool registered = ReportViewRegistry::instance().add(
-    QStringLiteral("StoreSalesDetailsView"), QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/StoreSalesDetailsView.qml")));
+const bool registered = ReportViewRegistry::instance().add(QStringLiteral("StoreSalesDetailsView"),
+    QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/StoreSalesDetailsView.qml")));
 
 } // namespace
 
@@ -22,20 +22,22 @@ void StoreSalesDetailsView::wired(platform::Context &context)
 {
     if (UMController *um = context.get<UMController>())
         connect(um, &UMController::permissionsChange, this, &StoreSalesDetailsView::forwardEnabledChanged,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
     ChartReportView::wired(context);
     emit forwardEnabledChanged();
 }
 
 bool StoreSalesDetailsView::forwardEnabled() const
 {
-    const ReportViewRegistry::Entry *e = ReportViewRegistry::findEntry(QStringLiteral("StoreSalesDetailsView"), QStringLiteral("action"));
+    const ReportViewRegistry::Entry *e
+        = ReportViewRegistry::findEntry(QStringLiteral("StoreSalesDetailsView"), QStringLiteral("action"));
     return e && ReportViewRegistry::granted(e->right);
 }
 
 bool StoreSalesDetailsView::openStoreSalesByTag()
 {
-    const ReportViewRegistry::Entry *e = ReportViewRegistry::findEntry(QStringLiteral("StoreSalesDetailsView"), QStringLiteral("action"));
+    const ReportViewRegistry::Entry *e
+        = ReportViewRegistry::findEntry(QStringLiteral("StoreSalesDetailsView"), QStringLiteral("action"));
     return e && ReportViewRegistry::instance().open(*e, [this](const QString &name, const QUrl &look) {
         emit pushRequested(name, look);
     });

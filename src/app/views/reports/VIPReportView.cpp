@@ -88,7 +88,8 @@ ReportView::Reader VIPReportView::reader() const
             return ReportReply(); // not JSON: nothing changes
         bool complete = false;
         const QCborArray rows = readRows(json, &complete);
-        return complete ? ReportReply::accepted(QVariant::fromValue(rows)) : ReportReply::shownOnly(QVariant::fromValue(rows));
+        return complete ? ReportReply::accepted(QVariant::fromValue(rows))
+                        : ReportReply::shownOnly(QVariant::fromValue(rows));
     };
 }
 
@@ -102,9 +103,10 @@ void VIPReportView::show(const QCborArray &rows)
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             m.insert(it.key().toString(), it.value().toVariant());
         // The label shows the element as it came, a number as its plain text.
-        m.insert(QStringLiteral("loadsToBuy"), row.value(QStringLiteral("loadsToBuy")).isString()
-                                                   ? row.value(QStringLiteral("loadsToBuy")).toString()
-                                                   : QString::fromUtf8(brenlo::Json::stringify(row.value(QStringLiteral("loadsToBuy")))));
+        m.insert(QStringLiteral("loadsToBuy"),
+            row.value(QStringLiteral("loadsToBuy")).isString()
+                ? row.value(QStringLiteral("loadsToBuy")).toString()
+                : QString::fromUtf8(brenlo::Json::stringify(row.value(QStringLiteral("loadsToBuy")))));
         items.append(m);
     }
     m_rows->setSource(items);
@@ -135,10 +137,13 @@ void VIPReportView::clearReport()
 
 void VIPReportView::afterLoad()
 {
-    platform::FrameTicker::instance().callAfterFrames(1, [this] {
-        m_loadsLabelMaxWidth = MultiFieldsItemRenderer::getLabelWidth(width(), 3) - 10;
-        emit headersChanged();
-    }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1,
+        [this] {
+            m_loadsLabelMaxWidth = MultiFieldsItemRenderer::getLabelWidth(width(), 3) - 10;
+            emit headersChanged();
+        },
+        this);
 }
 
 } // namespace ledgerwick

@@ -8,7 +8,7 @@ VIPReportViewInnerClass0::VIPReportViewInnerClass0(QQuickItem *parent) : MultiFi
 {
     setLabelField(QStringLiteral("loadsToBuy"));
     setFieldsLabelFunctions({&VIPReportView::gallonsLabelFunction, &VIPReportView::vipLabelFunction,
-                             &VIPReportView::allowanceLabelFunction});
+        &VIPReportView::allowanceLabelFunction});
     setShowDecoratorFunction([](const QVariant &) { return false; });
 }
 

@@ -1,8 +1,8 @@
 #include "ShiftReportCard.h"
 
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/components/shiftconfirmation/ShiftConfirmationAction.h"
 #include "app/components/shiftconfirmation/ShiftConfirmationPopUp.h"
-#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/UMController.h"
 #include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
 #include "app/controller/permissions/vesk/components/fuel/FuelsaleswebpartinShiftReport.h"
@@ -39,8 +39,7 @@ QString fmt(brenlo::Formatter *f, double v)
     return std::isnan(v) ? QString() : fmt(f, QVariant(v));
 }
 
-template<class T>
-QList<T *> recordsOf(const QVariantList &list)
+template<class T> QList<T *> recordsOf(const QVariantList &list)
 {
     QList<T *> out;
     for (const QVariant &v : list)
@@ -50,7 +49,7 @@ QList<T *> recordsOf(const QVariantList &list)
 }
 
 QVariant row(QObject *owner, const QString &caption, const QString &v1, const QString &v2 = {}, const QString &v3 = {},
-             bool emphasis = false)
+    bool emphasis = false)
 {
     return QVariant::fromValue<QObject *>(new ShiftReportRow(caption, v1, v2, v3, emphasis, owner));
 }
@@ -83,10 +82,15 @@ QString incomeCaption(const QString &name)
 } // namespace
 
 ShiftReportCard::ShiftReportCard(QQuickItem *parent)
-    : Card(parent), m_fuelProducts(new platform::ListCollection(this)), m_summary(new platform::ListCollection(this)),
-      m_credit(new platform::ListCollection(this)), m_other(new platform::ListCollection(this)),
-      m_misc(new platform::ListCollection(this)), m_departments(new platform::ListCollection(this)),
-      m_fuelRight(new FuelsaleswebpartinShiftReport(this)), m_undoRight(new UndoingCRShifts(this))
+    : Card(parent),
+      m_fuelProducts(new platform::ListCollection(this)),
+      m_summary(new platform::ListCollection(this)),
+      m_credit(new platform::ListCollection(this)),
+      m_other(new platform::ListCollection(this)),
+      m_misc(new platform::ListCollection(this)),
+      m_departments(new platform::ListCollection(this)),
+      m_fuelRight(new FuelsaleswebpartinShiftReport(this)),
+      m_undoRight(new UndoingCRShifts(this))
 {
     setEnableFog(true);
     setSwipeable(true);
@@ -112,7 +116,8 @@ void ShiftReportCard::setShift(ShiftVO *shift)
 
 bool ShiftReportCard::showFuelInfo() const
 {
-    return UMController::getAction(static_cast<const IPermissionModel *>(qobject_cast<IPermissionModel *>(m_fuelRight)));
+    return UMController::getAction(
+        static_cast<const IPermissionModel *>(qobject_cast<IPermissionModel *>(m_fuelRight)));
 }
 
 bool ShiftReportCard::canAccept() const
@@ -226,7 +231,7 @@ void ShiftReportCard::fill(const QCborValue &result)
     if (sales)
         for (ShiftReportProductVO *p : recordsOf<ShiftReportProductVO>(sales->products()))
             products.append(row(owner, p->name(), fmt(f->number3(), p->retail()), fmt(f->number0(), p->volume()),
-                                fmt(f->currency0(), p->sales())));
+                fmt(f->currency0(), p->sales())));
 
     ShiftReportTotalVO *total = sales ? sales->total() : nullptr;
     m_hasTotalFuel = total != nullptr;
@@ -252,34 +257,36 @@ void ShiftReportCard::fill(const QCborValue &result)
     QVariantList credit;
     if (money)
         for (ShiftReportCreditSaleVO *c : recordsOf<ShiftReportCreditSaleVO>(money->creditSales()))
-            credit.append(row(owner, c->mop(), {}, fmt(f->number0(), c->salescount()), fmt(f->currency0(), c->salestotal())));
+            credit.append(
+                row(owner, c->mop(), {}, fmt(f->number0(), c->salescount()), fmt(f->currency0(), c->salestotal())));
 
     QVariantList other;
     if (money) {
         if (auto *c = money->cashSales())
             other.append(row(owner, QStringLiteral("Total Cash In"), {}, fmt(f->number0(), c->salescount()),
-                             fmt(f->currency0(), c->salestotal())));
+                fmt(f->currency0(), c->salestotal())));
         if (auto *c = money->coupons())
             other.append(row(owner, QStringLiteral("Total Coupons"), {}, fmt(f->number0(), c->salescount()),
-                             fmt(f->currency0(), c->salestotal())));
+                fmt(f->currency0(), c->salestotal())));
         if (auto *c = money->foodStamps())
             other.append(row(owner, QStringLiteral("Total Food Stamps"), {}, fmt(f->number0(), c->salescount()),
-                             fmt(f->currency0(), c->salestotal())));
+                fmt(f->currency0(), c->salestotal())));
         if (auto *c = money->atm())
             other.append(row(owner, QStringLiteral("Total ATM"), {}, fmt(f->number0(), c->salescount()),
-                             fmt(f->currency0(), c->salestotal())));
+                fmt(f->currency0(), c->salestotal())));
     }
 
     QVariantList misc;
     if (b)
-        for (ShiftReportMiscellaneousSummaryVO *m : recordsOf<ShiftReportMiscellaneousSummaryVO>(b->miscellaneousSummary()))
+        for (ShiftReportMiscellaneousSummaryVO *m :
+            recordsOf<ShiftReportMiscellaneousSummaryVO>(b->miscellaneousSummary()))
             misc.append(row(owner, m->name(), {}, fmt(f->number0(), m->count()), fmt(f->currency0(), m->value())));
 
     QVariantList departments;
     if (report)
         for (ShiftReportCVO *c : recordsOf<ShiftReportCVO>(report->c()))
-            departments.append(row(owner, c->depName(), fmt(f->percent0(), c->gpm() * 100), fmt(f->currency2(), c->profit()),
-                                   fmt(f->currency2(), c->amount())));
+            departments.append(row(owner, c->depName(), fmt(f->percent0(), c->gpm() * 100),
+                fmt(f->currency2(), c->profit()), fmt(f->currency2(), c->amount())));
 
     m_fuelProducts->setSource(products);
     m_summary->setSource(summary);
@@ -320,25 +327,28 @@ void ShiftReportCard::openPopUp(const QString &action, const QString &shift, con
 
 void ShiftReportCard::pressAccept()
 {
-    openPopUp(ShiftConfirmationAction::CONFIRM_ACCEPT, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
+    openPopUp(
+        ShiftConfirmationAction::CONFIRM_ACCEPT, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
 }
 
 void ShiftReportCard::pressReject()
 {
-    openPopUp(ShiftConfirmationAction::CONFIRM_REJECT, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
+    openPopUp(
+        ShiftConfirmationAction::CONFIRM_REJECT, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
 }
 
 void ShiftReportCard::pressUndo()
 {
     auto *right = qobject_cast<IPermissionModel *>(m_undoRight);
     if (!UMController::getAction(static_cast<const IPermissionModel *>(right))) {
-        const QStringList breadcrumbs{ExtendedDescriptionProvider::describe(m_undoRight)};
+        const QStringList breadcrumbs {ExtendedDescriptionProvider::describe(m_undoRight)};
         emit permissionRequested(breadcrumbs);
         if (m_bus)
             m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST, breadcrumbs));
         return;
     }
-    openPopUp(ShiftConfirmationAction::CONFIRM_UNDO, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
+    openPopUp(
+        ShiftConfirmationAction::CONFIRM_UNDO, ShiftConfirmationPopUpEvent::AUTO, ShiftConfirmationPopUpEvent::AUTO);
 }
 
 double ShiftReportCard::valueColumnWidth(double width, int columns)
@@ -365,7 +375,7 @@ void ShiftReportCard::confirmed(const ShiftConfirmationPopUpEvent &event)
         next = ShiftStatus::ACCEPTED;
     } else if (event.action == ShiftConfirmationAction::CONFIRM_REJECT) {
         r = ShiftCalls::reject(m_service, location, id,
-                               event.comment.isValid() ? QCborValue(event.comment.toString()) : QCborValue(QCborValue::Null));
+            event.comment.isValid() ? QCborValue(event.comment.toString()) : QCborValue(QCborValue::Null));
         next = ShiftStatus::REJECTED;
     } else if (event.action == ShiftConfirmationAction::CONFIRM_UNDO) {
         r = ShiftCalls::undo(m_service, location, id);

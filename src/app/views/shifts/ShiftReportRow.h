@@ -20,10 +20,13 @@ class ShiftReportRow : public QObject
     Q_PROPERTY(bool emphasis MEMBER emphasis CONSTANT)
 public:
     ShiftReportRow(QString caption, QString value1, QString value2, QString value3, bool emphasis, QObject *parent)
-        : QObject(parent), caption(std::move(caption)), value1(std::move(value1)), value2(std::move(value2)),
-          value3(std::move(value3)), emphasis(emphasis)
-    {
-    }
+        : QObject(parent),
+          caption(std::move(caption)),
+          value1(std::move(value1)),
+          value2(std::move(value2)),
+          value3(std::move(value3)),
+          emphasis(emphasis)
+    { }
 
     QString caption, value1, value2, value3;
     bool emphasis = false;

@@ -2,10 +2,10 @@
 
 #include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
-#include "app/events/CardNavigationEvent.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/utils/Localization.h"
 #include "brenlo/services/IService.h"
@@ -16,8 +16,7 @@ namespace ledgerwick {
 
 ShiftReportsListView::ShiftReportsListView(QQuickItem *parent)
     : QQuickItem(parent), m_toggleLabel(ShiftList::pendingLabel()), m_rows(new platform::ListCollection(this))
-{
-}
+{ }
 
 QString ShiftReportsListView::backButtonTitle() const
 {
@@ -58,7 +57,8 @@ void ShiftReportsListView::setServices(Model *model, brenlo::IService *service, 
         m_bus->unsubscribeAll(this);
     m_bus = bus;
     if (m_bus) {
-        m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
+        m_bus->subscribe<LocationSelectedMessage>(
+            this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
         m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
     }
 }
@@ -194,7 +194,8 @@ void ShiftReportsListView::pressRow(int index)
         return;
     emit shiftRequested(s);
     if (m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
+        m_bus->dispatch(
+            CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
 }
 
 double ShiftReportsListView::valueColumnWidth(double width, int columns)

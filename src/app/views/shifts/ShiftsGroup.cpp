@@ -2,9 +2,9 @@
 
 #include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
-#include "app/events/CardNavigationEvent.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/navigation/ViewNavigator.h"
 #include "brenlo/services/IService.h"
@@ -15,8 +15,7 @@ namespace ledgerwick {
 
 ShiftsGroup::ShiftsGroup(QQuickItem *parent)
     : Card(parent), m_toggleLabel(ShiftList::pendingLabel()), m_rows(new platform::ListCollection(this))
-{
-}
+{ }
 
 QList<ShiftVO *> ShiftsGroup::allShifts() const
 {
@@ -135,7 +134,8 @@ void ShiftsGroup::pressRow(int index)
         return;
     emit shiftRequested(s);
     if (m_bus)
-        m_bus->dispatch(CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
+        m_bus->dispatch(
+            CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
 }
 
 double ShiftsGroup::valueColumnWidth(double width, int columns)

@@ -5,7 +5,8 @@
 
 namespace brenlo {
 
-Timeline::Timeline(QObject *parent) : QObject(parent) {}
+Timeline::Timeline(QObject *parent) : QObject(parent)
+{ }
 
 Timeline::~Timeline()
 {
@@ -14,7 +15,7 @@ Timeline::~Timeline()
 
 Timeline &Timeline::add(double start, double duration, ease::Fn ease, Update update)
 {
-    m_tracks.push_back(Track{start, duration, ease ? ease : ease::quadOut, std::move(update)});
+    m_tracks.push_back(Track {start, duration, ease ? ease : ease::quadOut, std::move(update)});
     return *this;
 }
 

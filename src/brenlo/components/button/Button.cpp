@@ -27,7 +27,8 @@ QString Button::getCurrentSkinState() const
     return m_hovered ? QStringLiteral("over") : QStringLiteral("up");
 }
 
-void Button::buttonReleased() {}
+void Button::buttonReleased()
+{ }
 
 void Button::mousePressEvent(QMouseEvent *event)
 {

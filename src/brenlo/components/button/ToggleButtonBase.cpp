@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-ToggleButtonBase::ToggleButtonBase(QQuickItem *parent) : Button(parent) {}
+ToggleButtonBase::ToggleButtonBase(QQuickItem *parent) : Button(parent)
+{ }
 
 void ToggleButtonBase::setSelected(bool selected)
 {

@@ -1,9 +1,9 @@
 #include "ImageDataCache.h"
 
-#include "platform/context/Context.h"
 #include "ImageDataCacheLoader.h"
 #include "ImageDataProvider.h"
 #include "ImageDataToken.h"
+#include "platform/context/Context.h"
 #include "platform/net/NetworkAccessFactory.h"
 
 #include <QDir>
@@ -13,10 +13,8 @@
 
 namespace brenlo {
 
-ImageDataCache::ImageDataCache(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder)
-{
-}
+ImageDataCache::ImageDataCache(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+{ }
 
 ImageDataCache::~ImageDataCache()
 {
@@ -62,10 +60,11 @@ ImageDataToken *ImageDataCache::getImageData(const QString &key, bool useImageFi
     if (!key.contains(QLatin1String("http"))) {
         token = new ImageDataToken(key, this);
     } else {
-        QNetworkAccessManager *network = m_network ? m_network.data() : platform::NetworkAccessFactory::instance()->shared();
+        QNetworkAccessManager *network
+            = m_network ? m_network.data() : platform::NetworkAccessFactory::instance()->shared();
         auto *loader = new ImageDataCacheLoader(network, this);
         connect(loader, &ImageDataCacheLoader::complete, this, &ImageDataCache::onImageDataLoadingComplete,
-                Qt::SingleShotConnection);
+            Qt::SingleShotConnection);
         token = loader->getImageData(key, m_folder, useImageFile);
         token->setParent(this);
         m_pendingLoaders.append(loader);
@@ -79,7 +78,8 @@ ImageDataToken *ImageDataCache::getImageData(const QString &key, bool useImageFi
 void ImageDataCache::askForPass()
 {
     if (!m_pass)
-        m_pass = platform::FrameTicker::instance().callAfterFrames(1, [this] { processQueue(); }, this);
+        m_pass = platform::FrameTicker::instance().callAfterFrames(
+            1, [this] { processQueue(); }, this);
 }
 
 void ImageDataCache::processQueue()

@@ -47,7 +47,7 @@ Decoded decodeReply(const QByteArray &body, bool useImageFile)
 
 std::optional<QByteArray> inflateAll(const QByteArray &bytes)
 {
-    z_stream zs{};
+    z_stream zs {};
     if (inflateInit(&zs) != Z_OK)
         return std::nullopt;
     QByteArray out;
@@ -77,8 +77,7 @@ std::optional<QByteArray> inflateAll(const QByteArray &bytes)
 
 ImageDataCacheLoader::ImageDataCacheLoader(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent), m_network(network)
-{
-}
+{ }
 
 ImageDataCacheLoader::~ImageDataCacheLoader()
 {
@@ -112,7 +111,8 @@ QString ImageDataCacheLoader::getImageFileName(const QString &url, bool useImage
 
 QByteArray ImageDataCacheLoader::encodeImageFile(const QImage &source)
 {
-    const QImage image = source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
+    const QImage image
+        = source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return {};
     const qsizetype width = image.width();
@@ -126,7 +126,7 @@ QByteArray ImageDataCacheLoader::encodeImageFile(const QImage &source)
     uLongf size = compressBound(uLong(raw.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(raw.constData()),
-                  uLong(raw.size()), Z_BEST_SPEED)
+            uLong(raw.size()), Z_BEST_SPEED)
         != Z_OK)
         return {};
     out.resize(qsizetype(size));
@@ -162,9 +162,11 @@ void ImageDataCacheLoader::getImageFromCache()
     if (image) {
         if (m_token)
             m_token->setSource(QVariant::fromValue(*image));
-        ticker.callAfterFrames(1, [this] { finish(); }, this);
+        ticker.callAfterFrames(
+            1, [this] { finish(); }, this);
     } else {
-        ticker.callAfterFrames(1, [this] { loadImageFromServer(); }, this);
+        ticker.callAfterFrames(
+            1, [this] { loadImageFromServer(); }, this);
     }
 }
 
@@ -174,9 +176,11 @@ void ImageDataCacheLoader::getImageFilePathFromCache()
     if (FS::readBytes(m_cacheFile)) {
         if (m_token)
             m_token->setSource(fileUrl());
-        ticker.callAfterFrames(1, [this] { finish(); }, this);
+        ticker.callAfterFrames(
+            1, [this] { finish(); }, this);
     } else {
-        ticker.callAfterFrames(1, [this] { loadImageFromServer(); }, this);
+        ticker.callAfterFrames(
+            1, [this] { loadImageFromServer(); }, this);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace brenlo {
 
-ImageDataProvider::ImageDataProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+ImageDataProvider::ImageDataProvider() : QQuickImageProvider(QQuickImageProvider::Image)
+{ }
 
 QImage ImageDataProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {

@@ -22,16 +22,16 @@ Registry &registry()
     return r;
 }
 
-std::atomic<quint64> s_nextSerial{1};
+std::atomic<quint64> s_nextSerial {1};
 
 } // namespace
 
-ImageDataToken::ImageDataToken(QObject *parent) : ImageDataToken(QVariant(), parent) {}
+ImageDataToken::ImageDataToken(QObject *parent) : ImageDataToken(QVariant(), parent)
+{ }
 
 ImageDataToken::ImageDataToken(const QVariant &key, QObject *parent)
     : QObject(parent), m_key(key), m_serial(s_nextSerial++)
-{
-}
+{ }
 
 ImageDataToken::~ImageDataToken()
 {

@@ -4,7 +4,8 @@
 
 namespace brenlo {
 
-NeighborsCacheManager::NeighborsCacheManager(QQuickItem *node, QObject *parent) : QObject(parent), m_node(node) {}
+NeighborsCacheManager::NeighborsCacheManager(QQuickItem *node, QObject *parent) : QObject(parent), m_node(node)
+{ }
 
 void NeighborsCacheManager::setNode(QQuickItem *node)
 {

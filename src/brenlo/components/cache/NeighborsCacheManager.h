@@ -23,8 +23,8 @@ class NeighborsCacheManager : public QObject
     Q_PROPERTY(QQmlListProperty<QQuickItem> statics READ staticsList NOTIFY staticsChanged)
 public:
     explicit NeighborsCacheManager(QQuickItem *node, QObject *parent = nullptr);
-    explicit NeighborsCacheManager(QObject *parent) : NeighborsCacheManager(nullptr, parent) {}
-    NeighborsCacheManager() : NeighborsCacheManager(nullptr, nullptr) {}
+    explicit NeighborsCacheManager(QObject *parent) : NeighborsCacheManager(nullptr, parent) { }
+    NeighborsCacheManager() : NeighborsCacheManager(nullptr, nullptr) { }
 
     QQuickItem *node() const { return m_node; }
     void setNode(QQuickItem *node);

@@ -8,7 +8,8 @@
 
 namespace brenlo {
 
-Density::Density(QObject *parent) : QObject(parent) {}
+Density::Density(QObject *parent) : QObject(parent)
+{ }
 
 Density *Density::instance()
 {

@@ -16,7 +16,7 @@ namespace brenlo {
 
 namespace {
 
-constexpr int EchoNormal = 0;   // TextInput.Normal
+constexpr int EchoNormal = 0; // TextInput.Normal
 constexpr int EchoPassword = 2; // TextInput.Password
 
 Qt::InputMethodHints keyboardHints(const QString &kind)
@@ -65,9 +65,8 @@ MobileTextInput::~MobileTextInput()
 
 QList<SkinnableComponent::SkinPart> MobileTextInput::skinParts() const
 {
-    return {{QStringLiteral("textInput"), true},
-            {QStringLiteral("promptLabel"), false},
-            {QStringLiteral("displayAsPasswordBtn"), false}};
+    return {{QStringLiteral("textInput"), true}, {QStringLiteral("promptLabel"), false},
+        {QStringLiteral("displayAsPasswordBtn"), false}};
 }
 
 // --- properties ---------------------------------------------------------------------------
@@ -214,7 +213,7 @@ QString MobileTextInput::applyFormatter(QObject *formatter, const QString &value
         const void *argData = variantParam ? static_cast<const void *>(&arg) : arg.constData();
         void *retData = variantReturn ? static_cast<void *>(&ret) : ret.data();
         const bool invoked = m.invoke(formatter, Qt::DirectConnection, QGenericReturnArgument(m.typeName(), retData),
-                                      QGenericArgument(m.parameterTypeName(0).constData(), argData));
+            QGenericArgument(m.parameterTypeName(0).constData(), argData));
         if (!invoked)
             continue;
         if (ok)
@@ -548,7 +547,7 @@ bool MobileTextInput::eventFilter(QObject *watched, QEvent *event)
     // Only a tap counts: the release of a drag (a text selection, a scroll, a swipe over a list)
     // keeps editing wherever it ends.
     const bool tap = !m_pressScenePos
-                     || QLineF(*m_pressScenePos, scenePos).length() < QGuiApplication::styleHints()->startDragDistance();
+        || QLineF(*m_pressScenePos, scenePos).length() < QGuiApplication::styleHints()->startDragDistance();
     m_pressScenePos.reset();
     if (!tap)
         return false;

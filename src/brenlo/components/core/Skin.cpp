@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-Skin::Skin(QQuickItem *parent) : QQuickItem(parent) {}
+Skin::Skin(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void Skin::setHostComponent(QQuickItem *host)
 {

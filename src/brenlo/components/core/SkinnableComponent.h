@@ -53,15 +53,15 @@ signals:
 protected:
     /** The parts this component looks for in its skin. */
     virtual QList<SkinPart> skinParts() const { return {}; }
-    virtual void partAdded(const QString &name, QObject *instance) {}
-    virtual void partRemoved(const QString &name, QObject *instance) {}
+    virtual void partAdded(const QString &name, QObject *instance) { }
+    virtual void partRemoved(const QString &name, QObject *instance) { }
     /** "disabled" when not enabled, else "normal". */
     virtual QString getCurrentSkinState() const;
     void invalidateSkinState();
     /** Added to (true) or removed from (false) a window. */
-    virtual void stageChanged(bool onStage) {}
+    virtual void stageChanged(bool onStage) { }
     /** The skin item was created (parts attached) or is about to go. */
-    virtual void skinAttached() {}
+    virtual void skinAttached() { }
 
     void classBegin() override;
     void componentComplete() override;

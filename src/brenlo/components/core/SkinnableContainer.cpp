@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-SkinnableContainer::SkinnableContainer(QQuickItem *parent) : SkinnableComponent(parent) {}
+SkinnableContainer::SkinnableContainer(QQuickItem *parent) : SkinnableComponent(parent)
+{ }
 
 QQmlListProperty<QObject> SkinnableContainer::content()
 {

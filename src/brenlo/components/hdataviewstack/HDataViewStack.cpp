@@ -72,10 +72,13 @@ void HDataViewStack::invalidateProperties()
     auto &ticker = platform::FrameTicker::instance();
     if (m_commit && ticker.isPending(m_commit))
         return;
-    m_commit = ticker.callAfterFrames(1, [this] {
-        m_commit = 0;
-        commitProperties();
-    }, this);
+    m_commit = ticker.callAfterFrames(
+        1,
+        [this] {
+            m_commit = 0;
+            commitProperties();
+        },
+        this);
 }
 
 void HDataViewStack::commitProperties()
@@ -146,17 +149,19 @@ void HDataViewStack::scrollToIndex(double index, bool animate)
     const double from = position();
     const qint64 start = ticker.now();
     const double durationMs = AnimationConfig::DEFAULT_DURATION * 1000.0;
-    m_animation = ticker.everyFrame([this, from, target, start, durationMs] {
-        const double t = std::min(1.0, double(platform::FrameTicker::instance().now() - start) / durationMs);
-        setPosition(from + (target - from) * m_easing.valueForProgress(t));
-        if (t < 1.0)
-            return true;
-        m_animation = 0;
-        setScrollMode(true, true);
-        startWatch();
-        positionChanged();
-        return false;
-    }, this);
+    m_animation = ticker.everyFrame(
+        [this, from, target, start, durationMs] {
+            const double t = std::min(1.0, double(platform::FrameTicker::instance().now() - start) / durationMs);
+            setPosition(from + (target - from) * m_easing.valueForProgress(t));
+            if (t < 1.0)
+                return true;
+            m_animation = 0;
+            setScrollMode(true, true);
+            startWatch();
+            positionChanged();
+            return false;
+        },
+        this);
     emit scrollModeChanged();
 }
 

@@ -17,11 +17,11 @@ class HDataViewStack : public TouchScrollableList
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("defaultSkin", "qrc:/qt/qml/Brenlo/Ui/HDataViewStackSkin.qml")
-    Q_PROPERTY(bool transitionsEnabled READ transitionsEnabled WRITE setTransitionsEnabled NOTIFY
-                   transitionsEnabledChanged)
+    Q_PROPERTY(
+        bool transitionsEnabled READ transitionsEnabled WRITE setTransitionsEnabled NOTIFY transitionsEnabledChanged)
     /** The scroll position counted in pages. */
     Q_PROPERTY(double selectedIndexFactor READ selectedIndexFactor WRITE setSelectedIndexFactor NOTIFY
-                   selectedIndexFactorChange)
+            selectedIndexFactorChange)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChange)
     Q_PROPERTY(bool pageScrolling READ pageScrolling NOTIFY scrollModeChanged)
     Q_PROPERTY(bool pagesInteractive READ pagesInteractive NOTIFY scrollModeChanged)
@@ -88,7 +88,7 @@ private:
     bool m_keyboardUp = false;
     platform::FrameTicker::Handle m_animation = 0;
     platform::FrameTicker::Handle m_commit = 0;
-    QEasingCurve m_easing{QEasingCurve::OutCubic};
+    QEasingCurve m_easing {QEasingCurve::OutCubic};
 };
 
 } // namespace brenlo

@@ -9,7 +9,7 @@ class ChildrenLayout : public QQuickItem
 {
     Q_OBJECT
 public:
-    explicit ChildrenLayout(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit ChildrenLayout(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     /** Places the children now. */
     Q_INVOKABLE virtual void layoutChildren() = 0;

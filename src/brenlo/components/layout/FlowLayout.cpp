@@ -4,7 +4,8 @@
 
 namespace brenlo {
 
-FlowLayout::FlowLayout(QQuickItem *parent) : ChildrenLayout(parent) {}
+FlowLayout::FlowLayout(QQuickItem *parent) : ChildrenLayout(parent)
+{ }
 
 void FlowLayout::setHorizontalGap(qreal gap)
 {

@@ -27,8 +27,7 @@ public:
     ItemActionEvent() = default;
     ItemActionEvent(QString type, QVariant item, QString action, bool bubbles = false)
         : type(std::move(type)), item(std::move(item)), action(std::move(action)), bubbles(bubbles)
-    {
-    }
+    { }
 
     /**
      * Raises the event as `itemAction(event)` on `origin`'s nearest ancestor that declares it (the

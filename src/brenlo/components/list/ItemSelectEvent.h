@@ -26,11 +26,10 @@ public:
     static constexpr auto ITEM_LONG_PRESS = "itemLongPress";
 
     ItemSelectEvent() = default;
-    ItemSelectEvent(QString type, QVariant item, double itemIndex = std::numeric_limits<double>::quiet_NaN(),
-                    bool bubbles = false)
+    ItemSelectEvent(
+        QString type, QVariant item, double itemIndex = std::numeric_limits<double>::quiet_NaN(), bool bubbles = false)
         : type(std::move(type)), item(std::move(item)), itemIndex(itemIndex), bubbles(bubbles)
-    {
-    }
+    { }
 
     QString type;
     QVariant item;

@@ -19,7 +19,8 @@ QAbstractItemModel *providerModel(const QVariant &provider, platform::ListCollec
     return ownList;
 }
 
-QAbstractItemModel *ProviderBinding::bind(const QVariant &provider, QObject *owner, const std::function<void()> &changed)
+QAbstractItemModel *ProviderBinding::bind(
+    const QVariant &provider, QObject *owner, const std::function<void()> &changed)
 {
     for (const auto &c : std::as_const(m_connections))
         QObject::disconnect(c);

@@ -10,7 +10,8 @@
 
 namespace brenlo {
 
-TouchScrollableList::TouchScrollableList(QQuickItem *parent) : SkinnableComponent(parent) {}
+TouchScrollableList::TouchScrollableList(QQuickItem *parent) : SkinnableComponent(parent)
+{ }
 
 void TouchScrollableList::partAdded(const QString &name, QObject *instance)
 {

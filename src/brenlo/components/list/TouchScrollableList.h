@@ -88,8 +88,8 @@ protected:
     void partRemoved(const QString &name, QObject *instance) override;
     virtual void rendererAddHandler(QQuickItem *renderer);
     virtual void rendererRemoveHandler(QQuickItem *renderer);
-    virtual void scroller_touchInteractionStartHandler() {}
-    virtual void scroller_touchInteractionEndHandler() {}
+    virtual void scroller_touchInteractionStartHandler() { }
+    virtual void scroller_touchInteractionEndHandler() { }
     virtual void scrollerAttached(QQuickItem *scroller) { Q_UNUSED(scroller) }
     virtual void dataGroupAttached(QQuickItem *group) { Q_UNUSED(group) }
     virtual void dataGroupDetached(QQuickItem *group) { Q_UNUSED(group) }

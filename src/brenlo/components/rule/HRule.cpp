@@ -11,7 +11,7 @@ HRule::HRule(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents, true);
     setImplicitHeight(2 * Density::instance()->scale());
     connect(Density::instance(), &Density::densityChanged, this,
-            [this] { setImplicitHeight(2 * Density::instance()->scale()); });
+        [this] { setImplicitHeight(2 * Density::instance()->scale()); });
     followParent();
 }
 

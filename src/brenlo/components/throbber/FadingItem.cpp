@@ -34,8 +34,8 @@ void FadingItem::fadeTo(double target, std::function<void()> done)
 {
     delete m_fade;
     const double from = opacity();
-    m_fade = Timeline::tween(FADE_DURATION, ease::quadOut,
-                             [this, from, target](double p) { setOpacity(from + (target - from) * p); }, this);
+    m_fade = Timeline::tween(
+        FADE_DURATION, ease::quadOut, [this, from, target](double p) { setOpacity(from + (target - from) * p); }, this);
     m_fade->onComplete = std::move(done);
     m_fade->play();
 }

@@ -38,7 +38,8 @@ void LinearThrobber::invalidateProperties()
     if (m_commitPending)
         return;
     m_commitPending = true;
-    platform::FrameTicker::instance().callAfterFrames(1, [this] { commitProperties(); }, this);
+    platform::FrameTicker::instance().callAfterFrames(
+        1, [this] { commitProperties(); }, this);
 }
 
 void LinearThrobber::commitProperties()
@@ -70,8 +71,8 @@ void LinearThrobber::startMotion()
     m_phase = false;
     m_sweep = new Timeline(this);
     // the two ends' tweens share one clock: left eases in, right eases out, so right leads
-    m_sweep->add(0, CYCLE, ease::linear,
-                 [this](double t) { setBounds(ease::quadIn(t) * 100.0, ease::quadOut(t) * 100.0); });
+    m_sweep->add(
+        0, CYCLE, ease::linear, [this](double t) { setBounds(ease::quadIn(t) * 100.0, ease::quadOut(t) * 100.0); });
     m_sweep->onComplete = [this] {
         if (!m_sweep)
             return;

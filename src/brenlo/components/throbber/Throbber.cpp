@@ -98,7 +98,8 @@ void Throbber::startMotion()
     stopMotion();
     m_previousAngle = 0;
     setCenterRotation(0);
-    m_turn = Timeline::tween(1.0, ease::linear, [this](double p) { setCenterRotation(360.0 * p); }, this);
+    m_turn = Timeline::tween(
+        1.0, ease::linear, [this](double p) { setCenterRotation(360.0 * p); }, this);
     m_turn->setRepeat(true);
     m_turn->play();
 }

@@ -10,8 +10,7 @@ namespace brenlo {
 
 ExtractArrayAsyncOperation::ExtractArrayAsyncOperation(QObject *parent)
     : AbstractAsyncOperation(parent), m_items(new platform::ListCollection(this))
-{
-}
+{ }
 
 ExtractArrayAsyncOperation::~ExtractArrayAsyncOperation()
 {

@@ -31,11 +31,7 @@ public:
     ExtractArrayAsyncOperation &source(const QCborValue &array);
     ExtractArrayAsyncOperation &source(const QVariantList &array);
     ExtractArrayAsyncOperation &targetType(const QMetaObject *type);
-    template<class T>
-    ExtractArrayAsyncOperation &targetType()
-    {
-        return targetType(&T::staticMetaObject);
-    }
+    template<class T> ExtractArrayAsyncOperation &targetType() { return targetType(&T::staticMetaObject); }
 
     platform::ListCollection *items() const { return m_items; }
     /** Source items converted so far in the current run. */

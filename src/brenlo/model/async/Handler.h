@@ -11,20 +11,17 @@ namespace brenlo {
  * A callback with an identity, so it can be removed again from the list it was added to.
  * Copies share the identity; every conversion from a plain callable makes a new one.
  */
-template<class... Args>
-class Handler
+template<class... Args> class Handler
 {
 public:
     using Function = std::function<void(Args...)>;
 
     Handler() = default;
     template<class F,
-             class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Handler>
-                                      && std::is_invocable_v<F &, Args...>>>
+        class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Handler> && std::is_invocable_v<F &, Args...>>>
     Handler(F &&fn) // NOLINT: implicit, so plain lambdas can be passed
         : m_fn(std::make_shared<Function>(std::forward<F>(fn)))
-    {
-    }
+    { }
 
     explicit operator bool() const { return m_fn && *m_fn; }
     void operator()(Args... args) const

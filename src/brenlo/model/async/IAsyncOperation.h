@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ICancelable.h"
 #include "IAsyncOperationStatus.h"
+#include "ICancelable.h"
 
 #include <QVariant>
 

@@ -13,7 +13,7 @@ namespace brenlo {
 class PromiseDisposedError : public std::logic_error
 {
 public:
-    PromiseDisposedError() : std::logic_error("Promise already disposed") {}
+    PromiseDisposedError() : std::logic_error("Promise already disposed") { }
 };
 
 /**

@@ -41,7 +41,7 @@ std::optional<QByteArray> FS::readBytes(const QString &file)
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
     if (bytes.isNull())
-        bytes = QByteArray("");  // an empty file is an empty content, not an absent one
+        bytes = QByteArray(""); // an empty file is an empty content, not an absent one
     return bytes;
 }
 

@@ -12,7 +12,8 @@
 namespace brenlo {
 
 Service::Service(QObject *parent)
-    : QObject(parent), m_network(platform::NetworkAccessFactory::instance()->create(this)),
+    : QObject(parent),
+      m_network(platform::NetworkAccessFactory::instance()->create(this)),
       m_status(new ServiceStatus(this))
 {
     m_status->setReady();
@@ -120,9 +121,10 @@ IServiceRequest *Service::pushRequest(IServiceRequest *request)
 void Service::adopt(IServiceRequest *request)
 {
     // A request that outlives the service carries its token nowhere.
-    request->setTokenScope([self = QPointer<Service>(this)](const QUrl &url) { return self && self->mayCarryToken(url); });
-    request->setOwnerHandlers([this](IServiceRequest *r) { onRequestStatus(r); },
-                              [this](IServiceRequest *r) { onRequestComplete(r); });
+    request->setTokenScope(
+        [self = QPointer<Service>(this)](const QUrl &url) { return self && self->mayCarryToken(url); });
+    request->setOwnerHandlers(
+        [this](IServiceRequest *r) { onRequestStatus(r); }, [this](IServiceRequest *r) { onRequestComplete(r); });
     connect(request, &QObject::destroyed, this, &Service::forget);
     m_queued.insert(request, m_queue.insert(m_queue.end(), QPointer<IServiceRequest>(request)));
     updateGroups();
@@ -135,7 +137,8 @@ void Service::scheduleRun()
     auto &ticker = platform::FrameTicker::instance();
     if (m_frameHook && ticker.isPending(m_frameHook))
         return;
-    m_frameHook = ticker.callAfterFrames(1, [this] { runQueue(); }, this);
+    m_frameHook = ticker.callAfterFrames(
+        1, [this] { runQueue(); }, this);
 }
 
 void Service::runQueue()

@@ -40,11 +40,10 @@ const QString Masked = QStringLiteral("********");
  */
 bool isSecretName(QStringView name)
 {
-    static const QLatin1StringView parts[] = {QLatin1StringView("password"), QLatin1StringView("secret"),
-                                              QLatin1StringView("token"), QLatin1StringView("authorization"),
-                                              QLatin1StringView("cookie"), QLatin1StringView("session"),
-                                              QLatin1StringView("api-key"), QLatin1StringView("api_key"),
-                                              QLatin1StringView("apikey")};
+    static const QLatin1StringView parts[]
+        = {QLatin1StringView("password"), QLatin1StringView("secret"), QLatin1StringView("token"),
+            QLatin1StringView("authorization"), QLatin1StringView("cookie"), QLatin1StringView("session"),
+            QLatin1StringView("api-key"), QLatin1StringView("api_key"), QLatin1StringView("apikey")};
     for (const QLatin1StringView part : parts)
         if (name.contains(part, Qt::CaseInsensitive))
             return true;
@@ -62,8 +61,7 @@ QCborValue masked(const QCborValue &v)
         const bool secretPair = pairName.isString() && isSecretName(pairName.toString());
         for (auto it = m.cbegin(); it != m.cend(); ++it) {
             const bool named = it.key().isString()
-                               && (isSecretName(it.key().toString())
-                                   || (secretPair && it.key().toString() == QLatin1String("value")));
+                && (isSecretName(it.key().toString()) || (secretPair && it.key().toString() == QLatin1String("value")));
             const bool secret = named && !it.value().isNull() && !it.value().isUndefined();
             out.insert(it.key(), secret ? QCborValue(Masked) : masked(it.value()));
         }
@@ -117,7 +115,8 @@ QString maskedQueries(const QString &text)
 /** One header line of the log: credential headers by name. */
 QString headerLine(const RequestHeader &h)
 {
-    return QStringLiteral("    ") + h.name + QStringLiteral(": ") + (isSecretName(h.name) ? Masked : maskedQueries(h.value));
+    return QStringLiteral("    ") + h.name + QStringLiteral(": ")
+        + (isSecretName(h.name) ? Masked : maskedQueries(h.value));
 }
 
 /** JSON text indented by four blanks per level, written from the value itself. */
@@ -160,7 +159,8 @@ QString logText(const QString &text, const QString &contentType)
         if (err.isEmpty())
             return shownJson(parsed);
     }
-    if (contentType.startsWith(RequestContentType::FORM_URLENCODED, Qt::CaseInsensitive) || t.contains(QLatin1Char('=')))
+    if (contentType.startsWith(RequestContentType::FORM_URLENCODED, Qt::CaseInsensitive)
+        || t.contains(QLatin1Char('=')))
         return maskedQueries(maskedForm(text));
     return text;
 }
@@ -214,7 +214,7 @@ bool isConnectionFailure(QNetworkReply::NetworkError e)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError: // e.g. the network is unreachable
-    case QNetworkReply::ContentReSendError:  // closed after a call that is never written twice
+    case QNetworkReply::ContentReSendError: // closed after a call that is never written twice
         return true;
     default:
         return false;
@@ -302,8 +302,7 @@ constexpr int WarningLevel = 8;
 constexpr int ErrorLevel = 16;
 
 /** Runs one handler; a throw is caught and its message returned. */
-template<class F>
-std::optional<QString> guarded(F &&f)
+template<class F> std::optional<QString> guarded(F &&f)
 {
     try {
         f();
@@ -344,7 +343,8 @@ QCborMap ServiceRequest::HttpStatus::toCbor() const
     return m;
 }
 
-ServiceRequest::ServiceRequest(QObject *parent) : IServiceRequest(parent), m_status(RequestStatus::PENDING) {}
+ServiceRequest::ServiceRequest(QObject *parent) : IServiceRequest(parent), m_status(RequestStatus::PENDING)
+{ }
 
 ServiceRequest::~ServiceRequest()
 {
@@ -377,24 +377,96 @@ bool ServiceRequest::isIOErrorValue(const QCborValue &value)
 
 // Setters.
 
-ServiceRequest *ServiceRequest::endpoint(const QString &base) { settings.endpoint = base; return this; }
-ServiceRequest *ServiceRequest::url(const QString &path) { settings.url = path; return this; }
-ServiceRequest *ServiceRequest::absoluteUrl(const QString &url) { settings.absoluteUrl = url; return this; }
-ServiceRequest *ServiceRequest::method(const QString &method) { settings.method = method; return this; }
-ServiceRequest *ServiceRequest::data(const QCborValue &body) { settings.postData = body; return this; }
-ServiceRequest *ServiceRequest::urlParams(const QCborMap &query) { settings.urlParams = query; return this; }
-ServiceRequest *ServiceRequest::label(const QString &label) { settings.label = label; return this; }
-ServiceRequest *ServiceRequest::group(const QString &group) { settings.group = group; return this; }
-ServiceRequest *ServiceRequest::cancellable(bool cancellable) { settings.cancellable = cancellable; return this; }
-ServiceRequest *ServiceRequest::overrideHeaders(const RequestHeaders &headers) { settings.overwriteHeaders = headers; return this; }
-ServiceRequest *ServiceRequest::extraHeaders(const RequestHeaders &headers) { settings.extraHeaders = headers; return this; }
-ServiceRequest *ServiceRequest::contentType(const QString &contentType) { settings.contentType = contentType; return this; }
-ServiceRequest *ServiceRequest::managed(bool managed) { settings.managed = managed; return this; }
-ServiceRequest *ServiceRequest::dontParseResult(bool dontParse) { settings.dontParseResult = dontParse; return this; }
-ServiceRequest *ServiceRequest::dataFormat(const QString &format) { settings.dataFormat = format; return this; }
-ServiceRequest *ServiceRequest::idleTimeout(uint seconds) { settings.idleTimeout = seconds; return this; }
-ServiceRequest *ServiceRequest::managedCookies(bool manage) { settings.manageCookies = manage; return this; }
-ServiceRequest *ServiceRequest::authType(const QString &kind) { settings.authType = kind; return this; }
+ServiceRequest *ServiceRequest::endpoint(const QString &base)
+{
+    settings.endpoint = base;
+    return this;
+}
+ServiceRequest *ServiceRequest::url(const QString &path)
+{
+    settings.url = path;
+    return this;
+}
+ServiceRequest *ServiceRequest::absoluteUrl(const QString &url)
+{
+    settings.absoluteUrl = url;
+    return this;
+}
+ServiceRequest *ServiceRequest::method(const QString &method)
+{
+    settings.method = method;
+    return this;
+}
+ServiceRequest *ServiceRequest::data(const QCborValue &body)
+{
+    settings.postData = body;
+    return this;
+}
+ServiceRequest *ServiceRequest::urlParams(const QCborMap &query)
+{
+    settings.urlParams = query;
+    return this;
+}
+ServiceRequest *ServiceRequest::label(const QString &label)
+{
+    settings.label = label;
+    return this;
+}
+ServiceRequest *ServiceRequest::group(const QString &group)
+{
+    settings.group = group;
+    return this;
+}
+ServiceRequest *ServiceRequest::cancellable(bool cancellable)
+{
+    settings.cancellable = cancellable;
+    return this;
+}
+ServiceRequest *ServiceRequest::overrideHeaders(const RequestHeaders &headers)
+{
+    settings.overwriteHeaders = headers;
+    return this;
+}
+ServiceRequest *ServiceRequest::extraHeaders(const RequestHeaders &headers)
+{
+    settings.extraHeaders = headers;
+    return this;
+}
+ServiceRequest *ServiceRequest::contentType(const QString &contentType)
+{
+    settings.contentType = contentType;
+    return this;
+}
+ServiceRequest *ServiceRequest::managed(bool managed)
+{
+    settings.managed = managed;
+    return this;
+}
+ServiceRequest *ServiceRequest::dontParseResult(bool dontParse)
+{
+    settings.dontParseResult = dontParse;
+    return this;
+}
+ServiceRequest *ServiceRequest::dataFormat(const QString &format)
+{
+    settings.dataFormat = format;
+    return this;
+}
+ServiceRequest *ServiceRequest::idleTimeout(uint seconds)
+{
+    settings.idleTimeout = seconds;
+    return this;
+}
+ServiceRequest *ServiceRequest::managedCookies(bool manage)
+{
+    settings.manageCookies = manage;
+    return this;
+}
+ServiceRequest *ServiceRequest::authType(const QString &kind)
+{
+    settings.authType = kind;
+    return this;
+}
 
 ServiceRequest *ServiceRequest::data(const QVariant &body)
 {
@@ -425,11 +497,31 @@ void ServiceRequest::setTokenScope(std::function<bool(const QUrl &)> mayCarryTok
     m_tokenScope = std::move(mayCarryToken);
 }
 
-ServiceRequest *ServiceRequest::onStatusChange(RequestHandler handler) { m_statusHandlers.append(std::move(handler)); return this; }
-ServiceRequest *ServiceRequest::onResult(ValueHandler handler) { m_resultHandlers.append(std::move(handler)); return this; }
-ServiceRequest *ServiceRequest::onError(ValueHandler handler) { m_errorHandlers.append(std::move(handler)); return this; }
-ServiceRequest *ServiceRequest::onComplete(RequestHandler handler) { m_completeHandlers.append(std::move(handler)); return this; }
-ServiceRequest *ServiceRequest::beforeSend(RequestHandler handler) { m_beforeSendHandlers.append(std::move(handler)); return this; }
+ServiceRequest *ServiceRequest::onStatusChange(RequestHandler handler)
+{
+    m_statusHandlers.append(std::move(handler));
+    return this;
+}
+ServiceRequest *ServiceRequest::onResult(ValueHandler handler)
+{
+    m_resultHandlers.append(std::move(handler));
+    return this;
+}
+ServiceRequest *ServiceRequest::onError(ValueHandler handler)
+{
+    m_errorHandlers.append(std::move(handler));
+    return this;
+}
+ServiceRequest *ServiceRequest::onComplete(RequestHandler handler)
+{
+    m_completeHandlers.append(std::move(handler));
+    return this;
+}
+ServiceRequest *ServiceRequest::beforeSend(RequestHandler handler)
+{
+    m_beforeSendHandlers.append(std::move(handler));
+    return this;
+}
 
 void ServiceRequest::setOwnerHandlers(RequestHandler statusChange, RequestHandler complete)
 {
@@ -462,8 +554,8 @@ QString ServiceRequest::requestUrl() const
         const QCborValue v = it.value();
         const QString text = v.isString() ? v.toString() : QString::fromUtf8(Json::stringify(v));
         // As encodeURIComponent does: everything but letters, digits and - _ . ! ~ * ' ( ).
-        pairs.append(it.key().toString() + QLatin1Char('=')
-                     + QString::fromLatin1(text.toUtf8().toPercentEncoding("!*'()")));
+        pairs.append(
+            it.key().toString() + QLatin1Char('=') + QString::fromLatin1(text.toUtf8().toPercentEncoding("!*'()")));
     }
     return base + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
 }
@@ -526,7 +618,8 @@ ServiceRequest::Built ServiceRequest::build() const
             if (settings.authType.value_or(QString()) == RequestAuthType::BEARER)
                 b.headers.append({QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token});
             else
-                b.headers.append({QStringLiteral("Authorization"), QStringLiteral("OAuth access_token=\"%1\"").arg(token)});
+                b.headers.append(
+                    {QStringLiteral("Authorization"), QStringLiteral("OAuth access_token=\"%1\"").arg(token)});
         }
     }
     if (settings.extraHeaders)
@@ -840,8 +933,8 @@ QStringList ServiceRequest::log() const
         entries.append(QStringLiteral("Request: ") + r.method + QLatin1Char(' ') + maskedQueries(r.baseUrl) + r.mark);
         const QTime &at = r.startedAt;
         QString details = QStringLiteral("Started At: ") + leadingZero(at.hour()) + QLatin1Char(':')
-                          + leadingZero(at.minute()) + QLatin1Char(':') + leadingZero(at.second())
-                          + QStringLiteral(" '") + QString::number(at.msec()) + QLatin1Char('\n');
+            + leadingZero(at.minute()) + QLatin1Char(':') + leadingZero(at.second()) + QStringLiteral(" '")
+            + QString::number(at.msec()) + QLatin1Char('\n');
         QStringList params;
         if (r.urlParams) {
             for (auto it = r.urlParams->cbegin(); it != r.urlParams->cend(); ++it) {
@@ -860,7 +953,7 @@ QStringList ServiceRequest::log() const
             }
         }
         details += QStringLiteral("URL Params: ")
-                   + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
+            + (params.isEmpty() ? QStringLiteral("Empty") : QLatin1Char('\n') + params.join(QLatin1Char('\n')));
         details += QStringLiteral("\nHeaders: \n");
         QStringList headerLines;
         for (const RequestHeader &h : r.headers)
@@ -878,7 +971,7 @@ QStringList ServiceRequest::log() const
     }
     if (m_statusLogged) {
         QString entry = QStringLiteral("HTTP Response Status: ") + QString::number(m_httpStatus.status)
-                        + QStringLiteral("\nHTTP Response Headers: ");
+            + QStringLiteral("\nHTTP Response Headers: ");
         if (m_httpStatus.responseHeaders.isEmpty()) {
             entry += QStringLiteral("Empty");
         } else {
@@ -894,14 +987,15 @@ QStringList ServiceRequest::log() const
         break;
     case LogRecord::End::Result:
         entries.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(r.durationMs)
-                       + logValue(!m_mapped               ? m_result
-                                  : m_recordsText.isNull() ? m_recordsValue
-                                                           : Json::parse(m_recordsText))
-                       + QLatin1Char('\n'));
+            + logValue(!m_mapped             ? m_result
+                    : m_recordsText.isNull() ? m_recordsValue
+                                             : Json::parse(m_recordsText))
+            + QLatin1Char('\n'));
         break;
     case LogRecord::End::Failure:
         entries.append(QStringLiteral("Duration: %1ms").arg(r.durationMs));
-        entries.append(QStringLiteral("Error: ") + (r.errorMessage ? maskedQueries(*r.errorMessage) : logValue(m_error)));
+        entries.append(
+            QStringLiteral("Error: ") + (r.errorMessage ? maskedQueries(*r.errorMessage) : logValue(m_error)));
         break;
     }
     return entries;
@@ -1059,8 +1153,9 @@ void ServiceRequest::runComplete(bool afterThrow)
     for (const RequestHandler &h : QList<RequestHandler>(m_completeHandlers)) {
         if (auto err = guarded([&] { h(this); })) {
             if (self)
-                writeText(QtCriticalMsg, (m_status == RequestStatus::COMPLETE ? QStringLiteral("log: ") + log().join(QLatin1Char('\n'))
-                                                                             : QStringLiteral("a complete handler failed: ") + *err));
+                writeText(QtCriticalMsg,
+                    (m_status == RequestStatus::COMPLETE ? QStringLiteral("log: ") + log().join(QLatin1Char('\n'))
+                                                         : QStringLiteral("a complete handler failed: ") + *err));
             return;
         }
         if (!self)

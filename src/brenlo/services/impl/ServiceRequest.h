@@ -140,8 +140,7 @@ public:
     /** The records of the last reply, handed over: the caller owns them from now on. */
     QList<QObject *> takeRecords();
     /** Maps the reply to records of T and hands them to `handler`, which owns them. */
-    template<class T>
-    ServiceRequest *onRecords(std::function<void(const QList<T *> &)> handler)
+    template<class T> ServiceRequest *onRecords(std::function<void(const QList<T *> &)> handler)
     {
         mapRecords(&T::staticMetaObject);
         return onResult([this, handler = std::move(handler)](const QCborValue &) {
@@ -209,8 +208,8 @@ private:
     LogRecord m_record;
     const QMetaObject *m_recordType = nullptr;
     QList<QObject *> m_records;
-    bool m_mapped = false;     // the last reply's records are in m_records
-    QByteArray m_recordsText;  // the reply they came from, for the log
+    bool m_mapped = false; // the last reply's records are in m_records
+    QByteArray m_recordsText; // the reply they came from, for the log
     QCborValue m_recordsValue; // or the value, when the usual path mapped them
     QElapsedTimer m_started;
 

@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-ServiceStatus::ServiceStatus(QObject *parent) : IServiceStatus(parent) {}
+ServiceStatus::ServiceStatus(QObject *parent) : IServiceStatus(parent)
+{ }
 
 ServiceStatus *ServiceStatus::onOffline(QObject *receiver, Handler handler)
 {

@@ -44,7 +44,8 @@ private slots:
         AppDialogs dialogs(nullptr);
         QSignalSpy asked(&dialogs, &AppDialogs::optionsRequested);
         int chosen = -2;
-        dialogs.options(QStringLiteral("Shift"), {QStringLiteral("1"), QStringLiteral("2")}, [&](int i) { chosen = i; });
+        dialogs.options(
+            QStringLiteral("Shift"), {QStringLiteral("1"), QStringLiteral("2")}, [&](int i) { chosen = i; });
         QCOMPARE(asked.count(), 1);
         const int id = asked.first().first().toInt();
         dialogs.answer(id + 100, 0); // not the one asked

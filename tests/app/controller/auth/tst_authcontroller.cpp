@@ -53,12 +53,12 @@ struct Rig
 {
     lwtest::SimFixture sim;
     platform::Settings settings;
-    Model model{nullptr};
-    ServiceConfig config{nullptr};
+    Model model {nullptr};
+    ServiceConfig config {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     brenlo::Service service;
-    Ledgerwickservice legacy{&model, &bus, &dialogs};
+    Ledgerwickservice legacy {&model, &bus, &dialogs};
     std::unique_ptr<AuthController> auth;
     QStringList statuses;
 
@@ -69,7 +69,8 @@ struct Rig
             settings.setValue(it.key(), it.value().toVariant());
         config.setBasic_service_url(settings.text(platform::Settings::MainHost));
         config.setPim_api_url(settings.text(platform::Settings::PimApi));
-        QObject::connect(&model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
+        QObject::connect(
+            &model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
         platform::DeviceServices::instance().setReachabilityOverride(true);
         restart();
     }
@@ -84,8 +85,8 @@ struct Rig
         auth->setLegacyService(&legacy);
         auth->setBus(&bus);
         statuses.clear();
-        QObject::connect(auth.get(), &AuthController::authStatusChange, auth.get(),
-                         [this] { statuses.append(auth->authStatus()); });
+        QObject::connect(
+            auth.get(), &AuthController::authStatusChange, auth.get(), [this] { statuses.append(auth->authStatus()); });
     }
 
     QString password(const QString &email) { return sim.server().passwordFor(email); }
@@ -96,9 +97,8 @@ struct Rig
     {
         const int before = statuses.size();
         auth->authorizeByEmail(email, password);
-        const bool settled = waitFor([&] {
-            return statuses.size() > before && statuses.last() != AuthStatus::UNKNOWN;
-        });
+        const bool settled
+            = waitFor([&] { return statuses.size() > before && statuses.last() != AuthStatus::UNKNOWN; });
         return settled ? auth->authStatus() : QStringLiteral("(no status within 10 s)");
     }
     QString signIn(const QString &email) { return signIn(email, password(email)); }
@@ -127,7 +127,8 @@ private slots:
         platform::FrameTicker::instance().reset();
         platform::FrameTicker::instance().setManual(true);
         QFile::remove(AuthData::filePath());
-        for (const char *key : {AuthData::CredentialsKey, Ledgerwickservice::AccessTokenKey, Ledgerwickservice::AuthTypeKey})
+        for (const char *key :
+            {AuthData::CredentialsKey, Ledgerwickservice::AccessTokenKey, Ledgerwickservice::AuthTypeKey})
             platform::EncryptedStore::app().removeItem(QString::fromLatin1(key));
     }
     void cleanup() { platform::FrameTicker::instance().setManual(false); }
@@ -140,40 +141,43 @@ private slots:
         QTest::addColumn<int>("lookups"); // -1: not even the token request arrives
 
         const auto nothing = [](sim::SimServer &) {};
-        const auto tokenReply = [](sim::SimReply reply) {
-            return Setup([reply](sim::SimServer &s) { s.script(TokenPath, reply); });
-        };
-        const auto accountReply = [](sim::SimReply reply) {
-            return Setup([reply](sim::SimServer &s) { s.script(AccountPath, reply); });
-        };
-        const auto raw = [](const char *body, int status = 200) {
-            return sim::SimReply::raw(body, "application/json", status);
-        };
+        const auto tokenReply
+            = [](sim::SimReply reply) { return Setup([reply](sim::SimServer &s) { s.script(TokenPath, reply); }); };
+        const auto accountReply
+            = [](sim::SimReply reply) { return Setup([reply](sim::SimServer &s) { s.script(AccountPath, reply); }); };
+        const auto raw
+            = [](const char *body, int status = 200) { return sim::SimReply::raw(body, "application/json", status); };
         QTest::newRow("ok") << Setup(nothing) << true << AuthStatus::OK << 1;
         QTest::newRow("wrong password: 400") << Setup(nothing) << false << AuthStatus::INVALID << 0;
-        QTest::newRow("identity server failing") << tokenReply(raw("{\"error\":\"down\"}", 503)) << true << AuthStatus::INVALID << 0;
-        QTest::newRow("back office unreachable") << Setup([](sim::SimServer &s) { s.stopListening(); }) << true
-                                                 << AuthStatus::INVALID << -1;
-        QTest::newRow("token without access_token") << tokenReply(raw("{\"token_type\":\"Bearer\"}")) << true
-                                                    << AuthStatus::INVALID << 0;
-        QTest::newRow("token of empty text") << tokenReply(raw("{\"access_token\":\"\"}")) << true << AuthStatus::INVALID << 0;
+        QTest::newRow("identity server failing")
+            << tokenReply(raw("{\"error\":\"down\"}", 503)) << true << AuthStatus::INVALID << 0;
+        QTest::newRow("back office unreachable")
+            << Setup([](sim::SimServer &s) { s.stopListening(); }) << true << AuthStatus::INVALID << -1;
+        QTest::newRow("token without access_token")
+            << tokenReply(raw("{\"token_type\":\"Bearer\"}")) << true << AuthStatus::INVALID << 0;
+        QTest::newRow("token of empty text")
+            << tokenReply(raw("{\"access_token\":\"\"}")) << true << AuthStatus::INVALID << 0;
         QTest::newRow("token as text") << tokenReply(raw("\"abc\"")) << true << AuthStatus::INVALID << 0;
-        QTest::newRow("token as array") << tokenReply(raw("[{\"access_token\":\"x\"}]")) << true << AuthStatus::INVALID << 0;
+        QTest::newRow("token as array") << tokenReply(raw("[{\"access_token\":\"x\"}]")) << true << AuthStatus::INVALID
+                                        << 0;
         QTest::newRow("token as number") << tokenReply(raw("42")) << true << AuthStatus::INVALID << 0;
-        QTest::newRow("main host refuses the token") << accountReply(sim::SimReply::error(401, "Unauthorized")) << true
-                                                     << AuthStatus::INVALID << 1;
-        QTest::newRow("main host failing") << accountReply(sim::SimReply::error(500, "down")) << true << AuthStatus::INVALID << 1;
-        QTest::newRow("no account_url") << accountReply(sim::SimReply::envelope(QCborMap{{QStringLiteral("account_id"), 5}}))
+        QTest::newRow("main host refuses the token")
+            << accountReply(sim::SimReply::error(401, "Unauthorized")) << true << AuthStatus::INVALID << 1;
+        QTest::newRow("main host failing")
+            << accountReply(sim::SimReply::error(500, "down")) << true << AuthStatus::INVALID << 1;
+        QTest::newRow("no account_url") << accountReply(
+            sim::SimReply::envelope(QCborMap {{QStringLiteral("account_id"), 5}}))
                                         << true << AuthStatus::INVALID << 1;
-        QTest::newRow("success false") << accountReply(raw("{\"success\":false,\"data\":{\"account_url\":\"http://h\"}}"))
+        QTest::newRow("success false") << accountReply(
+            raw("{\"success\":false,\"data\":{\"account_url\":\"http://h\"}}"))
                                        << true << AuthStatus::INVALID << 1;
-        QTest::newRow("account url as text") << accountReply(sim::SimReply::envelope(QStringLiteral("http://h")))
-                                             << true << AuthStatus::INVALID << 1;
+        QTest::newRow("account url as text")
+            << accountReply(sim::SimReply::envelope(QStringLiteral("http://h"))) << true << AuthStatus::INVALID << 1;
         QTest::newRow("account url as array") << accountReply(raw("[]")) << true << AuthStatus::INVALID << 1;
-        QTest::newRow("account url null") << accountReply(raw("{\"success\":true,\"data\":null}")) << true
-                                          << AuthStatus::INVALID << 1;
-        QTest::newRow("reply without envelope") << accountReply(raw("{\"account_url\":\"http://127.0.0.1:9\"}")) << true
-                                                << AuthStatus::OK << 1;
+        QTest::newRow("account url null")
+            << accountReply(raw("{\"success\":true,\"data\":null}")) << true << AuthStatus::INVALID << 1;
+        QTest::newRow("reply without envelope")
+            << accountReply(raw("{\"account_url\":\"http://127.0.0.1:9\"}")) << true << AuthStatus::OK << 1;
     }
 
     void signInStages()
@@ -186,7 +190,7 @@ private slots:
         setup(rig.sim.server());
         const QString password = rightPassword ? rig.password(rig.demo()) : QStringLiteral("wrong");
         QCOMPARE(rig.signIn(rig.demo(), password), status);
-        QCOMPARE(rig.statuses, QStringList{status});
+        QCOMPARE(rig.statuses, QStringList {status});
         QCOMPARE(rig.sim->requestsTo(TokenPath).size(), lookups < 0 ? 0 : 1);
         QCOMPARE(rig.sim->requestsTo(AccountPath).size(), std::max(lookups, 0));
 
@@ -200,8 +204,10 @@ private slots:
             QCOMPARE(rig.service.endpoint(), rig.model.accountUrl());
             QCOMPARE(rig.service.auth(), rig.accessToken());
             QCOMPARE(rig.service.authType(), QStringLiteral("bearer"));
-            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("ACCESS_TOKEN")).toString(), rig.accessToken());
-            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("AUTH_TYPE")).toString(), QStringLiteral("bearer"));
+            QCOMPARE(
+                EncryptedLocalStorageHelper::getValue(QStringLiteral("ACCESS_TOKEN")).toString(), rig.accessToken());
+            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("AUTH_TYPE")).toString(),
+                QStringLiteral("bearer"));
             QVERIFY(!rig.service.serviceStatus()->isAuthorizing());
         } else {
             // Managed requests keep waiting for the next successful sign-in.
@@ -224,8 +230,9 @@ private slots:
         QCOMPARE(token.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(token.header("Accept"), QByteArray("application/json"));
         QVERIFY(!token.hasHeader("Authorization"));
-        QCOMPARE(token.body, "grant_type=password&client_id=oidc&client_secret=" + rig.sim->clientSecret().toLatin1()
-                                 + "&username=owner%40northgate.test&password=p%2Ba%26s%25s%3Dw+%C3%A9%09");
+        QCOMPARE(token.body,
+            "grant_type=password&client_id=oidc&client_secret=" + rig.sim->clientSecret().toLatin1()
+                + "&username=owner%40northgate.test&password=p%2Ba%26s%25s%3Dw+%C3%A9%09");
 
         const sim::SimRequest lookup = rig.sim->requestsTo(AccountPath).first();
         QCOMPARE(lookup.method, QByteArray("GET"));
@@ -240,9 +247,8 @@ private slots:
         static QStringList lines;
         lines.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("bl.ServiceRequest*=true"));
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            lines.append(m);
-        });
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines.append(m); });
         Rig rig;
         const QString password = QStringLiteral("Secret+Value&1");
         rig.sim->setPassword(Owner, password);
@@ -254,7 +260,7 @@ private slots:
         QVERIFY(log.contains(TokenPath));
         QVERIFY(log.contains(AccountPath));
         for (const QString &secret : {password, QString::fromLatin1(QUrl::toPercentEncoding(password)),
-                                      rig.sim->clientSecret(), rig.accessToken()})
+                 rig.sim->clientSecret(), rig.accessToken()})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
     }
 
@@ -262,15 +268,24 @@ private slots:
     {
         QTest::addColumn<QString>("accountUrl");
         QTest::addColumn<QString>("endpoint");
-        QTest::newRow("http") << "http://acme.example:8443/base" << "https://acme.example:8443/base";
-        QTest::newRow("HTTP:") << "HTTP://Acme.example/base" << "https://Acme.example/base";
-        QTest::newRow("https") << "https://acme.example/base" << "https://acme.example/base";
-        QTest::newRow("Https") << "Https://acme.example" << "https://acme.example";
-        QTest::newRow("second http:") << "http://acme.example/go?to=http://other" << "https://acme.example/go?to=http://other";
-        QTest::newRow("no scheme") << "acme.example/base" << "";
-        QTest::newRow("no host") << "http:///base" << "";
-        QTest::newRow("other scheme") << "ftp://acme.example/base" << "";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "";
+        QTest::newRow("http") << "http://acme.example:8443/base"
+                              << "https://acme.example:8443/base";
+        QTest::newRow("HTTP:") << "HTTP://Acme.example/base"
+                               << "https://Acme.example/base";
+        QTest::newRow("https") << "https://acme.example/base"
+                               << "https://acme.example/base";
+        QTest::newRow("Https") << "Https://acme.example"
+                               << "https://acme.example";
+        QTest::newRow("second http:") << "http://acme.example/go?to=http://other"
+                                      << "https://acme.example/go?to=http://other";
+        QTest::newRow("no scheme") << "acme.example/base"
+                                   << "";
+        QTest::newRow("no host") << "http:///base"
+                                 << "";
+        QTest::newRow("other scheme") << "ftp://acme.example/base"
+                                      << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
     }
 
     void accountUrls()
@@ -279,7 +294,7 @@ private slots:
         QFETCH(QString, endpoint);
         QCOMPARE(AuthController::secureEndpoint(accountUrl), endpoint);
         Rig rig;
-        rig.sim->script(AccountPath, sim::SimReply::envelope(QCborMap{{QStringLiteral("account_url"), accountUrl}}));
+        rig.sim->script(AccountPath, sim::SimReply::envelope(QCborMap {{QStringLiteral("account_url"), accountUrl}}));
         QCOMPARE(rig.signIn(rig.demo()), endpoint.isEmpty() ? AuthStatus::INVALID : AuthStatus::OK);
         QCOMPARE(rig.model.accountUrl(), endpoint);
     }
@@ -338,7 +353,7 @@ private slots:
         QSignalSpy answered(call, &AsyncToken::result);
         QVERIFY(waitFor([&] { return answered.count() > 0; }));
         QCOMPARE(rig.sim->requestsTo(QStringLiteral("/rest/i49.php")).first().header("Authorization"),
-                 "Bearer " + second.toLatin1());
+            "Bearer " + second.toLatin1());
     }
 
     // A legacy 401 (AuthErrorMessage) renews the token as well; two reports give two token requests.
@@ -351,8 +366,13 @@ private slots:
         const QString first = rig.accessToken();
         rig.bus.dispatch(AuthErrorMessage());
         rig.bus.dispatch(AuthErrorMessage());
-        QVERIFY(waitFor([&] { return rig.sim->requestsTo(TokenPath).size() == 2 && !rig.service.serviceStatus()->isAuthorizing(); }));
-        QVERIFY(waitFor([&] { return EncryptedLocalStorageHelper::getValue(QStringLiteral("ACCESS_TOKEN")).toString() == rig.accessToken(); }));
+        QVERIFY(waitFor([&] {
+            return rig.sim->requestsTo(TokenPath).size() == 2 && !rig.service.serviceStatus()->isAuthorizing();
+        }));
+        QVERIFY(waitFor([&] {
+            return EncryptedLocalStorageHelper::getValue(QStringLiteral("ACCESS_TOKEN")).toString()
+                == rig.accessToken();
+        }));
         QVERIFY(rig.accessToken() != first);
         QCOMPARE(rig.service.auth(), rig.accessToken());
         QCOMPARE(rig.statuses, QStringList());
@@ -371,7 +391,7 @@ private slots:
         QPointer<brenlo::IServiceRequest> request = rig.preferencesRequest();
         request->onResult([&results](const QCborValue &) { ++results; });
         QVERIFY(waitFor([&] { return !rig.statuses.isEmpty(); }));
-        QCOMPARE(rig.statuses, QStringList{AuthStatus::INVALID});
+        QCOMPARE(rig.statuses, QStringList {AuthStatus::INVALID});
         QVERIFY(request);
         QCOMPARE(request->status(), brenlo::RequestStatus::SUSPEND);
         QVERIFY(rig.service.serviceStatus()->isAuthorizing());
@@ -381,7 +401,8 @@ private slots:
         // The same user signs in again: the request goes out with the new token.
         QCOMPARE(rig.signIn(rig.demo()), AuthStatus::OK);
         QVERIFY(waitFor([&] { return results == 1; }));
-        QCOMPARE(rig.sim->requestsTo(Preferences).last().header("Authorization"), "Bearer " + rig.accessToken().toLatin1());
+        QCOMPARE(
+            rig.sim->requestsTo(Preferences).last().header("Authorization"), "Bearer " + rig.accessToken().toLatin1());
     }
 
     // Another user's sign-in drops every request of the last one, also those that cannot be cancelled.
@@ -403,7 +424,7 @@ private slots:
         rig.sim->clearRequests();
 
         QCOMPARE(rig.signIn(Owner), AuthStatus::OK);
-        QCOMPARE(ended, (QStringList{brenlo::RequestStatus::CANCELLED, brenlo::RequestStatus::CANCELLED}));
+        QCOMPARE(ended, (QStringList {brenlo::RequestStatus::CANCELLED, brenlo::RequestStatus::CANCELLED}));
         for (int i = 0; i < 10; ++i)
             platform::FrameTicker::instance().step();
         QCoreApplication::processEvents();
@@ -420,12 +441,14 @@ private slots:
         const QString token = rig.accessToken();
 
         QVERIFY(QFileInfo::exists(AuthData::filePath()));
-        const QCborValue file = brenlo::Json::parse(brenlo::FS::readString(AuthData::filePath()).value_or(QString()).toUtf8());
+        const QCborValue file
+            = brenlo::Json::parse(brenlo::FS::readString(AuthData::filePath()).value_or(QString()).toUtf8());
         QCOMPARE(file.toMap().keys().size(), 5);
         QCOMPARE(file.toMap().value(QStringLiteral("email")).toString(), rig.demo());
         QCOMPARE(file.toMap().value(QStringLiteral("useEmail")).toBool(), true);
         QCOMPARE(file.toMap().value(QStringLiteral("endpoint")).toString(), rig.model.accountUrl());
-        QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QByteArray bytes = brenlo::FS::readBytes(it.next()).value_or(QByteArray());
             QVERIFY2(!bytes.contains(password.toUtf8()), qPrintable(it.filePath()));
@@ -478,13 +501,13 @@ private slots:
         QCOMPARE(rig.signIn(rig.demo()), AuthStatus::OK);
         rig.statuses.clear();
         QCOMPARE(rig.signIn(rig.demo()), AuthStatus::OK);
-        QCOMPARE(rig.statuses, (QStringList{AuthStatus::UNKNOWN, AuthStatus::OK}));
+        QCOMPARE(rig.statuses, (QStringList {AuthStatus::UNKNOWN, AuthStatus::OK}));
 
         rig.statuses.clear();
         rig.auth->authorizeByEmail(rig.demo(), rig.password(rig.demo()));
         rig.auth->authorizeByEmail(rig.demo(), rig.password(rig.demo()));
         QVERIFY(waitFor([&] { return rig.statuses.contains(AuthStatus::OK); }));
-        QCOMPARE(rig.statuses, (QStringList{AuthStatus::UNKNOWN, AuthStatus::OK}));
+        QCOMPARE(rig.statuses, (QStringList {AuthStatus::UNKNOWN, AuthStatus::OK}));
     }
 
     // An answer to an older sign-in with other credentials does not sign the new user in.
@@ -500,7 +523,7 @@ private slots:
         rig.auth->authorizeByEmail(Owner, QStringLiteral("wrong"));
         QVERIFY(waitFor([&] { return answers.count() == 2; }));
         QCoreApplication::processEvents();
-        QCOMPARE(rig.statuses, QStringList{AuthStatus::INVALID});
+        QCOMPARE(rig.statuses, QStringList {AuthStatus::INVALID});
         QCOMPARE(rig.auth->authStatus(), AuthStatus::INVALID);
         QVERIFY(!rig.auth->authData()->token());
         QCOMPARE(rig.sim->requestsTo(AccountPath).size(), 0);

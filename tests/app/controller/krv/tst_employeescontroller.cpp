@@ -28,32 +28,38 @@ namespace {
 
 bool settle(const std::function<bool()> &done, int ms = 30000)
 {
-    return QTest::qWaitFor([&] {
-        platform::FrameTicker::instance().step();
-        return done();
-    }, ms);
+    return QTest::qWaitFor(
+        [&] {
+            platform::FrameTicker::instance().step();
+            return done();
+        },
+        ms);
 }
 
 struct Rig
 {
     lwtest::SimFixture &sim;
     platform::Settings settings;
-    Model model{nullptr};
-    ServiceConfig config{nullptr};
+    Model model {nullptr};
+    ServiceConfig config {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     brenlo::Service service;
-    Ledgerwickservice legacy{&model, &bus, &dialogs};
+    Ledgerwickservice legacy {&model, &bus, &dialogs};
     std::unique_ptr<AuthController> authPtr;
     std::unique_ptr<EmployeesController> employeesPtr;
     AuthController &auth;
     EmployeesController &employees;
 
     explicit Rig(lwtest::SimFixture &sim)
-        : sim(sim), authPtr(makeAuth()), employeesPtr(std::make_unique<EmployeesController>(&model, &service, authPtr.get())),
-          auth(*authPtr), employees(*employeesPtr)
+        : sim(sim),
+          authPtr(makeAuth()),
+          employeesPtr(std::make_unique<EmployeesController>(&model, &service, authPtr.get())),
+          auth(*authPtr),
+          employees(*employeesPtr)
     {
-        QObject::connect(&model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
+        QObject::connect(
+            &model, &Model::accountUrlChanged, &service, [this] { service.setEndpoint(model.accountUrl()); });
         platform::DeviceServices::instance().setReachabilityOverride(true);
         auth.setNetwork(service.network());
         auth.setService(&service);
@@ -86,7 +92,7 @@ struct Rig
     {
         auth.authorizeByEmail(email, sim->passwordFor(email));
         return settle([&] { return auth.authStatus() == AuthStatus::OK; })
-               && settle([&] { return !service.inProgress(EmployeesController::Group); });
+            && settle([&] { return !service.inProgress(EmployeesController::Group); });
     }
     int loads() const { return int(sim->requestsTo(EmployeesController::Path).size()); }
     QStringList names() const
@@ -127,24 +133,24 @@ private slots:
         QCOMPARE(r.query.queryItemValue(QStringLiteral("start")), QStringLiteral("0"));
         QCOMPARE(r.query.queryItemValue(QStringLiteral("limit")), QStringLiteral("9999"));
         // Station ids 101 and "101" alike; capitals first, then small letters.
-        QCOMPARE(rig.names(), (QStringList{"Alice Moreno", "Zoe Park", "anna Cruz", "bob Lee"}));
+        QCOMPARE(rig.names(), (QStringList {"Alice Moreno", "Zoe Park", "anna Cruz", "bob Lee"}));
         QCOMPARE(rig.employees.fullList().size(), 5);
 
         platform::ListCollection *before = rig.employees.employees();
         rig.select(QStringLiteral("102"));
-        QCOMPARE(rig.names(), QStringList{"Carl Dunn"});
+        QCOMPARE(rig.names(), QStringList {"Carl Dunn"});
         QVERIFY(rig.employees.employees() != before);
         rig.select(QString());
-        QCOMPARE(rig.names(), (QStringList{"Alice Moreno", "bob Lee", "Zoe Park", "anna Cruz", "Carl Dunn"}));
+        QCOMPARE(rig.names(), (QStringList {"Alice Moreno", "bob Lee", "Zoe Park", "anna Cruz", "Carl Dunn"}));
         QCOMPARE(rig.loads(), 1);
 
         // Another account: the list is emptied and loaded again.
         rig.select(QStringLiteral("201"));
         QVERIFY(rig.signIn(QStringLiteral("owner@northgate.test")));
         QCOMPARE(rig.loads(), 2);
-        QCOMPARE(rig.names(), (QStringList{"Mia Stone", "liam Gray"}));
+        QCOMPARE(rig.names(), (QStringList {"Mia Stone", "liam Gray"}));
         rig.select(QStringLiteral("101"));
-        QCOMPARE(rig.names(), QStringList{});
+        QCOMPARE(rig.names(), QStringList {});
     }
 
     void aRenewalLoadsNothing()
@@ -172,9 +178,9 @@ private slots:
         sim->server().script(EmployeesController::Path, sim::SimReply::error(500, QStringLiteral("down")));
         QVERIFY(rig.signIn(QStringLiteral("demo@ledgerwick.test")));
         QCOMPARE(rig.loads(), 1);
-        QCOMPARE(rig.names(), QStringList{});
+        QCOMPARE(rig.names(), QStringList {});
         rig.select(QStringLiteral("102"));
-        QCOMPARE(rig.names(), QStringList{});
+        QCOMPARE(rig.names(), QStringList {});
         QCOMPARE(rig.loads(), 1);
     }
 };

@@ -69,10 +69,12 @@ class TestLocationsController : public QObject
     }
     bool settle(const std::function<bool()> &done, int ms = 15000)
     {
-        return QTest::qWaitFor([&] {
-            ticker.step();
-            return done();
-        }, ms);
+        return QTest::qWaitFor(
+            [&] {
+                ticker.step();
+                return done();
+            },
+            ms);
     }
     QList<LocationModel *> list() const { return locations->locations()->objects<LocationModel>(); }
     QStringList ids() const
@@ -131,7 +133,8 @@ class TestLocationsController : public QObject
             e.insert(QStringLiteral("status"), st);
             list.append(e);
         }
-        QVERIFY(brenlo::FS::writeBytes(cacheFile(LocationsController::ListFile), brenlo::Json::stringify(QCborValue(list))));
+        QVERIFY(brenlo::FS::writeBytes(
+            cacheFile(LocationsController::ListFile), brenlo::Json::stringify(QCborValue(list))));
         QVERIFY(brenlo::FS::writeBytes(cacheFile(LocationsController::RefreshDateFile), "1766000000000"));
         QVERIFY(brenlo::FS::writeString(cacheFile(LocationsController::SelectedFile), selected));
         QVERIFY(brenlo::FS::writeString(cacheFile(LocationsController::UserIdFile), owner));
@@ -142,10 +145,13 @@ private slots:
     {
         // A cache folder of this run only: runs of the same test elsewhere on the machine share the test-mode paths.
         QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QLatin1Char('-')
-                                             + QString::number(QCoreApplication::applicationPid()));
+            + QString::number(QCoreApplication::applicationPid()));
         sim = std::make_unique<lwtest::SimFixture>();
     }
-    void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively(); }
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
@@ -177,30 +183,33 @@ private slots:
         QVERIFY(locations->locations()->length() == 0);
         QVERIFY(locations->refreshed().isValid());
         QVERIFY(settle([&] { return !loaded.isEmpty(); }));
-        QCOMPARE(loaded.at(0), (QVariantList{1, QStringLiteral("locationsController")}));
-        QCOMPARE(ids(), (QStringList{"101", "102", "103"}));
-        QCOMPARE(list().at(0)->accountInfo(), QStringLiteral("101 | Maple Ridge Fuel & Market | Maple Ridge Holdings | Central"));
-        QCOMPARE(list().at(2)->accountInfo(), QStringLiteral("103 | Maple Ridge Fuel & Market | Maple Ridge Holdings | Harbor"));
+        QCOMPARE(loaded.at(0), (QVariantList {1, QStringLiteral("locationsController")}));
+        QCOMPARE(ids(), (QStringList {"101", "102", "103"}));
+        QCOMPARE(list().at(0)->accountInfo(),
+            QStringLiteral("101 | Maple Ridge Fuel & Market | Maple Ridge Holdings | Central"));
+        QCOMPARE(list().at(2)->accountInfo(),
+            QStringLiteral("103 | Maple Ridge Fuel & Market | Maple Ridge Holdings | Harbor"));
         QCOMPARE(model->selectedLocation(), list().at(0));
         QCOMPARE(profile->currentUser()->name(), QStringLiteral("Dana"));
         QCOMPARE(profile->currentUser()->last_name(), QStringLiteral("Whitfield"));
         QCOMPARE(profile->currentUser()->account_id(), QStringLiteral("1001"));
-        QCOMPARE(profile->enabledProducts().toList(), (QVariantList{1, 11, 10}));
+        QCOMPARE(profile->enabledProducts().toList(), (QVariantList {1, 11, 10}));
         QVERIFY(settle([&] { return locations->locationsLoadedCount() == 3; }));
-        QCOMPARE(summaryRequests(), (QStringList{"101", "102", "103"}));
+        QCOMPARE(summaryRequests(), (QStringList {"101", "102", "103"}));
         QCOMPARE(list().at(0)->locationVO()->store()->current(), QStringLiteral("$8,433.44"));
         QCOMPARE(list().at(0)->label(), QStringLiteral("Maple Ridge #1 - Main St"));
         QVERIFY(!locations->isEmpty());
         QCOMPARE(brenlo::FS::readString(cacheFile(LocationsController::UserIdFile)).value_or(QString()),
-                 QStringLiteral("email-") + Demo);
-        QCOMPARE(brenlo::FS::readString(cacheFile(LocationsController::SelectedFile)).value_or(QString()), QStringLiteral("101"));
+            QStringLiteral("email-") + Demo);
+        QCOMPARE(brenlo::FS::readString(cacheFile(LocationsController::SelectedFile)).value_or(QString()),
+            QStringLiteral("101"));
     }
 
     // Another user's files are not read: the list starts empty, the old selection is forgotten.
     void anotherUsersCacheIsNotRead()
     {
         writeCache({{"102", "Maple Ridge #2 - Route 9", DataStatus::READY}, {"103", "Harbor", DataStatus::READY}},
-                   QStringLiteral("102"), QStringLiteral("email-") + Demo);
+            QStringLiteral("102"), QStringLiteral("email-") + Demo);
         signIn(Clerk);
         QSignalSpy loaded(locations.get(), &LocationsController::loaded);
         QStringList atLoaded;
@@ -208,8 +217,8 @@ private slots:
         locations->load();
         QCOMPARE(locations->locations()->length(), 0);
         QVERIFY(settle([&] { return !loaded.isEmpty(); }));
-        QCOMPARE(ids(), (QStringList{"101", "102"}));
-        QCOMPARE(atLoaded, (QStringList{"4", "4"}));
+        QCOMPARE(ids(), (QStringList {"101", "102"}));
+        QCOMPARE(atLoaded, (QStringList {"4", "4"}));
         QCOMPARE(model->selectedLocation()->id(), QStringLiteral("101"));
     }
 
@@ -235,41 +244,44 @@ private slots:
     // Gone from the stations: removed; still there: kept as it was; new: appended as DIRTY.
     void mergeWithTheUserContext()
     {
-        writeCache({{"999", "Closed store", DataStatus::READY}, {"102", "Old name", DataStatus::READY}},
-                   QString(), QStringLiteral("email-") + Demo);
+        writeCache({{"999", "Closed store", DataStatus::READY}, {"102", "Old name", DataStatus::READY}}, QString(),
+            QStringLiteral("email-") + Demo);
         signIn(Demo);
         QStringList atLoaded;
         connect(locations.get(), &LocationsController::loaded, this, [&] { atLoaded = statuses(); });
         QSignalSpy removed(locations->locations(), &QAbstractItemModel::rowsRemoved);
         QCOMPARE(loadAndWait(), 1);
-        QCOMPARE(ids(), (QStringList{"102", "101", "103"}));
-        QCOMPARE(atLoaded, (QStringList{"2", "4", "4"}));
+        QCOMPARE(ids(), (QStringList {"102", "101", "103"}));
+        QCOMPARE(atLoaded, (QStringList {"2", "4", "4"}));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(list().at(0)->locationVO()->description(), QStringLiteral("Old name"));
         QCOMPARE(list().at(0)->accountInfo(), QStringLiteral("102 | cached"));
         // The kept location was ready: the chain loads only the new ones.
         QVERIFY(settle([&] { return chainDone(); }));
-        QCOMPARE(summaryRequests(), (QStringList{"101", "103"}));
-        QCOMPARE(statuses(), (QStringList{"2", "2", "2"}));
+        QCOMPARE(summaryRequests(), (QStringList {"101", "103"}));
+        QCOMPARE(statuses(), (QStringList {"2", "2", "2"}));
     }
 
     void selectionRule_data()
     {
         QTest::addColumn<QString>("remembered");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("none remembered: the first") << "" << "102";
-        QTest::newRow("remembered") << "103" << "103";
-        QTest::newRow("remembered left the list: the last") << "999" << "101";
+        QTest::newRow("none remembered: the first") << ""
+                                                    << "102";
+        QTest::newRow("remembered") << "103"
+                                    << "103";
+        QTest::newRow("remembered left the list: the last") << "999"
+                                                            << "101";
     }
     void selectionRule()
     {
         QFETCH(QString, remembered);
         QFETCH(QString, selected);
         writeCache({{"102", "Two", DataStatus::READY}, {"103", "Three", DataStatus::READY}}, remembered,
-                   QStringLiteral("email-") + Demo);
+            QStringLiteral("email-") + Demo);
         signIn(Demo);
         QCOMPARE(loadAndWait(), 1);
-        QCOMPARE(ids(), (QStringList{"102", "103", "101"}));
+        QCOMPARE(ids(), (QStringList {"102", "103", "101"}));
         QVERIFY(model->selectedLocation());
         QCOMPARE(model->selectedLocation()->id(), selected);
     }
@@ -282,12 +294,13 @@ private slots:
         LocationModel *chosen = list().at(2);
         model->setSelectedLocation(chosen);
         QSignalSpy loaded(locations.get(), &LocationsController::loaded);
-        sim->server().script(Context, sim::SimReply::envelope(QCborMap{{QStringLiteral("stations"),
-                                                                         QCborArray{QCborMap{{QStringLiteral("id"), QStringLiteral("101")},
-                                                                                             {QStringLiteral("name"), QStringLiteral("One")}}}}}));
+        sim->server().script(Context,
+            sim::SimReply::envelope(QCborMap {{QStringLiteral("stations"),
+                QCborArray {QCborMap {{QStringLiteral("id"), QStringLiteral("101")},
+                    {QStringLiteral("name"), QStringLiteral("One")}}}}}));
         locations->refresh();
         QVERIFY(settle([&] { return !loaded.isEmpty(); }));
-        QCOMPARE(ids(), (QStringList{"101"}));
+        QCOMPARE(ids(), (QStringList {"101"}));
         QCOMPARE(model->selectedLocation(), chosen);
     }
 
@@ -310,20 +323,21 @@ private slots:
         QVERIFY(settle([&] { return list().at(0)->status()->status() == DataStatus::ERROR; }));
         QTest::qWait(50);
         ticker.step();
-        QCOMPARE(statuses(), (QStringList{"3", "4", "4"}));
-        QCOMPARE(summaryRequests(), (QStringList{"101"}));
+        QCOMPARE(statuses(), (QStringList {"3", "4", "4"}));
+        QCOMPARE(summaryRequests(), (QStringList {"101"}));
         QVERIFY(!locations->isEmpty());
         // The next context passes over the failed one.
         QSignalSpy loaded(locations.get(), &LocationsController::loaded);
         locations->loadLocationsList();
         QVERIFY(settle([&] { return !loaded.isEmpty() && chainDone(); }));
-        QCOMPARE(statuses(), (QStringList{"3", "2", "2"}));
+        QCOMPARE(statuses(), (QStringList {"3", "2", "2"}));
     }
 
     void aSummaryObjectWithMember0Loads()
     {
         signIn(Demo);
-        sim->server().script(Gateway, sim::SimReply::raw("{\"0\": {\"id\": \"101\", \"salesDate\": \"2026-01-02\"}}", "application/json"));
+        sim->server().script(Gateway,
+            sim::SimReply::raw("{\"0\": {\"id\": \"101\", \"salesDate\": \"2026-01-02\"}}", "application/json"));
         QCOMPARE(loadAndWait(), 1);
         QVERIFY(settle([&] { return list().at(0)->status()->status() == DataStatus::READY; }));
         QCOMPARE(list().at(0)->locationVO()->salesDate(), QStringLiteral("2026-01-02"));
@@ -336,10 +350,10 @@ private slots:
         QCOMPARE(loadAndWait(), 1);
         // The first summary is queued; sign-out cancels it before it is answered.
         service->cancelAll();
-        QCOMPARE(statuses(), (QStringList{"4", "4", "4"}));
+        QCOMPARE(statuses(), (QStringList {"4", "4", "4"}));
         ticker.step();
         QTest::qWait(50);
-        QCOMPARE(statuses(), (QStringList{"4", "4", "4"}));
+        QCOMPARE(statuses(), (QStringList {"4", "4", "4"}));
     }
 
     void refreshWhileLoadingSendsNoSecondRequest()
@@ -350,12 +364,12 @@ private slots:
         sim->server().clearRequests();
         QSignalSpy loaded(locations.get(), &LocationsController::loaded);
         locations->refresh();
-        QCOMPARE(statuses(), (QStringList{"4", "4", "4"}));
+        QCOMPARE(statuses(), (QStringList {"4", "4", "4"}));
         locations->refresh();
         QVERIFY(settle([&] { return !loaded.isEmpty() && chainDone(); }));
         QCOMPARE(sim->server().requestsTo(Context).size(), 1);
         QCOMPARE(loaded.count(), 1);
-        QCOMPARE(summaryRequests(), (QStringList{"101", "102", "103"}));
+        QCOMPARE(summaryRequests(), (QStringList {"101", "102", "103"}));
     }
 
     void dateAndStatusesSurviveARestart()
@@ -368,8 +382,8 @@ private slots:
         signIn(Demo);
         sim->server().clearRequests();
         locations->restoreCache();
-        QCOMPARE(ids(), (QStringList{"101", "102", "103"}));
-        QCOMPARE(statuses(), (QStringList{"2", "2", "2"}));
+        QCOMPARE(ids(), (QStringList {"101", "102", "103"}));
+        QCOMPARE(statuses(), (QStringList {"2", "2", "2"}));
         QCOMPARE(locations->refreshed(), refreshed);
         QCOMPARE(locations->locationsLoadedCount(), 3);
         QCOMPARE(list().at(1)->locationVO()->store()->current(), list().at(1)->locationVO()->store()->current());
@@ -384,11 +398,12 @@ private slots:
     void failedOrEmptyContexts()
     {
         QStringList messages;
-        bus->subscribe<LocationsControllerErrorMessage>(this, [&](const LocationsControllerErrorMessage &m) { messages << m.message; });
+        bus->subscribe<LocationsControllerErrorMessage>(
+            this, [&](const LocationsControllerErrorMessage &m) { messages << m.message; });
         signIn(QStringLiteral("nobody@pinecrest.test"));
         QTest::ignoreMessage(QtWarningMsg, "Could not load locations id-s");
         QCOMPARE(loadAndWait(), 0);
-        QCOMPARE(messages, QStringList{"No Locations available"});
+        QCOMPARE(messages, QStringList {"No Locations available"});
         QCOMPARE(locations->lastErrorMessage(), QStringLiteral("No Locations available"));
 
         // An empty reply: a failure without a message.

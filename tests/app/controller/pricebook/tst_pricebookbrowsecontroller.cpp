@@ -36,7 +36,7 @@ struct Run
         if (name == QLatin1String("null"))
             return {};
         if (name == QLatin1String("list"))
-            return QVariantList{};
+            return QVariantList {};
         return name.mid(1, name.size() - 2); // "'text'"
     }
     static QString describe(const QVariant &v)
@@ -56,8 +56,9 @@ struct Run
              outcomes[i] = QStringLiteral("ready:") + describe(dynamic_cast<brenlo::IAsyncValue &>(p).value());
              // The caller's handler runs before the browser resets.
              outcomes[i] += QLatin1Char('@') + browser.getStatus();
-         })
-            .onReject([this, i](brenlo::IPromise &) { outcomes[i] = QStringLiteral("rejected@") + browser.getStatus(); });
+         }).onReject([this, i](brenlo::IPromise &) {
+            outcomes[i] = QStringLiteral("rejected@") + browser.getStatus();
+        });
         results.append(r);
     }
     /** "browse", "browse <v>", "select <v>", "restore", "reset", "pick <v>". */
@@ -95,50 +96,63 @@ private slots:
         QTest::addColumn<QStringList>("outcomes");
         QTest::addColumn<int>("changes");
         using L = QStringList;
-        QTest::newRow("start") << L{} << "idle" << "null" << L{} << 0;
-        QTest::newRow("restore before anything") << L{"restore"} << "idle" << "null" << L{} << 0;
-        QTest::newRow("browse") << L{"browse"} << "browsing" << "null" << L{} << 1;
-        QTest::newRow("browse empty text") << L{"browse ''"} << "browsing" << "''" << L{} << 1;
-        QTest::newRow("browse a text") << L{"browse '0123'"} << "browsing" << "'0123'" << L{} << 1;
-        QTest::newRow("browse an item") << L{"browse itemA"} << "browsing" << "itemA" << L{} << 1;
-        QTest::newRow("select") << L{"select '0123'"} << "providingSelection" << "'0123'" << L{"pending"} << 1;
-        QTest::newRow("select null") << L{"select null"} << "providingSelection" << "null" << L{"pending"} << 1;
-        QTest::newRow("pick resolves, then idle")
-            << L{"select '0123'", "pick itemA"} << "idle" << "null" << L{"ready:itemA@providingSelection"} << 2;
-        QTest::newRow("empty pick rejects") << L{"select '0123'", "pick ''"} << "idle" << "null"
-                                            << L{"rejected@providingSelection"} << 2;
-        QTest::newRow("null pick rejects") << L{"select '0123'", "pick null"} << "idle" << "null"
-                                           << L{"rejected@providingSelection"} << 2;
-        QTest::newRow("empty list pick rejects") << L{"select '0123'", "pick list"} << "idle" << "null"
-                                                 << L{"rejected@providingSelection"} << 2;
+        QTest::newRow("start") << L {} << "idle"
+                               << "null" << L {} << 0;
+        QTest::newRow("restore before anything") << L {"restore"} << "idle"
+                                                 << "null" << L {} << 0;
+        QTest::newRow("browse") << L {"browse"} << "browsing"
+                                << "null" << L {} << 1;
+        QTest::newRow("browse empty text") << L {"browse ''"} << "browsing"
+                                           << "''" << L {} << 1;
+        QTest::newRow("browse a text") << L {"browse '0123'"} << "browsing"
+                                       << "'0123'" << L {} << 1;
+        QTest::newRow("browse an item") << L {"browse itemA"} << "browsing"
+                                        << "itemA" << L {} << 1;
+        QTest::newRow("select") << L {"select '0123'"} << "providingSelection"
+                                << "'0123'" << L {"pending"} << 1;
+        QTest::newRow("select null") << L {"select null"} << "providingSelection"
+                                     << "null" << L {"pending"} << 1;
+        QTest::newRow("pick resolves, then idle") << L {"select '0123'", "pick itemA"} << "idle"
+                                                  << "null" << L {"ready:itemA@providingSelection"} << 2;
+        QTest::newRow("empty pick rejects") << L {"select '0123'", "pick ''"} << "idle"
+                                            << "null" << L {"rejected@providingSelection"} << 2;
+        QTest::newRow("null pick rejects") << L {"select '0123'", "pick null"} << "idle"
+                                           << "null" << L {"rejected@providingSelection"} << 2;
+        QTest::newRow("empty list pick rejects") << L {"select '0123'", "pick list"} << "idle"
+                                                 << "null" << L {"rejected@providingSelection"} << 2;
         QTest::newRow("pick while browsing is ignored")
-            << L{"select '0123'", "browse itemA", "pick itemB"} << "browsing" << "itemA" << L{"pending"} << 2;
-        QTest::newRow("pick while idle is ignored") << L{"pick itemA"} << "idle" << "null" << L{} << 0;
+            << L {"select '0123'", "browse itemA", "pick itemB"} << "browsing"
+            << "itemA" << L {"pending"} << 2;
+        QTest::newRow("pick while idle is ignored") << L {"pick itemA"} << "idle"
+                                                    << "null" << L {} << 0;
         QTest::newRow("item card's way back keeps the selection")
-            << L{"select '0123'", "browse itemA", "restore", "pick itemB"} << "idle" << "null"
-            << L{"ready:itemB@providingSelection"} << 4;
+            << L {"select '0123'", "browse itemA", "restore", "pick itemB"} << "idle"
+            << "null" << L {"ready:itemB@providingSelection"} << 4;
         QTest::newRow("back from the item card: the list again")
-            << L{"select '0123'", "browse itemA", "restore"} << "providingSelection" << "'0123'" << L{"pending"} << 3;
+            << L {"select '0123'", "browse itemA", "restore"} << "providingSelection"
+            << "'0123'" << L {"pending"} << 3;
         QTest::newRow("two restores return to before the first")
-            << L{"select '0123'", "browse itemA", "restore", "restore"} << "browsing" << "itemA" << L{"pending"} << 4;
-        QTest::newRow("item card from idle goes back to idle")
-            << L{"browse itemA", "restore"} << "idle" << "null" << L{} << 2;
+            << L {"select '0123'", "browse itemA", "restore", "restore"} << "browsing"
+            << "itemA" << L {"pending"} << 4;
+        QTest::newRow("item card from idle goes back to idle") << L {"browse itemA", "restore"} << "idle"
+                                                               << "null" << L {} << 2;
         QTest::newRow("restores into idle keep resetting")
-            << L{"browse itemA", "restore", "restore", "restore"} << "idle" << "null" << L{} << 4;
-        QTest::newRow("reset drops the selection unsettled")
-            << L{"select '0123'", "reset", "pick itemA"} << "idle" << "null" << L{"pending"} << 2;
+            << L {"browse itemA", "restore", "restore", "restore"} << "idle"
+            << "null" << L {} << 4;
+        QTest::newRow("reset drops the selection unsettled") << L {"select '0123'", "reset", "pick itemA"} << "idle"
+                                                             << "null" << L {"pending"} << 2;
         QTest::newRow("a new selection leaves the first unsettled")
-            << L{"select 'a'", "select 'b'", "pick itemA"} << "idle" << "null" << L{"pending", "ready:itemA@providingSelection"}
-            << 3;
+            << L {"select 'a'", "select 'b'", "pick itemA"} << "idle"
+            << "null" << L {"pending", "ready:itemA@providingSelection"} << 3;
         // The second request's result stays current when its restore re-enters the first's text.
         QTest::newRow("restore to an earlier selection keeps the current result")
-            << L{"select 'a'", "select 'b'", "restore", "pick itemA"} << "idle" << "null"
-            << L{"pending", "ready:itemA@providingSelection"} << 4;
-        QTest::newRow("browse elsewhere abandons") << L{"select 'a'", "browse", "reset"} << "idle" << "null" << L{"pending"}
-                                                   << 3;
+            << L {"select 'a'", "select 'b'", "restore", "pick itemA"} << "idle"
+            << "null" << L {"pending", "ready:itemA@providingSelection"} << 4;
+        QTest::newRow("browse elsewhere abandons") << L {"select 'a'", "browse", "reset"} << "idle"
+                                                   << "null" << L {"pending"} << 3;
         // A reset saves no level: the restore goes to where the selection began.
-        QTest::newRow("restore after reset") << L{"select 'a'", "reset", "restore"} << "idle" << "null"
-                                             << L{"pending"} << 3;
+        QTest::newRow("restore after reset") << L {"select 'a'", "reset", "restore"} << "idle"
+                                             << "null" << L {"pending"} << 3;
     }
     void transitions()
     {
@@ -162,7 +176,8 @@ private slots:
     void contextFollowsTheSelection()
     {
         Run run;
-        const QVariantMap vendor{{QStringLiteral("property"), QStringLiteral("vendor_id")}, {QStringLiteral("value"), 7}};
+        const QVariantMap vendor {
+            {QStringLiteral("property"), QStringLiteral("vendor_id")}, {QStringLiteral("value"), 7}};
         run.select(QStringLiteral("0123"), vendor);
         QCOMPARE(run.browser.getContext().toMap(), vendor);
         run.browser.browse(run.value(QStringLiteral("itemA")));
@@ -199,7 +214,7 @@ private slots:
         if (op.startsWith(QLatin1String("select"))) {
             QCOMPARE(run.browser.selectionResult(), run.results.at(0)); // made after the reset
             run.browser.setSelectionResult(run.value(QStringLiteral("itemA")));
-            QCOMPARE(run.outcomes, QStringList{QStringLiteral("pending")});
+            QCOMPARE(run.outcomes, QStringList {QStringLiteral("pending")});
             QVERIFY(!run.results.at(0)->isDisposed());
         }
     }
@@ -214,8 +229,9 @@ private slots:
         QCOMPARE(picker, static_cast<IItemPicker *>(browser));
         QObject item;
         QVariant picked;
-        picker->provideSelection(QStringLiteral("036000291452"), QVariant())
-            ->onReady([&](brenlo::IPromise &p) { picked = dynamic_cast<brenlo::IAsyncValue &>(p).value(); });
+        picker->provideSelection(QStringLiteral("036000291452"), QVariant())->onReady([&](brenlo::IPromise &p) {
+            picked = dynamic_cast<brenlo::IAsyncValue &>(p).value();
+        });
         QCOMPARE(browser->getStatus(), PricebookBrowseController::PROVIDING_SELECTION);
         browser->setSelectionResult(QVariant::fromValue<QObject *>(&item));
         QCOMPARE(picked.value<QObject *>(), &item);

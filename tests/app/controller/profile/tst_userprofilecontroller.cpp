@@ -39,10 +39,12 @@ const QString Gateway = QStringLiteral("/rest/i49.php");
 
 bool settle(const std::function<bool()> &done, int ms = 15000)
 {
-    return QTest::qWaitFor([&] {
-        platform::FrameTicker::instance().step();
-        return done();
-    }, ms);
+    return QTest::qWaitFor(
+        [&] {
+            platform::FrameTicker::instance().step();
+            return done();
+        },
+        ms);
 }
 
 /** The account context wired as the composition root wires it, against one simulator. */
@@ -50,13 +52,13 @@ struct Rig
 {
     lwtest::SimFixture &sim;
     brenlo::Service service;
-    Model model{nullptr};
+    Model model {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
-    UserProfileController profile{nullptr};
-    UMController rights{&service, &profile};
-    LocationsController locations{&model, &service, &profile, &bus};
-    TagsController tags{&service, &profile};
+    UserProfileController profile {nullptr};
+    UMController rights {&service, &profile};
+    LocationsController locations {&model, &service, &profile, &bus};
+    TagsController tags {&service, &profile};
     int signIns = 0, hides = 0;
     QStringList sequence; // what left for the back office, frame by frame
 
@@ -87,7 +89,7 @@ struct Rig
     static QVariantMap voc(int locations, int preferences, int tags, int rights)
     {
         return {{QStringLiteral("locationsController"), locations}, {QStringLiteral("accountPreferences"), preferences},
-                {QStringLiteral("tagsController"), tags}, {QStringLiteral("umController"), rights}};
+            {QStringLiteral("tagsController"), tags}, {QStringLiteral("umController"), rights}};
     }
 };
 
@@ -104,10 +106,13 @@ private slots:
     {
         // A cache folder of this run only: runs of the same test elsewhere on the machine share the test-mode paths.
         QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QLatin1Char('-')
-                                             + QString::number(QCoreApplication::applicationPid()));
+            + QString::number(QCoreApplication::applicationPid()));
         sim = std::make_unique<lwtest::SimFixture>();
     }
-    void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively(); }
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
@@ -140,7 +145,7 @@ private slots:
         rig.signIn(Demo);
         for (brenlo::IServiceRequest *r : rig.service.queue())
             queuedAtSignIn << r->groupName();
-        QCOMPARE(queuedAtSignIn, QStringList{QStringLiteral("locationsList")});
+        QCOMPARE(queuedAtSignIn, QStringList {QStringLiteral("locationsList")});
         QVERIFY(settle([&] { return rig.done(); }));
         QCOMPARE(rig.signIns, 1);
         QCOMPARE(queuedAtLoaded, 3);
@@ -156,7 +161,8 @@ private slots:
                 prefs = i;
             if (p == RightsPath && rights < 0)
                 rights = i;
-            if (p == Gateway && all.at(i).query.queryItemValue(QStringLiteral("method")) == QLatin1String("customTags") && tags < 0)
+            if (p == Gateway && all.at(i).query.queryItemValue(QStringLiteral("method")) == QLatin1String("customTags")
+                && tags < 0)
                 tags = i;
         }
         QVERIFY(context >= 0 && prefs > context && rights > context && tags > context);
@@ -186,14 +192,18 @@ private slots:
         Rig rig(*sim);
         rig.signIn(Demo);
         // The context has answered before the script applies, so only the three see it.
-        QVERIFY(settle([&] { return rig.profile.initSuccessVoc().value(QStringLiteral("locationsController")).toInt() == 1; }));
+        QVERIFY(settle(
+            [&] { return rig.profile.initSuccessVoc().value(QStringLiteral("locationsController")).toInt() == 1; }));
         if (!scripted.isEmpty()) {
-            sim::SimReply reply = status == 200 ? sim::SimReply::envelope(QCborMap()) : sim::SimReply::error(status, QStringLiteral("down"));
+            sim::SimReply reply = status == 200 ? sim::SimReply::envelope(QCborMap())
+                                                : sim::SimReply::error(status, QStringLiteral("down"));
             if (status == 200 && scripted == RightsPath)
-                reply = sim::SimReply::envelope(QCborMap{{QStringLiteral("permissions"), QCborArray{QCborMap{
-                    {QStringLiteral("id"), QStringLiteral("104")}, {QStringLiteral("allowed"), true}}}}});
+                reply = sim::SimReply::envelope(QCborMap {{QStringLiteral("permissions"),
+                    QCborArray {
+                        QCborMap {{QStringLiteral("id"), QStringLiteral("104")}, {QStringLiteral("allowed"), true}}}}});
             if (status == 200 && scripted == PreferencesPath)
-                reply = sim::SimReply::envelope(QCborMap{{QStringLiteral("measuringsystem"), QStringLiteral("metric")}});
+                reply
+                    = sim::SimReply::envelope(QCborMap {{QStringLiteral("measuringsystem"), QStringLiteral("metric")}});
             reply.delayMs = delayMs;
             sim->server().script(scripted, reply);
         }
@@ -214,8 +224,10 @@ private slots:
         QCOMPARE(rig.signIns, 1);
         const int rightsLoads = int(sim->server().requestsTo(RightsPath).size());
         rig.locations.refresh();
-        QVERIFY(settle([&] { return sim->server().requestsTo(RightsPath).size() > rightsLoads
-                                    && rig.profile.initSuccessVoc().value(QStringLiteral("umController")).toInt() == 1; }));
+        QVERIFY(settle([&] {
+            return sim->server().requestsTo(RightsPath).size() > rightsLoads
+                && rig.profile.initSuccessVoc().value(QStringLiteral("umController")).toInt() == 1;
+        }));
         QTest::qWait(100);
         platform::FrameTicker::instance().step();
         QCOMPARE(rig.signIns, 1);
@@ -279,7 +291,8 @@ private slots:
         QFETCH(bool, serverMessage);
         Rig rig(*sim);
         QStringList cardMessages;
-        rig.bus.subscribe<LocationsControllerErrorMessage>(&rig.profile, [&](const LocationsControllerErrorMessage &m) { cardMessages << m.message; });
+        rig.bus.subscribe<LocationsControllerErrorMessage>(
+            &rig.profile, [&](const LocationsControllerErrorMessage &m) { cardMessages << m.message; });
         QTest::ignoreMessage(QtWarningMsg, "Could not load locations id-s");
         const QString email = serverMessage ? QStringLiteral("nobody@pinecrest.test") : Demo;
         if (!serverMessage)
@@ -293,7 +306,7 @@ private slots:
         QCOMPARE(rig.signIns, 0);
         QCOMPARE(sim->server().requestsTo(RightsPath).size(), rightsBefore);
         if (serverMessage) {
-            QCOMPARE(cardMessages, QStringList{QStringLiteral("No Locations available")});
+            QCOMPARE(cardMessages, QStringList {QStringLiteral("No Locations available")});
             QCOMPARE(rig.dialogs.toasts.size(), 0);
         } else {
             QCOMPARE(cardMessages, QStringList());
@@ -314,12 +327,13 @@ private slots:
         const QJsonObject values = sim->server().appSettings();
         for (auto it = values.begin(); it != values.end(); ++it)
             settings.setValue(it.key(), it.value().toVariant());
-        ServiceConfig config{nullptr};
+        ServiceConfig config {nullptr};
         config.setBasic_service_url(settings.text(platform::Settings::MainHost));
         Rig rig(*sim);
-        QObject::connect(&rig.model, &Model::accountUrlChanged, &rig.service, [&] { rig.service.setEndpoint(rig.model.accountUrl()); });
+        QObject::connect(&rig.model, &Model::accountUrlChanged, &rig.service,
+            [&] { rig.service.setEndpoint(rig.model.accountUrl()); });
         platform::DeviceServices::instance().setReachabilityOverride(true);
-        Ledgerwickservice legacy{&rig.model, &rig.bus, &rig.dialogs};
+        Ledgerwickservice legacy {&rig.model, &rig.bus, &rig.dialogs};
         AuthController auth(&settings, &rig.model, &config);
         auth.setNetwork(rig.service.network());
         auth.setService(&rig.service);

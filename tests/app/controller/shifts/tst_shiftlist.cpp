@@ -29,7 +29,8 @@ QStringList ids(const QList<ShiftVO *> &shifts)
 
 } // namespace
 
-/** The shift records, the shift list's loading, storing and filtering, and the decisions, against the simulated back office. */
+/** The shift records, the shift list's loading, storing and filtering, and the decisions, against the simulated back
+ * office. */
 class TestShiftList : public QObject
 {
     Q_OBJECT
@@ -54,10 +55,12 @@ class TestShiftList : public QObject
                 o->value = e;
             })
             ->onComplete([o](brenlo::IServiceRequest *) { o->done = true; });
-        if (!QTest::qWaitFor([&] {
-                ticker.step();
-                return o->done;
-            }, 10000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    ticker.step();
+                    return o->done;
+                },
+                10000))
             qWarning("the call did not end");
         return *o;
     }
@@ -85,7 +88,8 @@ private slots:
         service->setAuthType(QStringLiteral("bearer"));
         service->setAuthorizationToken(sim->server().issueToken(sim->server().demoEmail()));
         for (const char *id : {"101", "102"})
-            platform::EncryptedStore::app().removeItem(EncryptedLocalStorageHelper::entryKey(QStringLiteral("shifts"), QLatin1String(id)));
+            platform::EncryptedStore::app().removeItem(
+                EncryptedLocalStorageHelper::entryKey(QStringLiteral("shifts"), QLatin1String(id)));
     }
     void cleanup()
     {
@@ -102,11 +106,17 @@ private slots:
         QTest::addColumn<QString>("dateFrom");
         QTest::addColumn<QString>("start");
         const QString blue = QStringLiteral("\n<font color=\"#009ee1\">%1</font>");
-        QTest::newRow("afternoon") << "en_US" << "2024-03-05 14:07:00" << QStringLiteral("02:07 PM") + blue.arg("03/05/24");
-        QTest::newRow("midnight") << "en_US" << "2024-03-05 00:00:00" << QStringLiteral("12:00 AM") + blue.arg("03/05/24");
-        QTest::newRow("noon") << "en_US" << "2024-12-31 12:00:00" << QStringLiteral("12:00 PM") + blue.arg("12/31/24");
-        QTest::newRow("English marker in Russian") << "ru_RU" << "2024-03-05 14:07:00" << QStringLiteral("02:07 PM") + blue.arg("03/05/24");
-        QTest::newRow("unreadable") << "en_US" << "yesterday" << QString();
+        QTest::newRow("afternoon") << "en_US"
+                                   << "2024-03-05 14:07:00" << QStringLiteral("02:07 PM") + blue.arg("03/05/24");
+        QTest::newRow("midnight") << "en_US"
+                                  << "2024-03-05 00:00:00" << QStringLiteral("12:00 AM") + blue.arg("03/05/24");
+        QTest::newRow("noon") << "en_US"
+                              << "2024-12-31 12:00:00" << QStringLiteral("12:00 PM") + blue.arg("12/31/24");
+        QTest::newRow("English marker in Russian")
+            << "ru_RU"
+            << "2024-03-05 14:07:00" << QStringLiteral("02:07 PM") + blue.arg("03/05/24");
+        QTest::newRow("unreadable") << "en_US"
+                                    << "yesterday" << QString();
     }
     void derivedTexts()
     {
@@ -129,11 +139,16 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("name");
-        QTest::newRow("pending") << "0" << "Pending";
-        QTest::newRow("accepted") << "1" << "Accepted";
-        QTest::newRow("accepted archived") << "2" << "";
-        QTest::newRow("rejected") << "3" << "";
-        QTest::newRow("rejected archived") << "4" << "";
+        QTest::newRow("pending") << "0"
+                                 << "Pending";
+        QTest::newRow("accepted") << "1"
+                                  << "Accepted";
+        QTest::newRow("accepted archived") << "2"
+                                           << "";
+        QTest::newRow("rejected") << "3"
+                                  << "";
+        QTest::newRow("rejected archived") << "4"
+                                           << "";
     }
     void statusName()
     {
@@ -152,14 +167,14 @@ private slots:
         QTest::addColumn<QStringList>("accepted");
         QTest::addColumn<QStringList>("allAccepted");
         // A string among the shifts is skipped; the ones after it count. Equal starts keep reply order.
-        QTest::newRow("six pending, three accepted") << "101" << 14
-                                                     << QStringList{"101062", "101061", "101051", "101052"}
-                                                     << QStringList{"101022", "101021", "101012"}
-                                                     << QStringList{"101012", "101021", "101022"};
-        QTest::newRow("accepted only") << "102" << 14 << QStringList{}
-                                       << QStringList{"102062", "102061", "102052", "102051"}
-                                       << QStringList{"102001", "102002", "102011", "102012", "102021", "102022", "102031",
-                                                      "102032", "102041", "102042", "102051", "102052", "102061", "102062"};
+        QTest::newRow("six pending, three accepted")
+            << "101" << 14 << QStringList {"101062", "101061", "101051", "101052"}
+            << QStringList {"101022", "101021", "101012"} << QStringList {"101012", "101021", "101022"};
+        QTest::newRow("accepted only") << "102" << 14 << QStringList {}
+                                       << QStringList {"102062", "102061", "102052", "102051"}
+                                       << QStringList {"102001", "102002", "102011", "102012", "102021", "102022",
+                                              "102031", "102032", "102041", "102042", "102051", "102052", "102061",
+                                              "102062"};
     }
     void listReplies()
     {
@@ -182,7 +197,8 @@ private slots:
         // The full list: reply order, no cap; statuses 2 to 4 are in neither.
         QCOMPARE(ids(ShiftList::allRows(shifts, ShiftList::acceptedLabel())), allAccepted);
         QCOMPARE(ShiftList::allRows(shifts, QStringLiteral("Other")).size(), 0);
-        const auto request = sim->server().requestsTo(QStringLiteral("/app.php/api/cash-register/1.0/shift/list/") + location);
+        const auto request
+            = sim->server().requestsTo(QStringLiteral("/app.php/api/cash-register/1.0/shift/list/") + location);
         QCOMPARE(request.size(), 1);
         QCOMPARE(request.at(0).query.queryItemValue(QStringLiteral("sort")), QStringLiteral("date"));
     }
@@ -217,8 +233,10 @@ private slots:
         for (const char *f : {"crShiftNumber", "id", "status", "dateFrom", "dateTo", "Shift", "Date_"})
             QCOMPARE(b->property(f).toString(), a->property(f).toString());
         QCOMPARE(b->locationId(), QStringLiteral("101"));
-        const QVariantList raw = EncryptedLocalStorageHelper::getValueByNameId(QStringLiteral("shifts"), QStringLiteral("101"))
-                                     .value(QStringLiteral("data")).toList();
+        const QVariantList raw
+            = EncryptedLocalStorageHelper::getValueByNameId(QStringLiteral("shifts"), QStringLiteral("101"))
+                  .value(QStringLiteral("data"))
+                  .toList();
         QCOMPARE(raw.at(0).toMap().size(), 7);
         // An empty list is stored as such: found, and nothing in it.
         ShiftList::write(QStringLiteral("102"), {});
@@ -232,31 +250,121 @@ private slots:
         QTest::addColumn<QString>("shiftId");
         QTest::addColumn<QString>("shift");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("body");    // as recorded; empty when refused
+        QTest::addColumn<QString>("body"); // as recorded; empty when refused
         QTest::addColumn<QString>("refusal"); // the toast text; empty when it succeeded
-        QTest::addColumn<QString>("status");  // the shift's status in the next list
-        QTest::newRow("accept auto") << "accept" << "101" << "101062" << "Auto" << "Auto" << R"({"shiftId":101062})" << "" << "1";
-        QTest::newRow("accept shift 2 and a date") << "accept" << "101" << "101062" << "2" << "03/05/24"
-                                                   << R"({"shiftId":101062,"shift":2,"shiftDate":"03/05/24"})" << "" << "1";
-        QTest::newRow("needs number and date") << "accept" << "101" << "101041" << "Auto" << "Auto" << "" << "Shift was not accepted" << "0";
-        QTest::newRow("number and date given") << "accept" << "101" << "101041" << "1" << "12/24/26"
-                                               << R"({"shiftId":101041,"shift":1,"shiftDate":"12/24/26"})" << "" << "1";
-        QTest::newRow("closed period") << "accept" << "101" << "101042" << "Auto" << "Auto" << ""
-                                       << "The period of this shift is closed" << "0";
-        QTest::newRow("refused without message") << "accept" << "101" << "101051" << "Auto" << "Auto" << "" << "Shift was not accepted" << "0";
-        QTest::newRow("not a date") << "accept" << "101" << "101062" << "Auto" << "13/45/24" << ""
-                                    << "shiftDate must be a date as MM/dd/yy" << "0";
-        QTest::newRow("not a number") << "accept" << "101" << "101062" << "two" << "Auto" << "" << "shift must be an integer" << "0";
-        QTest::newRow("another location's shift") << "accept" << "102" << "101062" << "Auto" << "Auto" << ""
-                                                   << "No such shift: 101062" << "0";
-        QTest::newRow("another account") << "accept" << "201" << "201062" << "Auto" << "Auto" << "" << "Shift was not accepted" << "";
-        QTest::newRow("reject") << "reject" << "101" << "101061" << "" << "" << R"({"shiftId":101061,"rejectComment":"Drawer short"})"
-                                << "" << "3";
-        QTest::newRow("reject without comment") << "reject" << "101" << "101061" << "" << "" << R"({"shiftId":101061,"rejectComment":null})"
-                                                << "" << "3";
-        QTest::newRow("undo a pending shift") << "undo" << "101" << "101061" << "" << "" << ""
-                                              << "The shift is pending; there is nothing to undo" << "0";
-        QTest::newRow("undo an accepted shift") << "undo" << "101" << "101022" << "" << "" << R"({"shiftId":101022})" << "" << "0";
+        QTest::addColumn<QString>("status"); // the shift's status in the next list
+        QTest::newRow("accept auto") << "accept"
+                                     << "101"
+                                     << "101062"
+                                     << "Auto"
+                                     << "Auto"
+                                     << R"({"shiftId":101062})"
+                                     << ""
+                                     << "1";
+        QTest::newRow("accept shift 2 and a date") << "accept"
+                                                   << "101"
+                                                   << "101062"
+                                                   << "2"
+                                                   << "03/05/24"
+                                                   << R"({"shiftId":101062,"shift":2,"shiftDate":"03/05/24"})"
+                                                   << ""
+                                                   << "1";
+        QTest::newRow("needs number and date") << "accept"
+                                               << "101"
+                                               << "101041"
+                                               << "Auto"
+                                               << "Auto"
+                                               << ""
+                                               << "Shift was not accepted"
+                                               << "0";
+        QTest::newRow("number and date given") << "accept"
+                                               << "101"
+                                               << "101041"
+                                               << "1"
+                                               << "12/24/26"
+                                               << R"({"shiftId":101041,"shift":1,"shiftDate":"12/24/26"})"
+                                               << ""
+                                               << "1";
+        QTest::newRow("closed period") << "accept"
+                                       << "101"
+                                       << "101042"
+                                       << "Auto"
+                                       << "Auto"
+                                       << ""
+                                       << "The period of this shift is closed"
+                                       << "0";
+        QTest::newRow("refused without message") << "accept"
+                                                 << "101"
+                                                 << "101051"
+                                                 << "Auto"
+                                                 << "Auto"
+                                                 << ""
+                                                 << "Shift was not accepted"
+                                                 << "0";
+        QTest::newRow("not a date") << "accept"
+                                    << "101"
+                                    << "101062"
+                                    << "Auto"
+                                    << "13/45/24"
+                                    << ""
+                                    << "shiftDate must be a date as MM/dd/yy"
+                                    << "0";
+        QTest::newRow("not a number") << "accept"
+                                      << "101"
+                                      << "101062"
+                                      << "two"
+                                      << "Auto"
+                                      << ""
+                                      << "shift must be an integer"
+                                      << "0";
+        QTest::newRow("another location's shift") << "accept"
+                                                  << "102"
+                                                  << "101062"
+                                                  << "Auto"
+                                                  << "Auto"
+                                                  << ""
+                                                  << "No such shift: 101062"
+                                                  << "0";
+        QTest::newRow("another account") << "accept"
+                                         << "201"
+                                         << "201062"
+                                         << "Auto"
+                                         << "Auto"
+                                         << ""
+                                         << "Shift was not accepted"
+                                         << "";
+        QTest::newRow("reject") << "reject"
+                                << "101"
+                                << "101061"
+                                << ""
+                                << ""
+                                << R"({"shiftId":101061,"rejectComment":"Drawer short"})"
+                                << ""
+                                << "3";
+        QTest::newRow("reject without comment") << "reject"
+                                                << "101"
+                                                << "101061"
+                                                << ""
+                                                << ""
+                                                << R"({"shiftId":101061,"rejectComment":null})"
+                                                << ""
+                                                << "3";
+        QTest::newRow("undo a pending shift") << "undo"
+                                              << "101"
+                                              << "101061"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "The shift is pending; there is nothing to undo"
+                                              << "0";
+        QTest::newRow("undo an accepted shift") << "undo"
+                                                << "101"
+                                                << "101022"
+                                                << ""
+                                                << ""
+                                                << R"({"shiftId":101022})"
+                                                << ""
+                                                << "0";
     }
     void decisions()
     {
@@ -273,8 +381,8 @@ private slots:
             r = ShiftCalls::accept(service.get(), location, shiftId, shift, date);
         else if (action == QLatin1String("reject"))
             r = ShiftCalls::reject(service.get(), location, shiftId,
-                                   QTest::currentDataTag() == QByteArray("reject") ? QCborValue(QStringLiteral("Drawer short"))
-                                                                                : QCborValue(QCborValue::Null));
+                QTest::currentDataTag() == QByteArray("reject") ? QCborValue(QStringLiteral("Drawer short"))
+                                                                : QCborValue(QCborValue::Null));
         else
             r = ShiftCalls::undo(service.get(), location, shiftId);
         const Outcome o = wait(r);
@@ -283,7 +391,8 @@ private slots:
             QCOMPARE(ShiftCalls::refusalText(o.value), refusal);
         const auto posts = sim::ShiftBook::posts(sim->server());
         QCOMPARE(posts.size(), body.isEmpty() ? 0 : 1);
-        const auto sent = sim->server().requestsTo(QStringLiteral("/app.php/api/cash-register/1.0/shift/") + action + u'/' + location);
+        const auto sent = sim->server().requestsTo(
+            QStringLiteral("/app.php/api/cash-register/1.0/shift/") + action + u'/' + location);
         QCOMPARE(sent.size(), 1);
         if (!body.isEmpty())
             QCOMPARE(QString::fromUtf8(sent.at(0).body), body);

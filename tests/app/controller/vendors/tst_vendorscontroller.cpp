@@ -34,12 +34,12 @@ struct Rig
 {
     lwtest::SimFixture sim;
     platform::Settings settings;
-    Model model{nullptr};
-    ServiceConfig config{nullptr};
+    Model model {nullptr};
+    ServiceConfig config {nullptr};
     platform::MessageBus bus;
     lwtest::RecordingDialogs dialogs;
     brenlo::Service service;
-    Ledgerwickservice legacy{&model, &bus, &dialogs};
+    Ledgerwickservice legacy {&model, &bus, &dialogs};
     std::unique_ptr<AuthController> auth;
     std::unique_ptr<VendorsController> vendors;
     QList<QPointer<brenlo::AsyncCollection>> seen;
@@ -95,17 +95,20 @@ struct Rig
     /** Steps frames until no vendor request is in flight. */
     bool settle()
     {
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step();
-            return vendors->requestsInFlight() == 0;
-        }, 10000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return vendors->requestsInFlight() == 0;
+            },
+            10000);
     }
     /** The vendor requests received, as "station/type", sorted (they arrive in any order). */
     QStringList asked()
     {
         QStringList out;
         for (const sim::SimRequest &r : sim.server().requestsTo(VendorsPath))
-            out << r.query.queryItemValue(QStringLiteral("station_id")) + u'/' + r.query.queryItemValue(QStringLiteral("document_type"));
+            out << r.query.queryItemValue(QStringLiteral("station_id")) + u'/'
+                    + r.query.queryItemValue(QStringLiteral("document_type"));
         out.sort();
         return out;
     }
@@ -136,18 +139,22 @@ private slots:
         rig.select(QStringLiteral("101"));
         QSignalSpy changes(rig.vendors.get(), &VendorsController::change);
         rig.auth->authorizeByEmail(rig.sim->demoEmail(), rig.sim.server().passwordFor(rig.sim->demoEmail()));
-        QVERIFY(QTest::qWaitFor([&] {
-            platform::FrameTicker::instance().step();
-            return rig.auth->authStatus() == QLatin1String("ok") && rig.asked().size() == 4;
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return rig.auth->authStatus() == QLatin1String("ok") && rig.asked().size() == 4;
+            },
+            15000));
         QVERIFY(rig.settle());
         QCOMPARE(rig.asked(), QStringList({"101/1", "101/2", "101/3", "101/4"}));
         QCOMPARE(rig.order, QStringList({"2", "3", "4", "1"}));
         const sim::SimRequest first = rig.sim->requestsTo(VendorsPath).first();
         QCOMPARE(first.query.queryItemValue(QStringLiteral("scanner")), QStringLiteral("true"));
         QCOMPARE(first.bearer(), rig.auth->authData()->token()->access_token());
-        QCOMPARE(rig.names(QString()), QStringList({"Keystone Beverage", "Allegheny Snacks", "Tri-State Tobacco", "Penn Dairy & Bakery"}));
-        QCOMPARE(rig.vendors->getCurrentLocationVendors(QString()), rig.vendors->getCurrentLocationVendors(QStringLiteral("1")));
+        QCOMPARE(rig.names(QString()),
+            QStringList({"Keystone Beverage", "Allegheny Snacks", "Tri-State Tobacco", "Penn Dairy & Bakery"}));
+        QCOMPARE(rig.vendors->getCurrentLocationVendors(QString()),
+            rig.vendors->getCurrentLocationVendors(QStringLiteral("1")));
         QCOMPARE(rig.names(QStringLiteral("2")), QStringList({"Susquehanna Fuels"}));
         QCOMPARE(rig.vendors->getMerchandiseVendorName(QStringLiteral("504")), QStringLiteral("Penn Dairy & Bakery"));
         QVERIFY(rig.vendors->getMerchandiseVendorName(QStringLiteral("601")).isNull()); // a fuel vendor only

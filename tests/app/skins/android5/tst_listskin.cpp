@@ -34,7 +34,8 @@ class TestListSkin : public QObject
         return create("Item { id: host; width: 300; height: 400\n"
                       "  property var model: ['Regular', 'Midgrade', 'Premium', 'Diesel']\n"
                       "  property int selectedIndex: 2\n"
-                      "  LU.ListSkin { objectName: 'skin'; anchors.fill: parent; hostComponent: host; " + skinProps + " } }");
+                      "  LU.ListSkin { objectName: 'skin'; anchors.fill: parent; hostComponent: host; "
+            + skinProps + " } }");
     }
     static ListSkin *skinOf(QQuickItem *host) { return host->findChild<ListSkin *>(QStringLiteral("skin")); }
     static void collect(QQuickItem *item, QList<LabelItemRenderer *> &out)
@@ -49,15 +50,20 @@ class TestListSkin : public QObject
     static QList<LabelItemRenderer *> rows(QQuickItem *host)
     {
         QList<LabelItemRenderer *> out;
-        (void)QTest::qWaitFor([&] {
-            out.clear();
-            collect(host, out);
-            return !out.isEmpty();
-        }, 2000);
+        (void)QTest::qWaitFor(
+            [&] {
+                out.clear();
+                collect(host, out);
+                return !out.isEmpty();
+            },
+            2000);
         std::sort(out.begin(), out.end(), [](auto *a, auto *b) { return a->itemIndex() < b->itemIndex(); });
         return out;
     }
-    static QQuickItem *part(QQuickItem *skin, const char *name) { return skin->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    static QQuickItem *part(QQuickItem *skin, const char *name)
+    {
+        return skin->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
     LabelItemRenderer *row(const QByteArray &props = {})
     {
         return qobject_cast<LabelItemRenderer *>(create("LU.LabelItemRenderer { width: 300; " + props + " }"));
@@ -76,10 +82,7 @@ private slots:
         ticker().setManual(true);
         m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 600));
     }
-    void cleanup()
-    {
-        m_w.reset();
-    }
+    void cleanup() { m_w.reset(); }
 
     void rowsOfTheList()
     {
@@ -99,7 +102,7 @@ private slots:
             if (i > 0)
                 QCOMPARE(rs[i]->y(), rs[i - 1]->y() + rs[i - 1]->height()); // no gap
         }
-        QCOMPARE(labels, (QStringList{"Regular", "Midgrade", "Premium", "Diesel"}));
+        QCOMPARE(labels, (QStringList {"Regular", "Midgrade", "Premium", "Diesel"}));
         QVERIFY(rs[2]->selected() && !rs[0]->selected());
     }
 
@@ -116,7 +119,8 @@ private slots:
         QFETCH(bool, border);
         QFETCH(QRectF, background);
         QFETCH(double, inset);
-        QQuickItem *host = list(border ? "borderVisible: true; contentBackgroundAlpha: 0.8" : "contentBackgroundAlpha: 0.8");
+        QQuickItem *host
+            = list(border ? "borderVisible: true; contentBackgroundAlpha: 0.8" : "contentBackgroundAlpha: 0.8");
         ListSkin *skin = skinOf(host);
         QCOMPARE(skin->borderInset(), int(inset));
         QQuickItem *bg = part(skin, "background");
@@ -182,9 +186,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("props");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("unselected") << QByteArray("color: '#112233'; selectedItemTextColor: '#ffffff'") << QColor("#112233");
-        QTest::newRow("selected") << QByteArray("color: '#112233'; selectedItemTextColor: '#ffffff'; selected: true") << QColor("#ffffff");
-        QTest::newRow("selected without a selected colour") << QByteArray("color: '#112233'; selected: true") << QColor("#112233");
+        QTest::newRow("unselected") << QByteArray("color: '#112233'; selectedItemTextColor: '#ffffff'")
+                                    << QColor("#112233");
+        QTest::newRow("selected") << QByteArray("color: '#112233'; selectedItemTextColor: '#ffffff'; selected: true")
+                                  << QColor("#ffffff");
+        QTest::newRow("selected without a selected colour")
+            << QByteArray("color: '#112233'; selected: true") << QColor("#112233");
     }
     void rowColour()
     {

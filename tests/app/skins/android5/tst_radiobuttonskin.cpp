@@ -26,8 +26,8 @@ class TestRadioButtonSkin : public QObject
 
     RadioButton *radio(const QByteArray &props = {})
     {
-        return m_w->create<RadioButton>("B.RadioButton { x: 10; y: 10; label: 'Month to date'; skin: LU.RadioButtonSkin {} "
-                                        + props + " }");
+        return m_w->create<RadioButton>(
+            "B.RadioButton { x: 10; y: 10; label: 'Month to date'; skin: LU.RadioButtonSkin {} " + props + " }");
     }
     static RadioButtonSkin *skinOf(RadioButton *r) { return qobject_cast<RadioButtonSkin *>(r->skinItem()); }
     QPoint centre(RadioButton *r) { return r->mapToScene(QPointF(20, r->height() / 2)).toPoint(); }
@@ -44,29 +44,26 @@ private slots:
         ticker().setManual(true);
         m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 200));
     }
-    void cleanup()
-    {
-        m_w.reset();
-    }
+    void cleanup() { m_w.reset(); }
 
     void sizesPerDensity_data()
     {
         QTest::addColumn<double>("dpi");
         QTest::addColumn<QList<double>>("expected"); // gap, minimum, icon, centre, outer, inner
-        QTest::newRow("640") << 640.0 << QList<double>{40, 128, 128, 36, 8, 18};
-        QTest::newRow("480") << 480.0 << QList<double>{30, 96, 96, 26, 6, 12};
-        QTest::newRow("320") << 320.0 << QList<double>{20, 64, 64, 18, 4, 9};
-        QTest::newRow("240") << 240.0 << QList<double>{12, 48, 48, 13, 3, 6};
-        QTest::newRow("160") << 160.0 << QList<double>{8, 32, 32, 9, 2, 4.5};
-        QTest::newRow("120") << 120.0 << QList<double>{6, 24, 24, 7, 1.5, 3};
-        QTest::newRow("any other") << 213.0 << QList<double>{8, 32, 32, 9, 2, 4.5};
+        QTest::newRow("640") << 640.0 << QList<double> {40, 128, 128, 36, 8, 18};
+        QTest::newRow("480") << 480.0 << QList<double> {30, 96, 96, 26, 6, 12};
+        QTest::newRow("320") << 320.0 << QList<double> {20, 64, 64, 18, 4, 9};
+        QTest::newRow("240") << 240.0 << QList<double> {12, 48, 48, 13, 3, 6};
+        QTest::newRow("160") << 160.0 << QList<double> {8, 32, 32, 9, 2, 4.5};
+        QTest::newRow("120") << 120.0 << QList<double> {6, 24, 24, 7, 1.5, 3};
+        QTest::newRow("any other") << 213.0 << QList<double> {8, 32, 32, 9, 2, 4.5};
     }
     void sizesPerDensity()
     {
         QFETCH(double, dpi);
         QFETCH(QList<double>, expected);
         const auto m = RadioButtonSkin::metricsFor(dpi);
-        QCOMPARE((QList<double>{m.gap, m.minSize, m.icon, m.centerCircle, m.outerWidth, m.innerWidth}), expected);
+        QCOMPARE((QList<double> {m.gap, m.minSize, m.icon, m.centerCircle, m.outerWidth, m.innerWidth}), expected);
     }
 
     void theAppTakesThe320Row()
@@ -81,7 +78,7 @@ private slots:
         QCOMPARE(s->outerWidth(), 4.0);
         QCOMPARE(s->innerWidth(), 9.0);
         QVERIFY(s->implicitWidth() >= 64 && s->implicitHeight() >= 64);
-        QCOMPARE(RadioButtonSkin::focusExclusions, QStringList{QStringLiteral("labelDisplay")});
+        QCOMPARE(RadioButtonSkin::focusExclusions, QStringList {QStringLiteral("labelDisplay")});
         // inkHolder, icon, centerCircles: the last in front.
         const QList<QQuickItem *> kids = s->childItems();
         QVERIFY(kids.indexOf(s->inkHolder()) < kids.indexOf(s->icon()));
@@ -138,7 +135,7 @@ private slots:
         QVERIFY(s->centerCircles()->childItems().isEmpty());
         r->setSelected(true);
         QCOMPARE(s->state(), QStringLiteral("upAndSelected"));
-        QCOMPARE(s->centerCircles()->childItems(), QList<QQuickItem *>{s->dot()});
+        QCOMPARE(s->centerCircles()->childItems(), QList<QQuickItem *> {s->dot()});
         QCOMPARE(s->iconDrawing().last().color, s->property("selectColor").value<QColor>());
         QCOMPARE(s->dot()->width(), 0.0);
         ticker().advance(100);

@@ -20,8 +20,8 @@ namespace {
 /** A signed-in user and a selected location, as the shell leaves them. */
 struct Context
 {
-    Model model{nullptr};
-    UserProfileController profile{nullptr};
+    Model model {nullptr};
+    UserProfileController profile {nullptr};
     LocationModel location;
 };
 
@@ -46,12 +46,15 @@ private slots:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QVariantMap>("extra");
         QTest::addColumn<QString>("label");
-        QTest::newRow("whole") << true << "Dana" << "Whitfield" << QVariantMap{{"barcode", "0123"}}
+        QTest::newRow("whole") << true << "Dana"
+                               << "Whitfield" << QVariantMap {{"barcode", "0123"}}
                                << "lid:101,aid:5,uname:Dana Whitfield,uemail:dana@store.test,barcode:0123";
-        QTest::newRow("no location") << false << "Dana" << "Whitfield" << QVariantMap() << "";
-        QTest::newRow("Cyrillic") << true << "Дана" << "Уитфилд" << QVariantMap()
-                                  << "lid:101,aid:5,uname: ,uemail:dana@store.test";
-        QTest::newRow("accent") << true << "Zoé" << "Lefèvre" << QVariantMap{{"product", "KRV"}}
+        QTest::newRow("no location") << false << "Dana"
+                                     << "Whitfield" << QVariantMap() << "";
+        QTest::newRow("Cyrillic") << true << "Дана"
+                                  << "Уитфилд" << QVariantMap() << "lid:101,aid:5,uname: ,uemail:dana@store.test";
+        QTest::newRow("accent") << true << "Zoé"
+                                << "Lefèvre" << QVariantMap {{"product", "KRV"}}
                                 << "lid:101,aid:5,uname:Zoe Lefevre,uemail:dana@store.test,product:KRV";
     }
 
@@ -103,8 +106,8 @@ private slots:
         GAAppTracker::screenview(QString()); // nothing
         GAAppTracker::eventInteraction(QString(), userGAEvents::SIGN_IN); // nothing
         GAAppTracker::screenview(QStringLiteral("location_summary"));
-        GAAppTracker::eventInteraction(pricebookGAEvents::PRICEBOOK, pricebookGAEvents::BARCODE_SCANNED,
-                                       QVariantMap{{QStringLiteral("a"), 1}});
+        GAAppTracker::eventInteraction(
+            pricebookGAEvents::PRICEBOOK, pricebookGAEvents::BARCODE_SCANNED, QVariantMap {{QStringLiteral("a"), 1}});
         GAAppTracker::eventInteraction(ads::ADS, ads::CALL_CLICK, QStringLiteral("product:KRV"), 0);
         GAAppTracker::exception(QStringLiteral("TypeError:1009"));
         QVERIFY(QTest::qWaitFor([&] { return done.count() == 4; }, 10000));

@@ -6,11 +6,11 @@
 #include "TestSupport.h"
 
 #include "app/BarCode/UPC.h"
+#include "app/utils/Localization.h"
 #include "app/utils/ScanBarcodeHardwareUtil.h"
 #include "app/utils/ScanBarcodeUtil.h"
 #include "app/views/barcode/ScanBarcodePanel.h"
 #include "brenlo/components/core/MobileTextInput.h"
-#include "app/utils/Localization.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QPainter>
@@ -68,10 +68,10 @@ private slots:
     {
         QTest::addColumn<bool>("supported");
         QTest::addColumn<Auth>("status");
-        QTest::addColumn<QString>("then");     // "", "read <code>", "cancel", "stop"
-        QTest::addColumn<bool>("screen");      // the scan screen came up
+        QTest::addColumn<QString>("then"); // "", "read <code>", "cancel", "stop"
+        QTest::addColumn<bool>("screen"); // the scan screen came up
         QTest::addColumn<bool>("visibleAfter");
-        QTest::addColumn<QString>("scanned");  // null: no "barcodeScanned"
+        QTest::addColumn<QString>("scanned"); // null: no "barcodeScanned"
         QTest::addColumn<bool>("denied");
         QTest::newRow("no scanner") << false << Auth::Authorised << "" << false << false << QString() << false;
         QTest::newRow("not determined") << true << Auth::NotDetermined << "" << false << false << QString() << false;
@@ -79,10 +79,12 @@ private slots:
         QTest::newRow("denied") << true << Auth::Denied << "" << false << true << QString() << true;
         QTest::newRow("restricted") << true << Auth::Restricted << "" << false << true << QString() << true;
         QTest::newRow("unknown") << true << Auth::Unknown << "" << false << true << QString() << true;
-        QTest::newRow("found") << true << Auth::Authorised << "read 036000291452" << true << false << "036000291452" << false;
+        QTest::newRow("found") << true << Auth::Authorised << "read 036000291452" << true << false << "036000291452"
+                               << false;
         QTest::newRow("found text") << true << Auth::Authorised << "read https://x.test/a b" << true << false
                                     << "https://x.test/a b" << false;
-        QTest::newRow("empty code ignored") << true << Auth::Authorised << "read " << true << true << QString() << false;
+        QTest::newRow("empty code ignored")
+            << true << Auth::Authorised << "read " << true << true << QString() << false;
         QTest::newRow("cancel") << true << Auth::Authorised << "cancel" << true << false << QString() << false;
         QTest::newRow("stop") << true << Auth::Authorised << "stop" << true << true << QString() << false;
     }
@@ -143,7 +145,7 @@ private slots:
             if (scanner->screenShown()) {
                 QQuickItem *cancel = part(panel, "cancelButton");
                 QTest::mouseClick(&w->window(), Qt::LeftButton, {},
-                                  cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+                    cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
             } else {
                 QTest::mouseClick(&w->window(), Qt::LeftButton, {}, QPoint(20, 300));
             }
@@ -202,7 +204,7 @@ private slots:
         ScanBarcodeUtil util(scanner);
         QSignalSpy done(&util, &ScanBarcodeUtil::complete);
         util.scanQRCode();
-        QCOMPARE(scanner->options().symbologies, QStringList{QStringLiteral("QR")});
+        QCOMPARE(scanner->options().symbologies, QStringList {QStringLiteral("QR")});
         scanner->cancel();
         QCOMPARE(done.count(), 1);
         const auto event = done.at(0).at(0).value<ScanBarcodeEvent>();
@@ -247,12 +249,12 @@ private slots:
     {
         QTest::addColumn<QString>("keys"); // digits and letters typed as keys; see below
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("12 digits") << "036000291452\n" << QStringList{"036000291452"};
-        QTest::newRow("13 digits, leading zero kept") << "0036000291452\n" << QStringList{"0036000291452"};
-        QTest::newRow("two codes") << "123\n456\n" << QStringList{"123", "456"};
-        QTest::newRow("empty Enter") << "\n\n" << QStringList{};
-        QTest::newRow("letters are upper case by key code") << "abc\n" << QStringList{"ABC"};
-        QTest::newRow("printable ASCII") << "A-1 /*\n" << QStringList{"A-1 /*"};
+        QTest::newRow("12 digits") << "036000291452\n" << QStringList {"036000291452"};
+        QTest::newRow("13 digits, leading zero kept") << "0036000291452\n" << QStringList {"0036000291452"};
+        QTest::newRow("two codes") << "123\n456\n" << QStringList {"123", "456"};
+        QTest::newRow("empty Enter") << "\n\n" << QStringList {};
+        QTest::newRow("letters are upper case by key code") << "abc\n" << QStringList {"ABC"};
+        QTest::newRow("printable ASCII") << "A-1 /*\n" << QStringList {"A-1 /*"};
     }
     void wedge()
     {
@@ -281,10 +283,11 @@ private slots:
         ScanBarcodeHardwareUtil util;
         util.startCapture();
         QStringList got;
-        connect(&util, &ScanBarcodeHardwareUtil::complete, this, [&](const ScanBarcodeEvent &e) { got.append(e.data); });
+        connect(
+            &util, &ScanBarcodeHardwareUtil::complete, this, [&](const ScanBarcodeEvent &e) { got.append(e.data); });
         QQuickWindow *win = &w->window();
         for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_Tab, Qt::Key_Left,
-                          Qt::Key_Down, Qt::Key_F1, Qt::Key_Escape, Qt::Key_Back, Qt::Key_CapsLock})
+                 Qt::Key_Down, Qt::Key_F1, Qt::Key_Escape, Qt::Key_Back, Qt::Key_CapsLock})
             QTest::keyClick(win, k);
         QVERIFY(util.textBuffer().isEmpty());
         QTest::keyClick(win, Qt::Key_A, Qt::ShiftModifier);
@@ -293,7 +296,7 @@ private slots:
             QTest::keyClick(win, k, Qt::KeypadModifier);
         QCOMPARE(util.textBuffer(), QStringList({"A", "B", "7", "0", "3"}));
         QTest::keyClick(win, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(got, QStringList{QStringLiteral("AB703")});
+        QCOMPARE(got, QStringList {QStringLiteral("AB703")});
         // Stopped, nothing is gathered.
         util.stopCapture();
         QTest::keyClick(win, Qt::Key_9);
@@ -317,7 +320,7 @@ private slots:
         QTest::keyClick(&w->window(), Qt::Key_Return);
         QCOMPARE(codes.count(), 0);
         QCOMPARE(field->property("text").toString(), QStringLiteral("secret12"));
-        QCOMPARE(util.textBuffer(), QStringList{QStringLiteral("5")});
+        QCOMPARE(util.textBuffer(), QStringList {QStringLiteral("5")});
         // Focus elsewhere: the wedge reads again, and the buffer kept what it held.
         w->root()->forceActiveFocus();
         QTRY_VERIFY(!ScanBarcodeHardwareUtil::focusTakesText());
@@ -351,7 +354,7 @@ private slots:
         QVERIFY(util.softKeyboardActive());
         ticker.advance(300);
         QVERIFY(util.softKeyboardActive());
-        QCOMPARE(util.textBuffer(), QStringList{QStringLiteral("1")});
+        QCOMPARE(util.textBuffer(), QStringList {QStringLiteral("1")});
         ticker.advance(200);
         QVERIFY(!util.softKeyboardActive());
         QSignalSpy codes(&util, &ScanBarcodeHardwareUtil::complete);

@@ -33,17 +33,20 @@ struct Rig : lwtest::ReportRig
 
     explicit Rig(const QString &titleKey = QStringLiteral("merchandise_invoices"), bool tablet = false)
     {
-        model->setFormFactor(new FormFactor(QString::fromLatin1(tablet ? FormFactor::TABLET : FormFactor::PHONE), model));
+        model->setFormFactor(
+            new FormFactor(QString::fromLatin1(tablet ? FormFactor::TABLET : FormFactor::PHONE), model));
         view->setTitle(DocflowListView::text(titleKey));
         view->setServices(model, service, &ctx.bus(), &dialogs);
         ctx.bus().subscribe<CardNavigationEvent>(&ctx, [this](const CardNavigationEvent &e) { cards.append(e); });
     }
     bool settle()
     {
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step(1);
-            return view->pendingLoads() == 0;
-        }, 10000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step(1);
+                return view->pendingLoads() == 0;
+            },
+            10000);
     }
     QStringList calendarDays() const
     {
@@ -116,9 +119,9 @@ private slots:
     void calendarOrder_data()
     {
         QTest::addColumn<QStringList>("reply");
-        QTest::newRow("newest first") << QStringList{"2019-03-13", "2019-03-11", "2019-03-10"};
-        QTest::newRow("oldest first") << QStringList{"2019-03-10", "2019-03-11", "2019-03-13"};
-        QTest::newRow("mixed") << QStringList{"2019-03-11", "2019-03-10", "2019-03-13"};
+        QTest::newRow("newest first") << QStringList {"2019-03-13", "2019-03-11", "2019-03-10"};
+        QTest::newRow("oldest first") << QStringList {"2019-03-10", "2019-03-11", "2019-03-13"};
+        QTest::newRow("mixed") << QStringList {"2019-03-11", "2019-03-10", "2019-03-13"};
     }
     void calendarOrder()
     {
@@ -253,11 +256,21 @@ private slots:
         QTest::addColumn<QString>("titleKey");
         QTest::addColumn<QString>("typeId");
         QTest::addColumn<QString>("typeName");
-        QTest::newRow("merchandise") << "merchandise_invoices" << "1" << "invoice";
-        QTest::newRow("fuel") << "fuel_invoices" << "2" << "fuel";
-        QTest::newRow("expenses") << "expense_invoices" << "3" << "expenses";
-        QTest::newRow("lottery") << "lottery_invoices" << "4" << "lottery";
-        QTest::newRow("unknown title") << "something_else" << "" << "";
+        QTest::newRow("merchandise") << "merchandise_invoices"
+                                     << "1"
+                                     << "invoice";
+        QTest::newRow("fuel") << "fuel_invoices"
+                              << "2"
+                              << "fuel";
+        QTest::newRow("expenses") << "expense_invoices"
+                                  << "3"
+                                  << "expenses";
+        QTest::newRow("lottery") << "lottery_invoices"
+                                 << "4"
+                                 << "lottery";
+        QTest::newRow("unknown title") << "something_else"
+                                       << ""
+                                       << "";
     }
     void addDocument()
     {
@@ -298,7 +311,8 @@ private slots:
         QCOMPARE(rig.documentIds().size(), 3);
         QCOMPARE(rig.view->selectedDate().date(), QDate(2026, 12, 19));
         for (const QVariant &v : rig.view->documentsCollection()->toArray())
-            QCOMPARE(qobject_cast<DocflowDocumentVO *>(v.value<QObject *>())->date_document().date(), QDate(2026, 12, 19));
+            QCOMPARE(
+                qobject_cast<DocflowDocumentVO *>(v.value<QObject *>())->date_document().date(), QDate(2026, 12, 19));
 
         // A location change while the day loads: 101's documents never show under 102.
         rig.sim->setDelay(400);

@@ -5,6 +5,7 @@
 #include "QmlTestWindow.h"
 #include "ReportRig.h"
 
+#include "app/navigation/CardRegistry.h"
 #include "app/views/fueldocs/BOLRenderer.h"
 #include "app/views/fueldocs/BOLsListView.h"
 #include "app/views/fueldocs/CreditCardsListItemRenderer.h"
@@ -12,7 +13,6 @@
 #include "app/views/fueldocs/DocumentsGroup.h"
 #include "app/views/fueldocs/FuelInvoiceListItemRenderer.h"
 #include "app/views/fueldocs/FuelInvoicesListView.h"
-#include "app/navigation/CardRegistry.h"
 #include "brenlo/json/Json.h"
 #include "platform/collections/ListCollection.h"
 
@@ -49,8 +49,7 @@ struct Rig : lwtest::ReportRig
 {
     Rig() { clearCaches(); }
     ~Rig() { clearCaches(); }
-    template<class V>
-    std::unique_ptr<V> view()
+    template<class V> std::unique_ptr<V> view()
     {
         auto v = std::make_unique<V>();
         v->setServices(model, service, &ctx.bus());
@@ -87,17 +86,24 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QStringList>("dates"); // empty with `read` false: not taken
         QTest::addColumn<bool>("read");
-        QTest::newRow("invoices in any order") << "FuelInvoicesListView"
+        QTest::newRow("invoices in any order")
+            << "FuelInvoicesListView"
             << R"({"invoices":{"b":{"date":"2026-12-20"},"a":{"date":"2026-12-17"},"c":{"date":"2026-12-23"}}})"
-            << QStringList{"2026-12-17", "2026-12-20", "2026-12-23"} << true;
-        QTest::newRow("invoices not an object") << "FuelInvoicesListView" << R"({"invoices":[]})" << QStringList() << false;
-        QTest::newRow("bols out of order, ties kept") << "BOLsListView"
+            << QStringList {"2026-12-17", "2026-12-20", "2026-12-23"} << true;
+        QTest::newRow("invoices not an object") << "FuelInvoicesListView"
+                                                << R"({"invoices":[]})" << QStringList() << false;
+        QTest::newRow("bols out of order, ties kept")
+            << "BOLsListView"
             << R"({"bols":[{"boldate":"2026-12-23","number":"1"},{"boldate":"2026-12-11"},{"boldate":"2026-12-23","number":"2"}]})"
-            << QStringList{"2026-12-11", "2026-12-23", "2026-12-23"} << true;
-        QTest::newRow("bols not an array") << "BOLsListView" << R"({"bols":{"x":1}})" << QStringList() << false;
-        QTest::newRow("no root") << "CreditCardsListView" << R"({"cards":[]})" << QStringList() << false;
-        QTest::newRow("not JSON") << "CreditCardsListView" << "<html>" << QStringList() << false;
-        QTest::newRow("empty list") << "CreditCardsListView" << R"({"creditcards":[]})" << QStringList() << true;
+            << QStringList {"2026-12-11", "2026-12-23", "2026-12-23"} << true;
+        QTest::newRow("bols not an array") << "BOLsListView"
+                                           << R"({"bols":{"x":1}})" << QStringList() << false;
+        QTest::newRow("no root") << "CreditCardsListView"
+                                 << R"({"cards":[]})" << QStringList() << false;
+        QTest::newRow("not JSON") << "CreditCardsListView"
+                                  << "<html>" << QStringList() << false;
+        QTest::newRow("empty list") << "CreditCardsListView"
+                                    << R"({"creditcards":[]})" << QStringList() << true;
     }
     void readReply()
     {
@@ -126,7 +132,7 @@ private slots:
         QVERIFY(rig.settle(v.get()));
         QCOMPARE(rig.calls(), QStringList({"bols/101"}));
         QCOMPARE(rig.keys(v.get(), "boldate"),
-                 QStringList({"2026-12-11", "2026-12-14", "2026-12-17", "2026-12-20", "2026-12-23", "2026-12-25"}));
+            QStringList({"2026-12-11", "2026-12-14", "2026-12-17", "2026-12-20", "2026-12-23", "2026-12-25"}));
         QCOMPARE(rig.messages, QStringList({"show+fog", "hide"})); // a status text ("loading_data"), no fog
         const QVariantMap stored = rig.entry(QStringLiteral("bolsList"));
         QCOMPARE(stored.value(QStringLiteral("updateTime")).toDateTime(), v->refreshed());
@@ -142,7 +148,9 @@ private slots:
         rig.ctx.bus().dispatch(RefreshDataMessage());
         QVERIFY(rig.settle(again.get()));
         QCOMPARE(rig.calls().size(), 3); // both screens are wired and refresh
-        QVERIFY(again->refreshed() > v->refreshed() || again->refreshed() == rig.entry(QStringLiteral("bolsList")).value(QStringLiteral("updateTime")).toDateTime());
+        QVERIFY(again->refreshed() > v->refreshed()
+            || again->refreshed()
+                == rig.entry(QStringLiteral("bolsList")).value(QStringLiteral("updateTime")).toDateTime());
     }
 
     // A reply for a location left meanwhile is stored there and not shown; also after the screen went.
@@ -155,12 +163,18 @@ private slots:
         rig.choose(QStringLiteral("103"));
         QVERIFY(rig.settle(v.get()));
         QCOMPARE(rig.keys(v.get(), "number"), QStringList({"INV-103040", "INV-103041"}));
-        QCOMPARE(rig.entry(QStringLiteral("fuelInvoicesList")).value(QStringLiteral("data")).value<QCborValue>().toArray().size(), 3);
+        QCOMPARE(rig.entry(QStringLiteral("fuelInvoicesList"))
+                     .value(QStringLiteral("data"))
+                     .value<QCborValue>()
+                     .toArray()
+                     .size(),
+            3);
 
         rig.sim->setLocationDelay(QStringLiteral("102"), 300);
         rig.choose(QStringLiteral("102"));
         v.reset();
-        QVERIFY(QTest::qWaitFor([&] { return !rig.entry(QStringLiteral("fuelInvoicesList"), QStringLiteral("102")).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !rig.entry(QStringLiteral("fuelInvoicesList"), QStringLiteral("102")).isEmpty(); }, 5000));
     }
 
     // A reply that cannot be read, or a fault, keeps list, time and cache; offline asks nothing.
@@ -199,15 +213,18 @@ private slots:
         QCOMPARE(bol.text(QStringLiteral("bolNumberLabel")), QStringLiteral("BOL #B7"));
         QCOMPARE(bol.text(QStringLiteral("cityLabel")), QStringLiteral("Erie, PA"));
         QCOMPARE(bol.text(QStringLiteral("statusIcon")), QStringLiteral("projectedIcon"));
-        QCOMPARE(bol.text(QStringLiteral("dateLabel")), QLocale().toString(QDate(2019, 5, 20), QStringLiteral("MMM d, yyyy")));
-        bol.setRowData(QVariant::fromValue(QCborValue(record(R"({"boldate":"2019-05-21","order_status":"in transit"})"))));
+        QCOMPARE(bol.text(QStringLiteral("dateLabel")),
+            QLocale().toString(QDate(2019, 5, 20), QStringLiteral("MMM d, yyyy")));
+        bol.setRowData(
+            QVariant::fromValue(QCborValue(record(R"({"boldate":"2019-05-21","order_status":"in transit"})"))));
         QCOMPARE(bol.text(QStringLiteral("invoiceNumberLabel")), QString());
         QCOMPARE(bol.text(QStringLiteral("statusIcon")), QString());
         bol.setRowData(QVariant::fromValue(QCborValue(record(R"({"order_status":"hard"})"))));
         QCOMPARE(bol.text(QStringLiteral("statusIcon")), QStringLiteral("hardIcon"));
 
         FuelInvoiceListItemRenderer inv;
-        inv.setRowData(QVariant::fromValue(QCborValue(record(R"({"date":"2026-12-20","duedate":"2026-12-30","number":"9","amount":"29500.00","balance_due":"29500.00","volume":"10000"})"))));
+        inv.setRowData(QVariant::fromValue(QCborValue(record(
+            R"({"date":"2026-12-20","duedate":"2026-12-30","number":"9","amount":"29500.00","balance_due":"29500.00","volume":"10000"})"))));
         QVERIFY(!inv.text(QStringLiteral("balanceDueLabel")).isEmpty());
         QCOMPARE(inv.text(QStringLiteral("invoiceNumberLabel")), QStringLiteral("Inv #9"));
         QVERIFY(inv.text(QStringLiteral("dateLabel")).contains(QStringLiteral(" Due: ")));
@@ -218,10 +235,12 @@ private slots:
         QCOMPARE(inv.text(QStringLiteral("volumeLabel")), QString());
 
         CreditCardsListItemRenderer card;
-        card.setRowData(QVariant::fromValue(QCborValue(record(R"({"billtodetails":"Keystone\nPO Box 4410","state":"pennsylvania"})"))));
+        card.setRowData(QVariant::fromValue(
+            QCborValue(record(R"({"billtodetails":"Keystone\nPO Box 4410","state":"pennsylvania"})"))));
         QCOMPARE(card.text(QStringLiteral("billToLabel")), QStringLiteral("Keystone"));
         QCOMPARE(card.text(QStringLiteral("stateLabel")), QStringLiteral("PA"));
-        card.setRowData(QVariant::fromValue(QCborValue(record(R"({"billtodetails":"One line","state":"PENNSYLVANIA"})"))));
+        card.setRowData(
+            QVariant::fromValue(QCborValue(record(R"({"billtodetails":"One line","state":"PENNSYLVANIA"})"))));
         QCOMPARE(card.text(QStringLiteral("billToLabel")), QStringLiteral("One line"));
         QCOMPARE(card.text(QStringLiteral("stateLabel")), QStringLiteral("PA"));
         card.setRowData(QVariant::fromValue(QCborValue(record(R"({"state":"Ontario"})"))));
@@ -233,13 +252,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("views");
-        QTest::newRow("none of the lists") << QStringList{"location.documents"} << QStringList();
-        QTest::newRow("bills of lading only") << QStringList{"location.documents", "location.documents.bolslist"}
-                                              << QStringList{"BOLsListView"};
-        QTest::newRow("all three")
-            << QStringList{"location.documents", "location.documents.creditcardstatementslist", "location.documents.bolslist",
-                           "location.documents.fuelinvoiceslist"}
-            << QStringList{"FuelInvoicesListView", "BOLsListView", "CreditCardsListView"};
+        QTest::newRow("none of the lists") << QStringList {"location.documents"} << QStringList();
+        QTest::newRow("bills of lading only")
+            << QStringList {"location.documents", "location.documents.bolslist"} << QStringList {"BOLsListView"};
+        QTest::newRow("all three") << QStringList {"location.documents", "location.documents.creditcardstatementslist",
+            "location.documents.bolslist", "location.documents.fuelinvoiceslist"}
+                                   << QStringList {"FuelInvoicesListView", "BOLsListView", "CreditCardsListView"};
     }
     void panelEntries()
     {

@@ -55,9 +55,11 @@ class Lists : public QObject
 public:
     Lists()
     {
-        for (const char *d : {R"({"id":3,"name":"Candy"})", R"({"id":2,"name":"Soft Drinks"})", R"({"name":"Beer & Wine"})"})
+        for (const char *d :
+            {R"({"id":3,"name":"Candy"})", R"({"id":2,"name":"Soft Drinks"})", R"({"name":"Beer & Wine"})"})
             m_departments->addItem(QVariant::fromValue(brenlo::Json::parse(d).toMap()));
-        for (const char *e : {R"({"id":7,"name":"Alice Moreno","stationid":101})", R"({"id":"12","name":"bob Lee","stationid":"101"})"})
+        for (const char *e :
+            {R"({"id":7,"name":"Alice Moreno","stationid":101})", R"({"id":"12","name":"bob Lee","stationid":"101"})"})
             m_employees->addItem(QVariant::fromValue(brenlo::Json::parse(e).toMap()));
     }
     platform::ListCollection *departments() const { return m_departments; }
@@ -71,8 +73,7 @@ private:
 };
 
 /** A named object of the card: a child, or an item of its visual tree (Repeater rows are only that). */
-template<class T = QQuickItem>
-T *part(QObject *root, const char *name)
+template<class T = QQuickItem> T *part(QObject *root, const char *name)
 {
     const QString wanted = QString::fromLatin1(name);
     if (T *found = root->findChild<T *>(wanted))
@@ -107,7 +108,8 @@ void click(QmlTestWindow &w, QQuickItem *item)
             scroller = p;
     w.window().grabWindow();
     if (scroller) {
-        const QPointF inContent = item->mapToItem(scroller->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
+        const QPointF inContent
+            = item->mapToItem(scroller->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
         const double maxY = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
         scroller->setProperty("contentY", std::clamp(inContent.y() - scroller->height() / 3, 0.0, maxY));
     }
@@ -121,10 +123,12 @@ void click(QmlTestWindow &w, QQuickItem *item)
 /** Steps the frame ticker until the card has closed. */
 bool closes(QQuickItem *card)
 {
-    return QTest::qWaitFor([card] {
-        platform::FrameTicker::instance().step(4);
-        return !card->isVisible();
-    }, 5000);
+    return QTest::qWaitFor(
+        [card] {
+            platform::FrameTicker::instance().step(4);
+            return !card->isVisible();
+        },
+        5000);
 }
 
 } // namespace
@@ -232,7 +236,7 @@ private slots:
         QCOMPARE(copy->preset(), QString());
         QCOMPARE(copy->posCode(), QStringLiteral(""));
         QVERIFY(copy->sumMin().isNull() && copy->sumMax().isNull() && copy->department().isNull()
-                && copy->employee().isNull());
+            && copy->employee().isNull());
         QVERIFY(all->property("selected").toBool());
         click(*w, part(card, "refundsCheckBox"));
         QCOMPARE(copy->preset(), QStringLiteral("refund"));
@@ -243,11 +247,16 @@ private slots:
     {
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("an item") << "item" << "049000050103";
-        QTest::newRow("a proposed new item") << "smart" << "070847811169";
-        QTest::newRow("no item") << "none" << "";
-        QTest::newRow("not an item") << "other" << "";
-        QTest::newRow("abandoned") << "abandoned" << "";
+        QTest::newRow("an item") << "item"
+                                 << "049000050103";
+        QTest::newRow("a proposed new item") << "smart"
+                                             << "070847811169";
+        QTest::newRow("no item") << "none"
+                                 << "";
+        QTest::newRow("not an item") << "other"
+                                     << "";
+        QTest::newRow("abandoned") << "abandoned"
+                                   << "";
     }
     void codesGiveTheChosenItemsUpc()
     {
@@ -255,7 +264,7 @@ private slots:
         QFETCH(QString, expected);
         card->open(journal);
         card->handleBarcodeScanned(QStringLiteral("49000050103"));
-        QCOMPARE(picker.asked, QStringList{QStringLiteral("49000050103")});
+        QCOMPARE(picker.asked, QStringList {QStringLiteral("49000050103")});
         QVERIFY(picker.pending);
         QCOMPARE(card->filterModelCopy()->posCode(), QStringLiteral("")); // the code itself never is the POS code
         BrenloPricebookItemVO item;
@@ -315,7 +324,7 @@ private slots:
         bus.subscribe<ScanBarcodeEvent>(card, [&types](const ScanBarcodeEvent &e) { types.append(e.type); });
         card->open(journal);
         click(*w, part(card, "scanButton"));
-        QCOMPARE(types, QStringList{ScanBarcodeEvent::START_SOFTWARE_SCAN});
+        QCOMPARE(types, QStringList {ScanBarcodeEvent::START_SOFTWARE_SCAN});
     }
 
     void amounts()
@@ -344,10 +353,14 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("dateFrom");
         QTest::addColumn<QString>("timeTo");
-        QTest::newRow("start date, OK") << 0 << "date" << true << "12/03/2026" << "11:59 PM";
-        QTest::newRow("start date, Cancel") << 0 << "date" << false << "12/14/2026" << "11:59 PM";
-        QTest::newRow("end time, OK") << 3 << "time" << true << "12/14/2026" << "06:45 PM";
-        QTest::newRow("end time, Cancel") << 3 << "time" << false << "12/14/2026" << "11:59 PM";
+        QTest::newRow("start date, OK") << 0 << "date" << true << "12/03/2026"
+                                        << "11:59 PM";
+        QTest::newRow("start date, Cancel") << 0 << "date" << false << "12/14/2026"
+                                            << "11:59 PM";
+        QTest::newRow("end time, OK") << 3 << "time" << true << "12/14/2026"
+                                      << "06:45 PM";
+        QTest::newRow("end time, Cancel") << 3 << "time" << false << "12/14/2026"
+                                          << "11:59 PM";
     }
     void inAppPickers()
     {
@@ -425,7 +438,7 @@ private slots:
         QTRY_VERIFY(!departments->isOpen());
         platform::FrameTicker::instance().step(40);
         QCOMPARE(brenlo::Json::parse(card->filterModelCopy()->department().toUtf8()).toMap(),
-                 brenlo::Json::parse(R"({"id":3,"name":"Candy"})").toMap());
+            brenlo::Json::parse(R"({"id":3,"name":"Candy"})").toMap());
         QCOMPARE(card->departmentText(), QStringLiteral("3|Candy"));
         // Closing without a row changes nothing.
         click(*w, part(card, "departmentLabel"));
@@ -445,7 +458,8 @@ private slots:
         employees->close(true);
         QTRY_VERIFY(!employees->isOpen());
         QCOMPARE(card->employeeText(), QStringLiteral("bob Lee"));
-        QVERIFY(card->filterModelCopy()->toRequestString().contains(QStringLiteral(R"({"property":"employees","value":["12"]})")));
+        QVERIFY(card->filterModelCopy()->toRequestString().contains(
+            QStringLiteral(R"({"property":"employees","value":["12"]})")));
         QVERIFY(journal->employee().isNull());
     }
 };

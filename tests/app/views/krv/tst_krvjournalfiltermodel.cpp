@@ -67,36 +67,49 @@ private slots:
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("voidInSale") << "voidInSale"
+        QTest::newRow("voidInSale")
+            << "voidInSale"
             << R"([{"property":"sale_alert","value":["void_in_sale","void_all_sale"]},{"property":"sale","value":1}])"
             << " Sale: Alert: Cancel, Void;";
-        QTest::newRow("refund") << "refund" << R"([{"property":"refund","value":1}])" << " Refund: ON;";
-        QTest::newRow("noSale") << "noSale"
+        QTest::newRow("refund") << "refund"
+                                << R"([{"property":"refund","value":1}])"
+                                << " Refund: ON;";
+        QTest::newRow("noSale")
+            << "noSale"
             << R"([{"property":"other","value":1},{"property":"other_events","value":["nosale_detail"]}])"
             << " Other: Events: No-Sale;";
-        QTest::newRow("discount") << "discount"
+        QTest::newRow("discount")
+            << "discount"
             << R"([{"property":"sale_alert","value":["discount"]},{"property":"mop","value":["cash"]},{"property":"sale","value":1}])"
             << " Sale: MOP: Cash; Alert: Discount;";
-        QTest::newRow("directDepartmentSales") << "directDepartmentSales"
+        QTest::newRow("directDepartmentSales")
+            << "directDepartmentSales"
             << R"([{"property":"sale_alert","value":["open_dep_sales"]},{"property":"outside_sales_flag","value":[0]},{"property":"sale","value":1}])"
             << " Sale: Alert: Direct Department Sales; Inside / Outside: Inside Sales;";
-        QTest::newRow("ageVerification") << "ageVerification"
+        QTest::newRow("ageVerification")
+            << "ageVerification"
             << R"([{"property":"sale_alert","value":["age_verification"]},{"property":"sale","value":1}])"
             << " Sale: Alert: Age Verification;";
-        QTest::newRow("cashControl") << "cashControl"
+        QTest::newRow("cashControl")
+            << "cashControl"
             << R"([{"property":"register","value":[]},{"property":"sale","value":1},{"property":"sale_sum_from","value":"100"},)"
                R"({"property":"mop","value":["cash"]},{"property":"sales_type","value":["merch"]},{"property":"outside_sales_flag","value":[0]},)"
                R"({"property":"refund","value":0},{"property":"financial","value":1},{"property":"financial_events","value":["safe_drop_detail","pay_out_detail"]},)"
                R"({"property":"other","value":0},{"property":"noevent","value":0},{"property":"bookmarked","value":0}])"
-            << " Sale: $100.00 - ; MOP: Cash; Fuel/Merchandise: Merchandise; Inside / Outside: Inside Sales; Financial: Events: Safe Drop Detail, Pay Out Detail;";
-        QTest::newRow("paymentsControl") << "paymentsControl"
+            << " Sale: $100.00 - ; MOP: Cash; Fuel/Merchandise: Merchandise; Inside / Outside: Inside Sales; "
+               "Financial: Events: Safe Drop Detail, Pay Out Detail;";
+        QTest::newRow("paymentsControl")
+            << "paymentsControl"
             << R"([{"property":"sale","value":1},{"property":"sale_sum_from","value":"50"},{"property":"mop","value":["credit"]},)"
                R"({"property":"sales_type","value":["merch"]},{"property":"outside_sales_flag","value":[0]}])"
             << " Sale: $50.00 - ; MOP: Credit Card; Fuel/Merchandise: Merchandise; Inside / Outside: Inside Sales;";
-        QTest::newRow("fdaCompliance") << "fdaCompliance"
+        QTest::newRow("fdaCompliance")
+            << "fdaCompliance"
             << R"([{"property":"sale","value":1},{"property":"mop","value":["fs"]},{"property":"sales_type","value":["merch"]},{"property":"outside_sales_flag","value":[0]}])"
             << " Sale: MOP: Food Stamp; Fuel/Merchandise: Merchandise; Inside / Outside: Inside Sales;";
-        QTest::newRow("noEvent") << "noEvent" << R"([{"property":"noevent","value":1}])" << " No Event: ON;";
+        QTest::newRow("noEvent") << "noEvent"
+                                 << R"([{"property":"noevent","value":1}])"
+                                 << " No Event: ON;";
     }
     void presets()
     {
@@ -127,7 +140,7 @@ private slots:
                 refunds.append(e.toMap().value(QStringLiteral("value")).toInteger());
             sales += e.toMap().value(QStringLiteral("property")).toString() == QLatin1String("sale");
         }
-        QCOMPARE(refunds, (QList<qint64>{1, 0}));
+        QCOMPARE(refunds, (QList<qint64> {1, 0}));
         QCOMPARE(sales, 1);
         m.setVoidInSale(true);
         m.setPosCode(QStringLiteral("049000050103"));
@@ -144,29 +157,45 @@ private slots:
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("summary");
         const QString none;
-        QTest::newRow("pos code") << "028400090858" << none << none << none << none
-                                  << R"([{"property":"sale_poscode","value":"028400090858"},{"property":"sale","value":1}])"
-                                  << " Sale: POS Code: 028400090858;";
-        QTest::newRow("only the lower bound") << "" << "12.5" << none << none << none << "[]" << "";
-        QTest::newRow("only the upper bound") << "" << "" << "40" << none << none << "[]" << "";
-        QTest::newRow("amount range") << "" << "12.5" << "40" << none << none
-                                      << R"([{"property":"sale","value":1},{"property":"sale_sum_from","value":"12.5"},{"property":"sale_sum_to","value":"40"}])"
-                                      << " Sale: $12.50 - $40.00;";
-        QTest::newRow("department") << "" << none << none << R"({"id":3,"name":"Candy"})" << none
-                                    << R"([{"property":"sale","value":1},{"property":"tag","value":"2"},{"property":"tagValues","value":["2p3"]}])"
-                                    << " Sale: Department: 3|Candy;";
+        QTest::newRow("pos code")
+            << "028400090858" << none << none << none << none
+            << R"([{"property":"sale_poscode","value":"028400090858"},{"property":"sale","value":1}])"
+            << " Sale: POS Code: 028400090858;";
+        QTest::newRow("only the lower bound") << ""
+                                              << "12.5" << none << none << none << "[]"
+                                              << "";
+        QTest::newRow("only the upper bound") << ""
+                                              << ""
+                                              << "40" << none << none << "[]"
+                                              << "";
+        QTest::newRow("amount range")
+            << ""
+            << "12.5"
+            << "40" << none << none
+            << R"([{"property":"sale","value":1},{"property":"sale_sum_from","value":"12.5"},{"property":"sale_sum_to","value":"40"}])"
+            << " Sale: $12.50 - $40.00;";
+        QTest::newRow("department")
+            << "" << none << none << R"({"id":3,"name":"Candy"})" << none
+            << R"([{"property":"sale","value":1},{"property":"tag","value":"2"},{"property":"tagValues","value":["2p3"]}])"
+            << " Sale: Department: 3|Candy;";
         QTest::newRow("department without id") << "" << none << none << R"({"name":"Beer & Wine"})" << none << "[]"
                                                << " Sale: Department: -|Beer & Wine;";
-        QTest::newRow("department of id 0, no name") << "" << none << none << R"({"id":0,"name":""})" << none
-                                                     << R"([{"property":"sale","value":1},{"property":"tag","value":"2"},{"property":"tagValues","value":["2p0"]}])"
-                                                     << " Sale: Department: -|-;";
-        QTest::newRow("employee, number id") << "" << none << none << none << R"({"id":7,"name":"Alice Moreno","stationid":101})"
-                                             << R"([{"property":"employees","value":[7]}])" << " Employees: Alice Moreno";
+        QTest::newRow("department of id 0, no name")
+            << "" << none << none << R"({"id":0,"name":""})" << none
+            << R"([{"property":"sale","value":1},{"property":"tag","value":"2"},{"property":"tagValues","value":["2p0"]}])"
+            << " Sale: Department: -|-;";
+        QTest::newRow("employee, number id")
+            << "" << none << none << none << R"({"id":7,"name":"Alice Moreno","stationid":101})"
+            << R"([{"property":"employees","value":[7]}])"
+            << " Employees: Alice Moreno";
         QTest::newRow("employee, text id") << "" << none << none << none << R"({"id":"12","name":"bob Lee"})"
-                                           << R"([{"property":"employees","value":["12"]}])" << " Employees: bob Lee";
+                                           << R"([{"property":"employees","value":["12"]}])"
+                                           << " Employees: bob Lee";
         QTest::newRow("employee without name") << "" << none << none << none << R"({"id":15})"
-                                               << R"([{"property":"employees","value":[15]}])" << "";
-        QTest::newRow("employee without id") << "" << none << none << none << R"({"name":"Zoe Park"})" << "[]"
+                                               << R"([{"property":"employees","value":[15]}])"
+                                               << "";
+        QTest::newRow("employee without id") << "" << none << none << none << R"({"name":"Zoe Park"})"
+                                             << "[]"
                                              << " Employees: Zoe Park";
     }
     void parameters()
@@ -231,16 +260,19 @@ private slots:
         QTest::addColumn<QDateTime>("to");
         const QTime start(0, 0, 0), end(23, 59, 59);
         const QDateTime monday(QDate(2026, 12, 21), QTime(9, 5));
-        QTest::newRow("today") << monday << "setTodayPeriod" << QDateTime({2026, 12, 21}, start) << QDateTime({2026, 12, 21}, end);
+        QTest::newRow("today") << monday << "setTodayPeriod" << QDateTime({2026, 12, 21}, start)
+                               << QDateTime({2026, 12, 21}, end);
         QTest::newRow("yesterday") << monday << "setYesterdayPeriod" << QDateTime({2026, 12, 20}, start)
                                    << QDateTime({2026, 12, 20}, end);
-        QTest::newRow("yesterday on the 1st of March") << QDateTime({2028, 3, 1}, QTime(7, 0)) << "setYesterdayPeriod"
-                                                       << QDateTime({2028, 2, 29}, start) << QDateTime({2028, 2, 29}, end);
-        QTest::newRow("last 7 days on a Monday") << monday << "setLast7DaysPeriod" << QDateTime({2026, 12, 14}, start)
-                                                 << QDateTime({2026, 12, 21}, end);
+        QTest::newRow("yesterday on the 1st of March")
+            << QDateTime({2028, 3, 1}, QTime(7, 0)) << "setYesterdayPeriod" << QDateTime({2028, 2, 29}, start)
+            << QDateTime({2028, 2, 29}, end);
+        QTest::newRow("last 7 days on a Monday")
+            << monday << "setLast7DaysPeriod" << QDateTime({2026, 12, 14}, start) << QDateTime({2026, 12, 21}, end);
         QTest::newRow("last 7 days over a year") << QDateTime({2027, 1, 3}, QTime(1, 0)) << "setLast7DaysPeriod"
                                                  << QDateTime({2026, 12, 27}, start) << QDateTime({2027, 1, 3}, end);
-        QTest::newRow("month to date") << monday << "mtdPeriod" << QDateTime({2026, 12, 1}, start) << QDateTime({2026, 12, 21}, end);
+        QTest::newRow("month to date") << monday << "mtdPeriod" << QDateTime({2026, 12, 1}, start)
+                                       << QDateTime({2026, 12, 21}, end);
         QTest::newRow("month to date on the 1st") << QDateTime({2026, 12, 1}, QTime(23, 59, 59)) << "mtdPeriod"
                                                   << QDateTime({2026, 12, 1}, start) << QDateTime({2026, 12, 1}, end);
     }

@@ -108,17 +108,21 @@ struct Screen
         if (!view)
             return false;
         view->setSize(w.window().size());
-        QObject::connect(view, &POSJournalView::cardNavigation, view,
-                         [this](const QString &type, const QVariant &data) { cards.append({type, data}); });
+        QObject::connect(
+            view, &POSJournalView::cardNavigation, view, [this](const QString &type, const QVariant &data) {
+                cards.append({type, data});
+            });
         // Made in the window, the view has wired itself and asked for page 1.
         return w.context().isWired(view) && settle();
     }
     bool settle()
     {
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step();
-            return !view->refreshing() && !view->infiniteListProvider()->loading();
-        }, 15000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return !view->refreshing() && !view->infiniteListProvider()->loading();
+            },
+            15000);
     }
 };
 
@@ -167,7 +171,7 @@ private slots:
             sim->server().script(Journal, sim::SimReply::error(500, QStringLiteral("down")));
         }
         if (kind == QLatin1String("promo"))
-            s.w.context().get<UserProfileController>()->setEnabledProducts(QVariantList{1, 10});
+            s.w.context().get<UserProfileController>()->setEnabledProducts(QVariantList {1, 10});
         QVERIFY(s.show());
         s.w.window().grabWindow(); // the list makes its rows at the frame
         QQuickItem *root = s.view;
@@ -181,11 +185,14 @@ private slots:
             QQuickItem *evt = find(root, QStringLiteral("evtLabel"));
             QVERIFY(evt && !evt->property("text").toString().isEmpty());
             QVERIFY(!find(root, QStringLiteral("employeeLabel"))->property("text").toString().isEmpty());
-            QVERIFY(find(root, QStringLiteral("readableFilterString"))->property("text").toString().startsWith(
-                QStringLiteral("12/14/2026 - 12/21/2026; 12:00 AM - 11:59 PM;")));
+            QVERIFY(find(root, QStringLiteral("readableFilterString"))
+                        ->property("text")
+                        .toString()
+                        .startsWith(QStringLiteral("12/14/2026 - 12/21/2026; 12:00 AM - 11:59 PM;")));
         }
         QTest::qWait(100);
-        save(s.w.window(), QStringLiteral("pos-journal-") + kind + (tablet ? QStringLiteral("-tablet") : QStringLiteral("-phone")));
+        save(s.w.window(),
+            QStringLiteral("pos-journal-") + kind + (tablet ? QStringLiteral("-tablet") : QStringLiteral("-phone")));
     }
 
     void cardWithAPicker_data()
@@ -199,9 +206,9 @@ private slots:
         QFETCH(bool, tablet);
         Screen s(*sim, tablet);
         QVERIFY(s.show());
-        auto *card = s.w.create<KRVJournalFilterCard>(
-            tablet ? "LU.KRVJournalFilterCard { width: 1000; height: 720; x: 12 }"
-                   : "LU.KRVJournalFilterCard { width: 400; height: 720 }");
+        auto *card
+            = s.w.create<KRVJournalFilterCard>(tablet ? "LU.KRVJournalFilterCard { width: 1000; height: 720; x: 12 }"
+                                                      : "LU.KRVJournalFilterCard { width: 400; height: 720 }");
         QVERIFY(card);
         tap(s.w, find(s.view, QStringLiteral("filterButton")));
         QCOMPARE(s.cards.size(), 1);
@@ -233,7 +240,7 @@ private slots:
         QCOMPARE(s.cards.size(), 1);
         QCOMPARE(s.cards.at(0).type, QStringLiteral("krv_pos_journal_event"));
         QCOMPARE(POSJournalView::field(s.cards.at(0).data, QStringLiteral("id")),
-                 POSJournalView::field(s.view->infiniteListProvider()->getItemAt(0), QStringLiteral("id")));
+            POSJournalView::field(s.view->infiniteListProvider()->getItemAt(0), QStringLiteral("id")));
         QCOMPARE(list->property("selectedIndex").toInt(), -1);
         tap(s.w, row); // the same row again, as after the event card closed
         QCOMPARE(s.cards.size(), 2);
@@ -265,7 +272,8 @@ private slots:
         // The filter card: an employee and a scanned code through the price book.
         auto *card = s.w.create<KRVJournalFilterCard>("LU.KRVJournalFilterCard { width: 400; height: 720 }");
         QVERIFY(card);
-        Employees employees(sim->server().data(QStringLiteral("journal")).toMap().value(QStringLiteral("employees")).toArray());
+        Employees employees(
+            sim->server().data(QStringLiteral("journal")).toMap().value(QStringLiteral("employees")).toArray());
         auto *browser = s.w.context().get<PricebookBrowseController>();
         QVERIFY(browser);
         card->setServices(browser, nullptr, &employees, &s.w.context().bus());
@@ -298,7 +306,8 @@ private slots:
         QVERIFY(filter.contains(QStringLiteral(R"({"property":"sale_poscode","value":"028400090858"})")));
         QVERIFY(filter.contains(QStringLiteral(R"({"property":"employees","value":[7]})")));
         for (int i = 0; i < rows->length(); ++i)
-            QCOMPARE(POSJournalView::field(rows->getItemAt(i), QStringLiteral("employee")), QStringLiteral("Alice Moreno"));
+            QCOMPARE(
+                POSJournalView::field(rows->getItemAt(i), QStringLiteral("employee")), QStringLiteral("Alice Moreno"));
         QTest::qWait(100);
         platform::FrameTicker::instance().step(40);
         save(s.w.window(), QStringLiteral("pos-journal-walk-filtered-phone"));

@@ -3,7 +3,6 @@
 // rights, the product, the location, row presses and the badges of reused rows.
 #include "TestSupport.h"
 
-#include "routes/JournalRoutes.h"
 #include "app/components/InfiniteListProvider.h"
 #include "app/components/LoadingVO.h"
 #include "app/controller/UMController.h"
@@ -18,6 +17,7 @@
 #include "brenlo/services/impl/Service.h"
 #include "platform/context/Context.h"
 #include "platform/ticker/FrameTicker.h"
+#include "routes/JournalRoutes.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -68,8 +68,10 @@ struct Rig
     {
         auto *view = new POSJournalView;
         view->setParent(&ctx);
-        QObject::connect(view, &POSJournalView::cardNavigation, &ctx,
-                         [this](const QString &type, const QVariant &data) { cards.append({type, data}); });
+        QObject::connect(
+            view, &POSJournalView::cardNavigation, &ctx, [this](const QString &type, const QVariant &data) {
+                cards.append({type, data});
+            });
         ctx.bus().subscribe<CardNavigationEvent>(view, [this](const CardNavigationEvent &e) { onBus.append(e.type); });
         return view;
     }
@@ -82,10 +84,12 @@ struct Rig
     /** Steps frames until no page request runs. */
     static bool settle(POSJournalView *view)
     {
-        return QTest::qWaitFor([view] {
-            platform::FrameTicker::instance().step();
-            return !view->refreshing() && !view->infiniteListProvider()->loading();
-        }, 15000);
+        return QTest::qWaitFor(
+            [view] {
+                platform::FrameTicker::instance().step();
+                return !view->refreshing() && !view->infiniteListProvider()->loading();
+            },
+            15000);
     }
     QList<sim::SimRequest> pages() const { return sim->requestsTo(Journal); }
     /** Loads every page to the end. */
@@ -171,7 +175,8 @@ private slots:
         QCOMPARE(param(first, "filter"), view->filterModel()->toRequestString());
         QVERIFY(first.bearer().size() > 0);
 
-        const QString row50 = POSJournalView::field(view->infiniteListProvider()->getItemAt(49), QStringLiteral("datetime"));
+        const QString row50
+            = POSJournalView::field(view->infiniteListProvider()->getItemAt(49), QStringLiteral("datetime"));
         view->infiniteListProvider()->loadNextPage();
         QVERIFY(Rig::settle(view));
         const sim::SimRequest second = rig.pages().at(1);
@@ -274,8 +279,8 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QCOMPARE(param(pages.at(0), "lastParam"), QString());
         QCOMPARE(param(pages.at(1), "page"), QStringLiteral("2"));
-        QCOMPARE(param(pages.at(0), "stations"), how == QLatin1String("location") ? QStringLiteral("[102]")
-                                                                                   : QStringLiteral("[101]"));
+        QCOMPARE(param(pages.at(0), "stations"),
+            how == QLatin1String("location") ? QStringLiteral("[102]") : QStringLiteral("[101]"));
     }
 
     void changesOfOneFrameFold()
@@ -294,7 +299,7 @@ private slots:
         QVERIFY(param(rig.pages().at(0), "filter").contains(QStringLiteral(R"({"property":"refund","value":1})")));
         for (int i = 0; i < view->infiniteListProvider()->length(); ++i)
             QCOMPARE(POSJournalView::field(view->infiniteListProvider()->getItemAt(i), QStringLiteral("event")),
-                     QStringLiteral("Refund"));
+                QStringLiteral("Refund"));
     }
 
     void faultAgainstEmpty_data()
@@ -307,7 +312,8 @@ private slots:
         QTest::newRow("403") << 403 << QByteArray("{}") << true << false;
         QTest::newRow("not an array") << 200 << QByteArray(R"({"success":true,"data":{"id":"x"}})") << false << true;
         QTest::newRow("no rows") << 200 << QByteArray(R"({"success":true,"data":[]})") << false << true;
-        QTest::newRow("rows without id") << 200 << QByteArray(R"({"success":true,"data":[{"event":"Sale"},{"id":""},7]})")
+        QTest::newRow("rows without id") << 200
+                                         << QByteArray(R"({"success":true,"data":[{"event":"Sale"},{"id":""},7]})")
                                          << false << true;
     }
     void faultAgainstEmpty()
@@ -365,10 +371,12 @@ private slots:
         rig.profile->currentUser()->setAccount_id(QStringLiteral("1001"));
         QSignalSpy loaded(&rights, &UMController::loaded);
         rights.load();
-        QVERIFY(QTest::qWaitFor([&] {
-            platform::FrameTicker::instance().step();
-            return !loaded.isEmpty();
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !loaded.isEmpty();
+            },
+            15000));
         QCOMPARE(loaded.at(0).at(0).toInt(), 1);
 
         QQuickWindow window;
@@ -386,8 +394,8 @@ private slots:
         QCOMPARE(rig.cards.size(), 1);
         QCOMPARE(rig.cards.at(0).type, QStringLiteral("permission_request"));
         QCOMPARE(rig.cards.at(0).data.toStringList(),
-                 QStringList{QStringLiteral("Krevlin > Related Components > Video Journal report")});
-        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));  // on the child
+            QStringList {QStringLiteral("Krevlin > Related Components > Video Journal report")});
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50)); // on the child
         QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 400)); // on the view
         QCOMPARE(rig.cards.size(), 3);
         QCOMPARE(rig.cards.at(2).type, QStringLiteral("permission_request"));
@@ -404,9 +412,9 @@ private slots:
         QTest::addColumn<QVariant>("products");
         QTest::addColumn<bool>("available");
         QTest::newRow("not known yet") << QVariant() << true;
-        QTest::newRow("enabled") << QVariant(QVariantList{1, 11}) << true;
-        QTest::newRow("other products") << QVariant(QVariantList{1, 10}) << false;
-        QTest::newRow("none") << QVariant(QVariantList{}) << false;
+        QTest::newRow("enabled") << QVariant(QVariantList {1, 11}) << true;
+        QTest::newRow("other products") << QVariant(QVariantList {1, 10}) << false;
+        QTest::newRow("none") << QVariant(QVariantList {}) << false;
     }
     void productOff()
     {
@@ -506,18 +514,21 @@ private slots:
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("evt");
-        QTest::newRow("all cleared") << QByteArray(R"({"id":"1","event":"Sale","total":"5.00","warning":[{"A":1,"V":1}],"bWarning":true})")
-                                     << QByteArray(R"({"id":"2","event":"No Sale","total":"","warning":[]})") << QStringList{}
-                                     << "No Sale";
-        QTest::newRow("others shown") << QByteArray(R"({"id":"1","event":"Sale","warning":[{"R":1}]})")
-                                      << QByteArray(R"({"id":"3","event":"Sale","total":"9.10","warning":[{"N":1},{"D":1,"C":1}]})")
-                                      << QStringList{"nWarning", "dWarning", "cWarning"} << "Sale: 9.10";
+        QTest::newRow("all cleared") << QByteArray(
+            R"({"id":"1","event":"Sale","total":"5.00","warning":[{"A":1,"V":1}],"bWarning":true})")
+                                     << QByteArray(R"({"id":"2","event":"No Sale","total":"","warning":[]})")
+                                     << QStringList {} << "No Sale";
+        QTest::newRow("others shown")
+            << QByteArray(R"({"id":"1","event":"Sale","warning":[{"R":1}]})")
+            << QByteArray(R"({"id":"3","event":"Sale","total":"9.10","warning":[{"N":1},{"D":1,"C":1}]})")
+            << QStringList {"nWarning", "dWarning", "cWarning"} << "Sale: 9.10";
         QTest::newRow("broken warning keeps what came before")
             << QByteArray(R"({"id":"1","event":"Sale","bWarning":true})")
             << QByteArray(R"({"id":"4","event":"Refund","total":"-2.00","warning":[{"R":1},"x",{"A":1}]})")
-            << QStringList{"rWarning"} << "Refund: -2.00";
-        QTest::newRow("a null row clears") << QByteArray(R"({"id":"1","event":"Sale","warning":[{"A":1}],"bWarning":true})")
-                                           << QByteArray("null") << QStringList{} << "";
+            << QStringList {"rWarning"} << "Refund: -2.00";
+        QTest::newRow("a null row clears")
+            << QByteArray(R"({"id":"1","event":"Sale","warning":[{"A":1}],"bWarning":true})") << QByteArray("null")
+            << QStringList {} << "";
     }
     void reusedRendererRedrawsEveryBadge()
     {
@@ -527,8 +538,8 @@ private slots:
         QFETCH(QString, evt);
         POSJournalEventsListRenderer renderer;
         renderer.setRowData(POSJournalView::takeRow(brenlo::Json::parse(first)).isValid()
-                                ? QVariant::fromValue(brenlo::Json::parse(first).toMap())
-                                : QVariant());
+                ? QVariant::fromValue(brenlo::Json::parse(first).toMap())
+                : QVariant());
         QVERIFY(!renderer.shownBadges().isEmpty());
         const QCborValue next = brenlo::Json::parse(second);
         renderer.setRowData(next.isMap() ? QVariant::fromValue(next.toMap()) : QVariant());

@@ -3,10 +3,10 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
+#include "app/components/ListCallout.h"
 #include "app/context/ApplicationContext.h"
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
-#include "app/components/ListCallout.h"
 #include "app/events/Messages.h"
 #include "app/model/Model.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
@@ -51,10 +51,10 @@ struct Rig
         context = std::make_unique<ApplicationContext>(&settings);
         context->attach(&window.engine()); // the views on the window wire themselves to this context
         context->alias<platform::IDialogs>(&dialogs);
-        context->bus().subscribe<ShowBusyIndicatorMessage>(context.get(), [this](const ShowBusyIndicatorMessage &m) {
-            busy.append(m.status);
-        });
-        context->bus().subscribe<HideBusyIndicatorMessage>(context.get(), [this](const HideBusyIndicatorMessage &) { ++hides; });
+        context->bus().subscribe<ShowBusyIndicatorMessage>(
+            context.get(), [this](const ShowBusyIndicatorMessage &m) { busy.append(m.status); });
+        context->bus().subscribe<HideBusyIndicatorMessage>(
+            context.get(), [this](const HideBusyIndicatorMessage &) { ++hides; });
         platform::DeviceServices::instance().setReachabilityOverride(true);
     }
     ~Rig() { platform::DeviceServices::instance().resetOverrides(); }
@@ -75,8 +75,8 @@ struct Rig
 
 void clearStore()
 {
-    for (const char *key : {AuthData::CredentialsKey, LoginView::AutosigninKey, Localization::LocaleKey,
-                            VersioningController::StoreKey})
+    for (const char *key :
+        {AuthData::CredentialsKey, LoginView::AutosigninKey, Localization::LocaleKey, VersioningController::StoreKey})
         platform::EncryptedStore::app().removeItem(QString::fromLatin1(key));
     QFile::remove(AuthData::filePath());
 }
@@ -108,10 +108,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("quiet");
         QTest::addColumn<int>("toasts");
-        QTest::newRow("both empty") << "" << "" << false << 1;
-        QTest::newRow("no password") << "a@b.test" << "" << false << 1;
-        QTest::newRow("no e-mail") << "" << "x" << false << 1;
-        QTest::newRow("quiet call") << "" << "" << true << 0;
+        QTest::newRow("both empty") << ""
+                                    << "" << false << 1;
+        QTest::newRow("no password") << "a@b.test"
+                                     << "" << false << 1;
+        QTest::newRow("no e-mail") << ""
+                                   << "x" << false << 1;
+        QTest::newRow("quiet call") << ""
+                                    << "" << true << 0;
     }
 
     void emptyFields()
@@ -141,7 +145,7 @@ private slots:
         v->setEmailText(QStringLiteral("  \t"));
         v->setPasswordText(QStringLiteral(" "));
         v->signInButton_clickHandler();
-        QCOMPARE(rig.busy, QStringList{QStringLiteral("Signing in…")});
+        QCOMPARE(rig.busy, QStringList {QStringLiteral("Signing in…")});
         QVERIFY(rig.settled());
         QCOMPARE(rig.auth()->authStatus(), AuthStatus::INVALID);
         QCOMPARE(rig.auth()->authData()->email(), QString());
@@ -175,10 +179,12 @@ private slots:
 
         v->demoAccountGroup_clickHandler();
         QCOMPARE(rig.busy.last(), QStringLiteral("Loading…"));
-        QVERIFY(QTest::qWaitFor([&] {
-            platform::FrameTicker::instance().step();
-            return rig.auth()->authStatus() == AuthStatus::OK;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return rig.auth()->authStatus() == AuthStatus::OK;
+            },
+            10000));
         QCOMPARE(email->property("text").toString(), rig.sim->demoEmail());
         QCOMPARE(pass->property("text").toString(), rig.sim->passwordFor(rig.sim->demoEmail()));
         QCOMPARE(rig.dialogs.toasts.size(), 1);
@@ -255,10 +261,14 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("nothing") << QVariant() << "en_US" << "English";
-        QTest::newRow("offered") << QVariant(QStringLiteral("de_DE")) << "de_DE" << "Deutsche";
-        QTest::newRow("unknown") << QVariant(QStringLiteral("nl_NL")) << "en_US" << "English";
-        QTest::newRow("not a text") << QVariant(42) << "en_US" << "English";
+        QTest::newRow("nothing") << QVariant() << "en_US"
+                                 << "English";
+        QTest::newRow("offered") << QVariant(QStringLiteral("de_DE")) << "de_DE"
+                                 << "Deutsche";
+        QTest::newRow("unknown") << QVariant(QStringLiteral("nl_NL")) << "en_US"
+                                 << "English";
+        QTest::newRow("not a text") << QVariant(42) << "en_US"
+                                    << "English";
     }
 
     void storedLocaleAtStart()
@@ -286,8 +296,11 @@ private slots:
             QVERIFY(versions->callout()->isOpen());
             QCOMPARE(versions->callout()->title(), QStringLiteral("What's New"));
             QCOMPARE(versions->callout()->message(), VersioningController::RELEASE_NOTES);
-            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion")).toMap().value("appVersion").toString(),
-                     VersioningController::getAppVersion());
+            QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion"))
+                         .toMap()
+                         .value("appVersion")
+                         .toString(),
+                VersioningController::getAppVersion());
             Q_UNUSED(v)
         }
         Rig rig;
@@ -303,10 +316,11 @@ private slots:
         QVERIFY(!first || !first->isOpen());
 
         // An update: the notes show once more.
-        EncryptedLocalStorageHelper::setValue(QStringLiteral("appVersion"), QVariantMap{{"appVersion", "3.4.0"}});
+        EncryptedLocalStorageHelper::setValue(QStringLiteral("appVersion"), QVariantMap {{"appVersion", "3.4.0"}});
         versions->handleVersion(nullptr);
-        QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion")).toMap().value("appVersion").toString(),
-                 VersioningController::getAppVersion());
+        QCOMPARE(
+            EncryptedLocalStorageHelper::getValue(QStringLiteral("appVersion")).toMap().value("appVersion").toString(),
+            VersioningController::getAppVersion());
     }
 
     void releaseNotesText()

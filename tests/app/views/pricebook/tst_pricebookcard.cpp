@@ -9,12 +9,12 @@
 #include "app/controller/profile/UserProfileController.h"
 #include "app/model/UserProfile.h"
 #include "app/navigation/CardRegistry.h"
+#include "app/utils/Localization.h"
 #include "app/valueObjects/BrenloPricebookItemVO.h"
 #include "app/valueObjects/SmartPricebookItemVO.h"
 #include "app/views/pricebook/PricebookCard.h"
 #include "brenlo/model/async/impl/AsyncValue.h"
 #include "brenlo/services/impl/Service.h"
-#include "app/utils/Localization.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QCborMap>
@@ -79,10 +79,12 @@ class TestPricebookCard : public QObject
         UMController um(&service, &profile);
         QSignalSpy loaded(&um, &UMController::loaded);
         um.load();
-        QVERIFY(QTest::qWaitFor([&] {
-            platform::FrameTicker::instance().step();
-            return !loaded.isEmpty();
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !loaded.isEmpty();
+            },
+            15000));
         QCOMPARE(loaded.at(0).at(0).toInt(), 1);
     }
     QQuickItem *shownChild() const
@@ -119,7 +121,7 @@ private slots:
     void registeredAsMainsCard()
     {
         QCOMPARE(CardRegistry::instance().find(QStringLiteral("pricebookItemCard")),
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PricebookCard.qml")));
+            QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/PricebookCard.qml")));
         QVERIFY(card->enableFog());
         QVERIFY(card->swipeable());
         QCOMPARE(card->currentState(), PricebookCard::IDLE);
@@ -132,18 +134,54 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("title");
-        QTest::newRow("browse nothing") << "browse" << "null" << "list" << "Items";
-        QTest::newRow("browse empty text") << "browse" << "''" << "list" << "Items";
-        QTest::newRow("browse a text") << "browse" << "'coke'" << "list" << "Items";
-        QTest::newRow("browse an item") << "browse" << "item" << "itemCard" << "Item";
-        QTest::newRow("browse a proposal") << "browse" << "proposal" << "itemCard" << "Item";
-        QTest::newRow("browse another object") << "browse" << "plain" << "idle" << "Price Book";
-        QTest::newRow("browse a number") << "browse" << "42" << "idle" << "Price Book";
-        QTest::newRow("select a code") << "select" << "'036000291452'" << "list" << "Items";
-        QTest::newRow("select empty text") << "select" << "''" << "list" << "Items";
-        QTest::newRow("select null") << "select" << "null" << "idle" << "Price Book";
-        QTest::newRow("select an item") << "select" << "item" << "idle" << "Price Book";
-        QTest::newRow("reset") << "reset" << "null" << "idle" << "Price Book";
+        QTest::newRow("browse nothing") << "browse"
+                                        << "null"
+                                        << "list"
+                                        << "Items";
+        QTest::newRow("browse empty text") << "browse"
+                                           << "''"
+                                           << "list"
+                                           << "Items";
+        QTest::newRow("browse a text") << "browse"
+                                       << "'coke'"
+                                       << "list"
+                                       << "Items";
+        QTest::newRow("browse an item") << "browse"
+                                        << "item"
+                                        << "itemCard"
+                                        << "Item";
+        QTest::newRow("browse a proposal") << "browse"
+                                           << "proposal"
+                                           << "itemCard"
+                                           << "Item";
+        QTest::newRow("browse another object") << "browse"
+                                               << "plain"
+                                               << "idle"
+                                               << "Price Book";
+        QTest::newRow("browse a number") << "browse"
+                                         << "42"
+                                         << "idle"
+                                         << "Price Book";
+        QTest::newRow("select a code") << "select"
+                                       << "'036000291452'"
+                                       << "list"
+                                       << "Items";
+        QTest::newRow("select empty text") << "select"
+                                           << "''"
+                                           << "list"
+                                           << "Items";
+        QTest::newRow("select null") << "select"
+                                     << "null"
+                                     << "idle"
+                                     << "Price Book";
+        QTest::newRow("select an item") << "select"
+                                        << "item"
+                                        << "idle"
+                                        << "Price Book";
+        QTest::newRow("reset") << "reset"
+                               << "null"
+                               << "idle"
+                               << "Price Book";
     }
     void statesByStatusAndData()
     {
@@ -151,12 +189,12 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QString, state);
         QFETCH(QString, title);
-        const QVariant value = data == "null"       ? QVariant()
-                               : data == "item"     ? QVariant::fromValue<QObject *>(&item)
-                               : data == "proposal" ? QVariant::fromValue<QObject *>(&proposal)
-                               : data == "plain"    ? QVariant::fromValue<QObject *>(&plain)
-                               : data == "42"       ? QVariant(42)
-                                                    : QVariant(data.mid(1, data.size() - 2));
+        const QVariant value = data == "null" ? QVariant()
+            : data == "item"                  ? QVariant::fromValue<QObject *>(&item)
+            : data == "proposal"              ? QVariant::fromValue<QObject *>(&proposal)
+            : data == "plain"                 ? QVariant::fromValue<QObject *>(&plain)
+            : data == "42"                    ? QVariant(42)
+                                              : QVariant(data.mid(1, data.size() - 2));
         if (op == "browse")
             browser->browse(value);
         else if (op == "select")
@@ -187,9 +225,9 @@ private slots:
         QQuickItem *list = card->pricebookItemsList();
         QVERIFY(list);
         QVERIFY(!card->itemCard());
-        QCOMPARE(names(card->topActionArea().items()), QStringList{"listAction"});
+        QCOMPARE(names(card->topActionArea().items()), QStringList {"listAction"});
         QCOMPARE(names(card->topNavigationArea().items()), QStringList({"closeButton", "listNavigation"}));
-        QCOMPARE(names(card->bottomActionArea().items()), QStringList{"listBottom"});
+        QCOMPARE(names(card->bottomActionArea().items()), QStringList {"listBottom"});
 
         browser->browse(QVariant::fromValue<QObject *>(&item)); // a row's view mark
         QQuickItem *itemCard = card->itemCard();
@@ -198,8 +236,8 @@ private slots:
         QVERIFY(!list->parentItem());
         QVERIFY(!w->context().isWired(list));
         QCOMPARE(list->parent(), card); // kept, rows and all
-        QCOMPARE(names(card->topActionArea().items()), QStringList{"itemAction"});
-        QCOMPARE(names(card->topNavigationArea().items()), QStringList{"closeButton"});
+        QCOMPARE(names(card->topActionArea().items()), QStringList {"itemAction"});
+        QCOMPARE(names(card->topNavigationArea().items()), QStringList {"closeButton"});
         QCOMPARE(names(card->bottomActionArea().items()), QStringList({"itemBottom", "itemBottom2"}));
 
         browser->restorePreviousState(); // the item card's way back
@@ -211,7 +249,7 @@ private slots:
 
         browser->reset();
         QVERIFY(!shownChild());
-        QCOMPARE(names(card->topNavigationArea().items()), QStringList{"closeButton"});
+        QCOMPARE(names(card->topNavigationArea().items()), QStringList {"closeButton"});
         QVERIFY(card->topActionArea().items().isEmpty());
         browser->browse();
         QCOMPARE(card->pricebookItemsList(), list);
@@ -242,7 +280,9 @@ private slots:
         QTest::qWait(50);
         const QImage shot = w->window().grabWindow();
         if (const QByteArray dir = qgetenv("LW_SHOT_DIR"); !dir.isEmpty())
-            shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/pricebook-card-") + QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) + QStringLiteral(".png"));
+            shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/pricebook-card-")
+                + QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"))
+                + QStringLiteral(".png"));
         QQuickItem *title = card->findChild<QQuickItem *>(QStringLiteral("titleDisplay"));
         QVERIFY(title);
         QVERIFY(!title->property("isTruncated").toBool());
@@ -292,13 +332,15 @@ private slots:
         bool settled = false;
         auto result = browser->provideSelection(QStringLiteral("036000291452"));
         result->onComplete([&](brenlo::IPromise &) { settled = true; });
-        QCOMPARE(browser->getStatus(), list ? PricebookBrowseController::PROVIDING_SELECTION : PricebookBrowseController::IDLE);
+        QCOMPARE(browser->getStatus(),
+            list ? PricebookBrowseController::PROVIDING_SELECTION : PricebookBrowseController::IDLE);
         QCOMPARE(card->currentState(), list ? PricebookCard::LIST : PricebookCard::IDLE);
         browser->setSelectionResult(QVariant::fromValue<QObject *>(&item));
         QCOMPARE(settled, list);
 
         browser->browse(QVariant::fromValue<QObject *>(&item)); // straight from idle: a counted item
-        QCOMPARE(browser->getStatus(), itemCard ? PricebookBrowseController::BROWSING : PricebookBrowseController::IDLE);
+        QCOMPARE(
+            browser->getStatus(), itemCard ? PricebookBrowseController::BROWSING : PricebookBrowseController::IDLE);
         QCOMPARE(card->currentState(), itemCard ? PricebookCard::ITEM_CARD : PricebookCard::IDLE);
         QCOMPARE(card->itemCard() != nullptr, itemCard);
         browser->reset();
@@ -314,8 +356,8 @@ private slots:
         QVERIFY(picker);
         QObject *picked = nullptr;
         QString statusAtPick;
-        const QVariantMap context{{QStringLiteral("property"), QStringLiteral("vendor_id")},
-                                  {QStringLiteral("value"), QStringLiteral("7")}};
+        const QVariantMap context {
+            {QStringLiteral("property"), QStringLiteral("vendor_id")}, {QStringLiteral("value"), QStringLiteral("7")}};
         picker->provideSelection(QStringLiteral("036000291452"), context)->onReady([&](brenlo::IPromise &p) {
             picked = dynamic_cast<brenlo::IAsyncValue &>(p).value().value<QObject *>();
             statusAtPick = browser->getStatus();

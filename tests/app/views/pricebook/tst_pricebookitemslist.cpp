@@ -14,8 +14,8 @@
 #include "app/views/pricebook/PricebookItemsList.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/json/ObjectMapper.h"
-#include "brenlo/services/impl/Service.h"
 #include "brenlo/model/async/impl/AsyncValue.h"
+#include "brenlo/services/impl/Service.h"
 #include "platform/context/Context.h"
 #include "platform/ticker/FrameTicker.h"
 
@@ -56,16 +56,19 @@ struct Rig
         list = new PricebookItemsList;
         list->setParent(&ctx);
         QObject::connect(list, &PricebookItemsList::cardNavigation, &ctx,
-                         [this](const QString &type, const QVariant &) { cards.append(type); });
+            [this](const QString &type, const QVariant &) { cards.append(type); });
         list->setServices(model, service, browser, &ctx.bus(), sim.baseUrl() + QStringLiteral("/upc"));
     }
     bool settle()
     {
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step();
-            return !list->refreshing() && !list->infiniteListProvider()->loading()
-                   && !list->smartPricebookController()->isLoading() && !service->inProgress(PricebookItemsList::Group);
-        }, 15000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return !list->refreshing() && !list->infiniteListProvider()->loading()
+                    && !list->smartPricebookController()->isLoading()
+                    && !service->inProgress(PricebookItemsList::Group);
+            },
+            15000);
     }
     QList<sim::SimRequest> pages() const { return sim->requestsTo(Items); }
     QList<sim::SimRequest> lookups() const
@@ -85,7 +88,7 @@ struct Rig
             const QVariant row = p->getItemAt(i);
             auto *item = qobject_cast<BrenloPricebookItemVO *>(row.value<QObject *>());
             out.append(item ? item->name() + u'|' + PricebookItemsList::extraText(row) + u'|'
-                                  + (item->img().isEmpty() ? QString() : QStringLiteral("img"))
+                        + (item->img().isEmpty() ? QString() : QStringLiteral("img"))
                             : QStringLiteral("?"));
         }
         return out;
@@ -124,30 +127,31 @@ private slots:
         QTest::addColumn<int>("lookups");
         QTest::addColumn<bool>("fullyLoaded");
 
-        QTest::newRow("known code") << "049000050103" << false
-                                    << QStringList{"Cola Classic 12oz Can|049000050103|img"} << 0 << false;
+        QTest::newRow("known code") << "049000050103" << false << QStringList {"Cola Classic 12oz Can|049000050103|img"}
+                                    << 0 << false;
         QTest::newRow("unknown 12 digits, browsing: the outside matches, then the code")
             << "036000291452" << false
-            << QStringList{"Facial Tissue Soft Pack 2-Ply 160 Sheets|(Add New) 036000291452|img",
-                           "Facial Tissue Travel Pack|(Add New) 036000291452|img", "|(Add New) 036000291452|"}
+            << QStringList {"Facial Tissue Soft Pack 2-Ply 160 Sheets|(Add New) 036000291452|img",
+                   "Facial Tissue Travel Pack|(Add New) 036000291452|img", "|(Add New) 036000291452|"}
             << 1 << true;
-        QTest::newRow("unknown 12 digits with a context: nothing") << "036000291452" << true << QStringList{} << 0 << true;
+        QTest::newRow("unknown 12 digits with a context: nothing")
+            << "036000291452" << true << QStringList {} << 0 << true;
         QTest::newRow("13 digits: no lookup, 11 digits and a new check digit")
-            << "5901234123457" << false << QStringList{"|(Add New) 590123412342|"} << 0 << true;
+            << "5901234123457" << false << QStringList {"|(Add New) 590123412342|"} << 0 << true;
         QTest::newRow("8 digits: three zeros in front")
-            << "12345670" << false << QStringList{"|(Add New) 000123456708|"} << 0 << true;
-        QTest::newRow("a name of 25 characters")
-            << "Imported Sparkling Waters" << false << QStringList{"Imported Sparkling Waters|(Add New) |"} << 0 << true;
+            << "12345670" << false << QStringList {"|(Add New) 000123456708|"} << 0 << true;
+        QTest::newRow("a name of 25 characters") << "Imported Sparkling Waters" << false
+                                                 << QStringList {"Imported Sparkling Waters|(Add New) |"} << 0 << true;
         QTest::newRow("a match without pictures")
             << "012345678905" << false
-            << QStringList{"Sample Widget|(Add New) 012345678905|", "|(Add New) 012345678905|"} << 1 << true;
+            << QStringList {"Sample Widget|(Add New) 012345678905|", "|(Add New) 012345678905|"} << 1 << true;
         QTest::newRow("no matched items: the code alone")
-            << "085000012345" << false << QStringList{"|(Add New) 085000012345|"} << 1 << true;
+            << "085000012345" << false << QStringList {"|(Add New) 085000012345|"} << 1 << true;
         QTest::newRow("a match without a title ends the matches")
             << "070000000010" << false
-            << QStringList{"Trail Mix 6oz|(Add New) 070000000010|img", "|(Add New) 070000000010|"} << 1 << true;
+            << QStringList {"Trail Mix 6oz|(Add New) 070000000010|img", "|(Add New) 070000000010|"} << 1 << true;
         QTest::newRow("unknown to the database (404): the code alone")
-            << "099999999990" << false << QStringList{"|(Add New) 099999999990|"} << 1 << true;
+            << "099999999990" << false << QStringList {"|(Add New) 099999999990|"} << 1 << true;
     }
     void search()
     {
@@ -213,13 +217,13 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("rows");
         const QString a = R"({"name":"A","upc":"04900005010","gtintype":"0","price":"1.5"})";
-        QTest::newRow("all fit") << "[" + a + "," + a + "]" << QStringList{"A|049000050103|", "A|049000050103|"};
+        QTest::newRow("all fit") << "[" + a + "," + a + "]" << QStringList {"A|049000050103|", "A|049000050103|"};
         QTest::newRow("an unknown member ends the page")
-            << "[" + a + R"(,{"name":"B","colour":"red"},)" + a + "]" << QStringList{"A|049000050103|"};
+            << "[" + a + R"(,{"name":"B","colour":"red"},)" + a + "]" << QStringList {"A|049000050103|"};
         QTest::newRow("a number for a text ends the page")
-            << "[" + a + R"(,{"name":"B","price":1.5})" + "]" << QStringList{"A|049000050103|"};
-        QTest::newRow("null fits") << R"([{"name":"N","upc":null,"gtintype":"0"}])" << QStringList{"N||"};
-        QTest::newRow("no list") << R"({"name":"A"})" << QStringList{};
+            << "[" + a + R"(,{"name":"B","price":1.5})" + "]" << QStringList {"A|049000050103|"};
+        QTest::newRow("null fits") << R"([{"name":"N","upc":null,"gtintype":"0"}])" << QStringList {"N||"};
+        QTest::newRow("no list") << R"({"name":"A"})" << QStringList {};
     }
     void strictRecords()
     {
@@ -240,7 +244,7 @@ private slots:
         sim->server().script(Items, sim::SimReply::error(500, QStringLiteral("down")));
         rig.browser->browse(QStringLiteral("Pretzels"));
         QVERIFY(rig.settle());
-        QCOMPARE(rig.rows(), QStringList{"Pretzels|(Add New) |"});
+        QCOMPARE(rig.rows(), QStringList {"Pretzels|(Add New) |"});
 
         // A second page failing ends the list until the next search.
         rig.list->searchCommitted(QStringLiteral("Cola"));
@@ -299,7 +303,7 @@ private slots:
         rig.browser->browse(QStringLiteral("Cola"));
         QVERIFY(rig.settle());
         QCOMPARE(rig.pages().size(), 0);
-        QCOMPARE(rig.rows(), QStringList{});
+        QCOMPARE(rig.rows(), QStringList {});
     }
 
     void lookupReplies()
@@ -319,10 +323,12 @@ private slots:
         QCOMPARE(results.size(), 1);
         // A failure reports no data.
         c.load(QStringLiteral("099999999990"));
-        QVERIFY(QTest::qWaitFor([&] {
-            platform::FrameTicker::instance().step();
-            return results.size() == 2;
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return results.size() == 2;
+            },
+            15000));
         QVERIFY(results.at(1).at(0).value<SmartPricebookEvent>().data.isNull());
     }
 };

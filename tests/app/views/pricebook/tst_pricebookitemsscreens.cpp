@@ -86,11 +86,13 @@ struct Screen
     PricebookItemsList *list() const { return qobject_cast<PricebookItemsList *>(card->pricebookItemsList()); }
     bool settle()
     {
-        return QTest::qWaitFor([this] {
-            platform::FrameTicker::instance().step();
-            PricebookItemsList *l = list();
-            return l && !l->refreshing() && !l->searchBegin() && !l->infiniteListProvider()->loading();
-        }, 15000);
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                PricebookItemsList *l = list();
+                return l && !l->refreshing() && !l->searchBegin() && !l->infiniteListProvider()->loading();
+            },
+            15000);
     }
     /** Lets the pictures arrive and the rows draw. */
     void draw()
@@ -153,8 +155,9 @@ private slots:
         QCOMPARE(find(root, QStringLiteral("searchInput"))->property("text").toString(), search);
         if (proposals == 0)
             QVERIFY(find(root, QStringLiteral("decoratorIcon")));
-        save(s.w.window(), QStringLiteral("pricebook-list-") + (proposals ? "proposals-" : "items-")
-                               + (tablet ? QStringLiteral("tablet") : QStringLiteral("phone")));
+        save(s.w.window(),
+            QStringLiteral("pricebook-list-") + (proposals ? "proposals-" : "items-")
+                + (tablet ? QStringLiteral("tablet") : QStringLiteral("phone")));
     }
 
     // A new user types a name, commits it, scrolls to the next page and presses a row.

@@ -3,8 +3,8 @@
 
 #include "app/valueObjects/InventoryAdjustmentVO.h"
 #include "app/views/reports/InventoryAdjustmentHistoryView.h"
-#include "app/views/reports/VIPReportView.h"
 #include "app/views/reports/InventoryAdjustmentHistoryViewInnerClass0.h"
+#include "app/views/reports/VIPReportView.h"
 #include "app/views/reports/VIPReportViewInnerClass0.h"
 #include "platform/collections/ListCollection.h"
 
@@ -23,7 +23,8 @@ QByteArray vip(int loads, int allowances)
     }
     for (int i = 0; i < allowances; ++i)
         a << QString::number(170.5 * (i + 1));
-    return QStringLiteral("{\"LoadsToBuy\":[%1],\"GallonsToBuy\":[%2],\"GallonsMoreToSell\":[%3],\"VIP\":[%4],\"Allowance\":[%5]}")
+    return QStringLiteral(
+        "{\"LoadsToBuy\":[%1],\"GallonsToBuy\":[%2],\"GallonsMoreToSell\":[%3],\"VIP\":[%4],\"Allowance\":[%5]}")
         .arg(l.join(','), g.join(','), m.join(','), v.join(','), a.join(','))
         .toUtf8();
 }
@@ -56,7 +57,8 @@ private slots:
         QTest::newRow("three rows") << vip(3, 3) << 3 << true;
         QTest::newRow("no loads") << vip(0, 0) << 0 << true;
         QTest::newRow("allowance shorter") << vip(3, 2) << 2 << false;
-        QTest::newRow("an array missing") << QByteArray("{\"LoadsToBuy\":[\"1\"],\"GallonsToBuy\":[1],\"VIP\":[1],\"Allowance\":[1]}") << 0 << false;
+        QTest::newRow("an array missing")
+            << QByteArray("{\"LoadsToBuy\":[\"1\"],\"GallonsToBuy\":[1],\"VIP\":[1],\"Allowance\":[1]}") << 0 << false;
         QTest::newRow("no JSON") << QByteArray("<html>busy</html>") << 4 << false;
     }
     void vipReplies()
@@ -73,7 +75,7 @@ private slots:
         }
         const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
         EncryptedLocalStorageHelper::setValueByNameId(QStringLiteral("vipReport"), QStringLiteral("101"),
-                                                      rig.entry(QStringLiteral("vipReport")).value(QStringLiteral("data")), before);
+            rig.entry(QStringLiteral("vipReport")).value(QStringLiteral("data")), before);
         rig.sim->scriptMethod(QStringLiteral("vipReport"), sim::SimReply::raw(body, "text/html"));
         rig.messages.clear();
         VIPReportView v;
@@ -86,7 +88,8 @@ private slots:
         QCOMPARE(v.refreshed() > before, stored);
         if (stored)
             QCOMPARE(entry.value(QStringLiteral("data")).value<QCborValue>().toArray().size(), rows);
-        QCOMPARE(rig.messages.mid(rig.messages.size() - 2), (QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")}));
+        QCOMPARE(rig.messages.mid(rig.messages.size() - 2),
+            (QStringList {QStringLiteral("hide"), QStringLiteral("busy:0")}));
         QCOMPARE(rig.dialogs.toasts.size(), 0);
     }
 
@@ -113,7 +116,8 @@ private slots:
         r.setRowData(v.rows()->getItemAt(0));
         r.commitProperties();
         QCOMPARE(r.label(), QStringLiteral("1"));
-        QCOMPARE(r.fieldTexts(), (QStringList{QStringLiteral("8,500"), QStringLiteral("$425"), QStringLiteral("$171")}));
+        QCOMPARE(
+            r.fieldTexts(), (QStringList {QStringLiteral("8,500"), QStringLiteral("$425"), QStringLiteral("$171")}));
         QCOMPARE(r.styleName(), QStringLiteral("multiFieldListItemRendererPhoneStyle"));
     }
 
@@ -135,7 +139,7 @@ private slots:
         r.setRowData(first);
         r.commitProperties();
         QCOMPARE(r.label(), QStringLiteral("2026-12-21"));
-        QCOMPARE(r.fieldTexts(), (QStringList{QStringLiteral("10,493\n10,512"), QStringLiteral("(19)")}));
+        QCOMPARE(r.fieldTexts(), (QStringList {QStringLiteral("10,493\n10,512"), QStringLiteral("(19)")}));
         QCOMPARE(InventoryAdjustmentHistoryViewInnerClass0::messageFor(first), QStringLiteral("Shift 1"));
         v.setWidth(700);
         QCOMPARE(v.valueHeaderMaxWidth(300, 80), 310.0);
@@ -159,7 +163,8 @@ private slots:
             QVERIFY(rig.settle(&first));
         }
         const QVariantMap stored = rig.entry(QStringLiteral("inventoryAdjustmentHistory"));
-        rig.sim->scriptMethod(QStringLiteral("inventoryAdjustmentHistory"), sim::SimReply::raw(body, "application/json"));
+        rig.sim->scriptMethod(
+            QStringLiteral("inventoryAdjustmentHistory"), sim::SimReply::raw(body, "application/json"));
         InventoryAdjustmentHistoryView v;
         rig.ctx.wire(&v);
         const QDateTime shown = v.refreshed();
@@ -168,14 +173,15 @@ private slots:
         QCOMPARE(v.rows()->length(), 0);
         QCOMPARE(v.refreshed(), shown);
         QCOMPARE(rig.entry(QStringLiteral("inventoryAdjustmentHistory")).value(QStringLiteral("updateTime")),
-                 stored.value(QStringLiteral("updateTime")));
+            stored.value(QStringLiteral("updateTime")));
     }
 
     // An empty list is a report: stored, with its time.
     void historyEmptyList()
     {
         lwtest::ReportRig rig;
-        rig.sim->scriptMethod(QStringLiteral("inventoryAdjustmentHistory"), sim::SimReply::raw("[]", "application/json"));
+        rig.sim->scriptMethod(
+            QStringLiteral("inventoryAdjustmentHistory"), sim::SimReply::raw("[]", "application/json"));
         InventoryAdjustmentHistoryView v;
         rig.ctx.wire(&v);
         QVERIFY(rig.settle(&v));

@@ -20,8 +20,9 @@ QStringList legendTexts(const PieReportView &v)
     QStringList out;
     for (const QVariant &r : v.legendRows()) {
         const QVariantMap m = r.toMap();
-        out << m.value(QStringLiteral("labelString")).toString() + '|' + m.value(QStringLiteral("valueString")).toString()
-                   + '|' + m.value(QStringLiteral("valueString1")).toString();
+        out << m.value(QStringLiteral("labelString")).toString() + '|'
+                + m.value(QStringLiteral("valueString")).toString() + '|'
+                + m.value(QStringLiteral("valueString1")).toString();
     }
     return out;
 }
@@ -91,8 +92,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, small);
         QFETCH(QString, label);
-        PieReportModel pie{PieReportModel::Kind(kind)};
-        pie.setWedges({W{QStringLiteral("a"), small, 0, {}}, W{QStringLiteral("b"), 100 - small, 0, {}}});
+        PieReportModel pie {PieReportModel::Kind(kind)};
+        pie.setWedges({W {QStringLiteral("a"), small, 0, {}}, W {QStringLiteral("b"), 100 - small, 0, {}}});
         QCOMPARE(pie.share(0), small);
         QCOMPARE(pie.wedgeLabel(0), label);
     }
@@ -100,7 +101,7 @@ private slots:
     void tipsAndLegendRows()
     {
         PieReportModel profits(PieReportModel::Kind::Profits);
-        profits.setWedges({W{QStringLiteral("Beer <&> Wine"), 750, 0, {}}, W{QStringLiteral("Ice"), 250, 0, {}}});
+        profits.setWedges({W {QStringLiteral("Beer <&> Wine"), 750, 0, {}}, W {QStringLiteral("Ice"), 250, 0, {}}});
         QCOMPARE(profits.tip(0), QStringLiteral("Beer &lt;&amp;&gt; Wine<br>$750, 75%"));
         const auto row = profits.legendRow(1);
         QCOMPARE(row.labelString, QStringLiteral("Ice"));
@@ -109,13 +110,14 @@ private slots:
         QCOMPARE(row.color, profits.color(1));
 
         PieReportModel losses(PieReportModel::Kind::Losses);
-        losses.setWedges({W{QStringLiteral("Promotions"), 120.5, 0, {}}});
+        losses.setWedges({W {QStringLiteral("Promotions"), 120.5, 0, {}}});
         QCOMPARE(losses.tip(0), QStringLiteral("Promotions<br>($121)"));
         QCOMPARE(losses.legendRow(0).valueString, QString());
         QCOMPARE(losses.legendRow(0).valueString1, QStringLiteral("($121)"));
 
         PieReportModel inventory(PieReportModel::Kind::Inventory);
-        inventory.setWedges({W{QStringLiteral("Lottery"), 9625.12, 7.5, {}}, W{QStringLiteral("Other"), 90374.88, 92.5, {}}});
+        inventory.setWedges(
+            {W {QStringLiteral("Lottery"), 9625.12, 7.5, {}}, W {QStringLiteral("Other"), 90374.88, 92.5, {}}});
         QCOMPARE(inventory.tip(0), QStringLiteral("Lottery<br>$9,625, 7.5%"));
         QCOMPARE(inventory.wedgeLabel(0), QStringLiteral("9.6%")); // the pie's own share
         QCOMPARE(inventory.legendRow(0).valueString, QStringLiteral("7.5%"));
@@ -125,7 +127,7 @@ private slots:
     void explode()
     {
         PieReportModel pie(PieReportModel::Kind::SalesByTag);
-        pie.setWedges({W{"a", 1, 0, {}}, W{"b", 2, 0, {}}, W{"c", 3, 0, {}}});
+        pie.setWedges({W {"a", 1, 0, {}}, W {"b", 2, 0, {}}, W {"c", 3, 0, {}}});
         QSignalSpy touched(&pie, &PieReportModel::touchedChanged);
         pie.touch(1);
         pie.touch(2);
@@ -142,7 +144,7 @@ private slots:
         QCOMPARE(pie.touchedIndex(), -1);
 
         PieReportModel losses(PieReportModel::Kind::Losses);
-        losses.setWedges({W{"a", 1, 0, {}}, W{"b", 2, 0, {}}});
+        losses.setWedges({W {"a", 1, 0, {}}, W {"b", 2, 0, {}}});
         losses.touch(0);
         QCOMPARE(losses.explodedIndex(), -1);
         QCOMPARE(losses.touchedIndex(), 0);
@@ -162,7 +164,7 @@ private slots:
         platform::FrameTicker::instance().step(1);
         QVERIFY(!v.chart()->showAllDataTips());
         QVERIFY(!v.chartNegative()->showAllDataTips());
-        QCOMPARE(names(*v.chartNegative()), (QStringList{QStringLiteral("Promotions"), QStringLiteral("Car Wash")}));
+        QCOMPARE(names(*v.chartNegative()), (QStringList {QStringLiteral("Promotions"), QStringLiteral("Car Wash")}));
         QVERIFY(names(*v.chart()).contains(QStringLiteral("Ice")));
         QVERIFY(names(*v.chart()).contains(QStringLiteral("Propane")));
         const QStringList legend = legendTexts(v);
@@ -175,8 +177,10 @@ private slots:
         QCOMPARE(v.chart()->wedgeLabel(phone), QString());
 
         // The stored copy keeps the signs, and drawing it again gives the same pies and legend.
-        auto *stored = qobject_cast<platform::ListCollection *>(
-            rig.entry(QStringLiteral("storeProfitByCategoryCollection")).value(QStringLiteral("data")).value<QObject *>());
+        auto *stored
+            = qobject_cast<platform::ListCollection *>(rig.entry(QStringLiteral("storeProfitByCategoryCollection"))
+                                                           .value(QStringLiteral("data"))
+                                                           .value<QObject *>());
         QVERIFY(stored);
         QStringList profits;
         for (StoreProfitCategoryVO *r : stored->objects<StoreProfitCategoryVO>())
@@ -185,7 +189,8 @@ private slots:
         QVERIFY(profits.contains(QStringLiteral("-722.04")));
         QVERIFY(profits.contains(QStringLiteral("(1,204.50)")));
         for (int pass = 0; pass < 2; ++pass) {
-            rig.sim->scriptMethod(QStringLiteral("StoreProfitByCategory"), sim::SimReply::error(500, QStringLiteral("down")));
+            rig.sim->scriptMethod(
+                QStringLiteral("StoreProfitByCategory"), sim::SimReply::error(500, QStringLiteral("down")));
             StoreProfitByCategoryView again;
             rig.show(&again);
             platform::FrameTicker::instance().step(1);
@@ -211,7 +216,7 @@ private slots:
         QCOMPARE(legend.count(), 1);
         QCOMPARE(v.legendRows().size(), v.chart()->count());
         QCOMPARE(v.legendRows().first().toMap().value(QStringLiteral("valueString1")).toString(),
-                 v.chart()->legendRow(0).valueString1);
+            v.chart()->legendRow(0).valueString1);
     }
 
     void inventoryLegendPercent()
@@ -233,7 +238,8 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("member");
         for (int i = 0; i < StoreSalesByTagView::intervals().size(); ++i)
-            QTest::newRow(qPrintable(StoreSalesByTagView::intervals().at(i).first)) << i << StoreSalesByTagView::intervals().at(i).second;
+            QTest::newRow(qPrintable(StoreSalesByTagView::intervals().at(i).first))
+                << i << StoreSalesByTagView::intervals().at(i).second;
     }
     void intervals()
     {
@@ -308,7 +314,8 @@ private slots:
             rig.show(&first);
             QVERIFY(rig.settle(&first));
         }
-        const QVariant stored = rig.entry(QStringLiteral("storeProfitByCategoryCollection")).value(QStringLiteral("updateTime"));
+        const QVariant stored
+            = rig.entry(QStringLiteral("storeProfitByCategoryCollection")).value(QStringLiteral("updateTime"));
         rig.sim->scriptMethod(QStringLiteral("StoreProfitByCategory"), sim::SimReply::raw("{}", "application/json"));
         StoreProfitByCategoryView v;
         rig.show(&v);
@@ -319,10 +326,12 @@ private slots:
         QCOMPARE(v.chartNegative()->count(), 0);
         QVERIFY(v.legendRows().isEmpty());
         QCOMPARE(v.refreshed(), shown);
-        QCOMPARE(rig.entry(QStringLiteral("storeProfitByCategoryCollection")).value(QStringLiteral("updateTime")), stored);
+        QCOMPARE(
+            rig.entry(QStringLiteral("storeProfitByCategoryCollection")).value(QStringLiteral("updateTime")), stored);
     }
 
-    // A sales-by-tags body that is not JSON ends as a fault: nothing stored or drawn, both busy states cleared, no toast.
+    // A sales-by-tags body that is not JSON ends as a fault: nothing stored or drawn, both busy states cleared, no
+    // toast.
     void tagsNoJson()
     {
         lwtest::ReportRig rig;
@@ -332,7 +341,8 @@ private slots:
             QVERIFY(rig.settle(&first));
         }
         const QVariant stored = rig.entry(QStringLiteral("storeSalesByTags")).value(QStringLiteral("updateTime"));
-        rig.sim->scriptMethod(QStringLiteral("itemSalesByTags"), sim::SimReply::raw("Fatal error: <b>oops</b>", "text/html"));
+        rig.sim->scriptMethod(
+            QStringLiteral("itemSalesByTags"), sim::SimReply::raw("Fatal error: <b>oops</b>", "text/html"));
         StoreSalesByTagView v;
         rig.show(&v);
         const int wedges = v.chart()->count();
@@ -342,7 +352,7 @@ private slots:
         QVERIFY(rig.settle(&v));
         QCOMPARE(v.chart()->count(), wedges);
         QCOMPARE(rig.entry(QStringLiteral("storeSalesByTags")).value(QStringLiteral("updateTime")), stored);
-        QCOMPARE(rig.messages, (QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")}));
+        QCOMPARE(rig.messages, (QStringList {QStringLiteral("hide"), QStringLiteral("busy:0")}));
         QCOMPARE(rig.dialogs.toasts.size(), 0);
     }
 

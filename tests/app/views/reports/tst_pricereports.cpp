@@ -17,7 +17,8 @@ namespace {
 
 QVariantMap product(const char *name, const QVariant &retail, const char *date, const char *time)
 {
-    return {{"name", QString::fromLatin1(name)}, {"retail", retail}, {"Date", QString::fromLatin1(date)}, {"Time", QString::fromLatin1(time)}};
+    return {{"name", QString::fromLatin1(name)}, {"retail", retail}, {"Date", QString::fromLatin1(date)},
+        {"Time", QString::fromLatin1(time)}};
 }
 
 QVariantMap competitor(const QVariantList &products)
@@ -32,7 +33,8 @@ QVariantMap historyRow(const char *date, const QVariant &retail, const QVariant 
 
 void expectUnread(const char *cache)
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("%1.*could not be read").arg(QLatin1String(cache))));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("%1.*could not be read").arg(QLatin1String(cache))));
 }
 
 } // namespace
@@ -55,10 +57,12 @@ private slots:
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QStringList>("texts"); // retail, its date, its time, cost, its date, its time
         QTest::newRow("first row") << "Regular 87"
-                                   << QStringList{"$3.159", "12/24/2026", "6:00 AM", "$2.861", "12/23/2026", "2:20 PM"};
-        QTest::newRow("retail without date") << "Diesel" << QStringList{"$4.219", "", "", "$3.912", "12/23/2026", "2:20 PM"};
-        QTest::newRow("no cost") << "Plus 89" << QStringList{"$3.559", "12/24/2026", "6:00 AM", "", "", ""};
-        QTest::newRow("unknown grade") << "E85" << QStringList{"", "", "", "", "", ""};
+                                   << QStringList {
+                                          "$3.159", "12/24/2026", "6:00 AM", "$2.861", "12/23/2026", "2:20 PM"};
+        QTest::newRow("retail without date")
+            << "Diesel" << QStringList {"$4.219", "", "", "$3.912", "12/23/2026", "2:20 PM"};
+        QTest::newRow("no cost") << "Plus 89" << QStringList {"$3.559", "12/24/2026", "6:00 AM", "", "", ""};
+        QTest::newRow("unknown grade") << "E85" << QStringList {"", "", "", "", "", ""};
     }
     void ownPrices()
     {
@@ -71,9 +75,9 @@ private slots:
         QCOMPARE(v.items().size(), 4);
         QCOMPARE(v.currentProduct(), QStringLiteral("Regular 87"));
         v.setCurrentProduct(grade);
-        QCOMPARE((QStringList{v.retailLabel(), v.costUpdateDateLabel(), v.costUpdateTimeLabel(), v.costLabel(),
-                              v.retailUpdateDateLabel(), v.retailUpdateTimeLabel()}),
-                 texts);
+        QCOMPARE((QStringList {v.retailLabel(), v.costUpdateDateLabel(), v.costUpdateTimeLabel(), v.costLabel(),
+                     v.retailUpdateDateLabel(), v.retailUpdateTimeLabel()}),
+            texts);
         QCOMPARE(v.competitors().size(), 3);
     }
 
@@ -83,16 +87,16 @@ private slots:
         QTest::addColumn<QVariantMap>("competitor");
         QTest::addColumn<QStringList>("texts"); // price, date, time
         QTest::newRow("numeric retail") << competitor({product("Regular 87", 3.119, "2026-12-25", "07:45")})
-                                        << QStringList{"$3.119", "12/25/2026", "7:45 AM"};
-        QTest::newRow("without the grade") << competitor({product("Diesel", "4.1", "2026-12-25", "07:45")})
-                                           << QStringList{"", "", ""};
+                                        << QStringList {"$3.119", "12/25/2026", "7:45 AM"};
+        QTest::newRow("without the grade")
+            << competitor({product("Diesel", "4.1", "2026-12-25", "07:45")}) << QStringList {"", "", ""};
         QTest::newRow("only at 0") << competitor({product("Regular 87", "0", "2026-12-20", "08:15")})
-                                   << QStringList{"", "12/20/2026", "8:15 AM"};
-        QTest::newRow("0 then 3.999") << competitor({product("Regular 87", "0", "2026-12-20", "08:15"),
-                                                     product("Regular 87", "3.999", "2026-12-25", "11:30")})
-                                      << QStringList{"$3.999", "12/25/2026", "11:30 AM"};
-        QTest::newRow("a date that does not read") << competitor({product("Regular 87", "3.1", "soon", "")})
-                                                   << QStringList{"$3.1", "", ""};
+                                   << QStringList {"", "12/20/2026", "8:15 AM"};
+        QTest::newRow("0 then 3.999") << competitor(
+            {product("Regular 87", "0", "2026-12-20", "08:15"), product("Regular 87", "3.999", "2026-12-25", "11:30")})
+                                      << QStringList {"$3.999", "12/25/2026", "11:30 AM"};
+        QTest::newRow("a date that does not read")
+            << competitor({product("Regular 87", "3.1", "soon", "")}) << QStringList {"$3.1", "", ""};
     }
     void competitorRow()
     {
@@ -102,7 +106,7 @@ private slots:
         row.setCurrentProduct(QStringLiteral("Regular 87"));
         row.setCompetitor(competitor);
         row.populate();
-        QCOMPARE((QStringList{row.priceLabel(), row.dateLabel(), row.timeLabel()}), texts);
+        QCOMPARE((QStringList {row.priceLabel(), row.dateLabel(), row.timeLabel()}), texts);
         QCOMPARE(row.competitorNameLabel(), QStringLiteral("Corner Fuel"));
         QCOMPARE(row.addressLabel(), QStringLiteral("1 Elm St"));
     }
@@ -121,8 +125,8 @@ private slots:
                 out.append(CompetitorPriceListItemRenderer::texts(c.toMap(), grade).price);
             return out;
         };
-        QCOMPARE(texts(QStringLiteral("Diesel")), (QStringList{"$4.179", "", "$4.219"}));
-        QCOMPARE(texts(QStringLiteral("Premium 93")), (QStringList{"$3.919", "$3.979", "$3.999"}));
+        QCOMPARE(texts(QStringLiteral("Diesel")), (QStringList {"$4.179", "", "$4.219"}));
+        QCOMPARE(texts(QStringLiteral("Premium 93")), (QStringList {"$3.919", "$3.979", "$3.999"}));
         QCOMPARE(texts(QStringLiteral("Regular 87")).first(), QStringLiteral("$3.119"));
     }
 
@@ -165,7 +169,7 @@ private slots:
         }
         const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
         EncryptedLocalStorageHelper::setValueByNameId(QStringLiteral("priceReport"), QStringLiteral("101"),
-                                                      rig.entry(QStringLiteral("priceReport")).value(QStringLiteral("data")), before);
+            rig.entry(QStringLiteral("priceReport")).value(QStringLiteral("data")), before);
         rig.sim->scriptMethod(QStringLiteral("competitorsGasPrices"), sim::SimReply::raw(body, "text/html"));
         if (warned)
             expectUnread("priceReport");
@@ -179,7 +183,7 @@ private slots:
         QCOMPARE(v.competitors().size(), 3);
         QCOMPARE(v.refreshed(), before);
         QCOMPARE(rig.entry(QStringLiteral("priceReport")).value(QStringLiteral("updateTime")).toDateTime(), before);
-        QCOMPARE(rig.messages, (QStringList{"hide", "busy:0"}));
+        QCOMPARE(rig.messages, (QStringList {"hide", "busy:0"}));
         QCOMPARE(rig.dialogs.toasts.size(), 0);
 
         // After a location change with nothing stored there: empty, and still not stored.
@@ -204,7 +208,7 @@ private slots:
         PriceHistoryReportView v;
         rig.ctx.wire(&v);
         QVERIFY(rig.settle(&v));
-        QCOMPARE(v.items(), (QStringList{"Diesel", "Premium 93", "Plus 89", "Regular 87"}));
+        QCOMPARE(v.items(), (QStringList {"Diesel", "Premium 93", "Plus 89", "Regular 87"}));
         QCOMPARE(v.currentProduct(), QStringLiteral("Diesel"));
         QCOMPARE(v.priceHistoryList()->length(), 4);
         platform::FrameTicker::instance().step(1); // the chart is built a frame after the reply
@@ -227,22 +231,23 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QStringList>("texts"); // retail, change, date, time
-        QTest::newRow("rise") << historyRow("2026-12-24 06:00:00", "3.159", "0.010")
-                              << QStringList{"$3.159", "<font color=\"#bcd85f\">$0.01</font>", "12/24/2026", "6:00 AM"};
-        QTest::newRow("fall") << historyRow("2026-12-18 18:30:00", 3.189, -0.03)
-                              << QStringList{"$3.189", "<font color=\"#ff7f74\">($0.03)</font>", "12/18/2026", "6:30 PM"};
+        QTest::newRow("rise") << historyRow("2026-12-24 06:00:00", "3.159",
+            "0.010") << QStringList {"$3.159", "<font color=\"#bcd85f\">$0.01</font>", "12/24/2026", "6:00 AM"};
+        QTest::newRow("fall") << historyRow("2026-12-18 18:30:00", 3.189,
+            -0.03) << QStringList {"$3.189", "<font color=\"#ff7f74\">($0.03)</font>", "12/18/2026", "6:30 PM"};
         QTest::newRow("no change") << historyRow("2026-12-14 06:00:00", "3.219", "0.000")
-                                   << QStringList{"$3.219", "$0", "12/14/2026", "6:00 AM"};
-        QTest::newRow("a date that does not read") << historyRow("later", "3.2", "0")
-                                                   << QStringList{"$3.2", "$0", "", ""};
+                                   << QStringList {"$3.219", "$0", "12/14/2026", "6:00 AM"};
+        QTest::newRow("a date that does not read")
+            << historyRow("later", "3.2", "0") << QStringList {"$3.2", "$0", "", ""};
     }
     void rowTexts()
     {
         QFETCH(QVariantMap, row);
         QFETCH(QStringList, texts);
-        QCOMPARE((QStringList{PriceHistoryReportView::retailLabelFunction(row), PriceHistoryReportView::changeLabelFunction(row),
-                              PriceHistoryReportView::dateLabelFunction(row), PriceHistoryReportView::timeLabelFunction(row)}),
-                 texts);
+        QCOMPARE((QStringList {PriceHistoryReportView::retailLabelFunction(row),
+                     PriceHistoryReportView::changeLabelFunction(row), PriceHistoryReportView::dateLabelFunction(row),
+                     PriceHistoryReportView::timeLabelFunction(row)}),
+            texts);
         QCOMPARE(PriceHistoryReportViewInnerClass0::messageFor(row), texts[3]);
     }
 
@@ -252,8 +257,12 @@ private slots:
         lwtest::ReportRig rig;
         QCborMap reply;
         reply.insert(QStringLiteral("Regular 87"),
-                     QCborArray{QCborMap{{QStringLiteral("date"), QStringLiteral("2026-12-14 06:00:00")}, {QStringLiteral("retail"), QStringLiteral("3.2")}, {QStringLiteral("priceChange"), QStringLiteral("0")}},
-                                QCborMap{{QStringLiteral("date"), QStringLiteral("someday")}, {QStringLiteral("retail"), QStringLiteral("3.3")}, {QStringLiteral("priceChange"), QStringLiteral("0.1")}}});
+            QCborArray {QCborMap {{QStringLiteral("date"), QStringLiteral("2026-12-14 06:00:00")},
+                            {QStringLiteral("retail"), QStringLiteral("3.2")},
+                            {QStringLiteral("priceChange"), QStringLiteral("0")}},
+                QCborMap {{QStringLiteral("date"), QStringLiteral("someday")},
+                    {QStringLiteral("retail"), QStringLiteral("3.3")},
+                    {QStringLiteral("priceChange"), QStringLiteral("0.1")}}});
         rig.sim->scriptMethod(QStringLiteral("gasolinePricesHistory"), sim::SimReply::json(reply));
         PriceHistoryReportView v;
         rig.ctx.wire(&v);
@@ -268,16 +277,16 @@ private slots:
     {
         lwtest::ReportRig rig;
         EncryptedLocalStorageHelper::setValueByNameId(QStringLiteral("priceHistoryReport"), QStringLiteral("101"),
-                                                      QVariant::fromValue(QCborValue(QCborMap())), QDateTime::currentDateTime());
+            QVariant::fromValue(QCborValue(QCborMap())), QDateTime::currentDateTime());
         PriceHistoryReportView v;
         rig.ctx.wire(&v);
         QVERIFY(v.items().isEmpty());
         QCOMPARE(v.currentProduct(), QString());
         QCOMPARE(v.priceHistoryList()->length(), 0);
         QVERIFY(v.chartSeries().isEmpty());
-        QCOMPARE(rig.messages, QStringList{"busy:1"});
+        QCOMPARE(rig.messages, QStringList {"busy:1"});
         QVERIFY(rig.settle(&v));
-        QCOMPARE(rig.calls(), QStringList{"gasolinePricesHistory/101"});
+        QCOMPARE(rig.calls(), QStringList {"gasolinePricesHistory/101"});
     }
 
     // A history body that is no JSON: nothing stored or drawn, both busy states cleared, no toast.
@@ -289,7 +298,8 @@ private slots:
             rig.ctx.wire(&first);
             QVERIFY(rig.settle(&first));
         }
-        const QDateTime stored = rig.entry(QStringLiteral("priceHistoryReport")).value(QStringLiteral("updateTime")).toDateTime();
+        const QDateTime stored
+            = rig.entry(QStringLiteral("priceHistoryReport")).value(QStringLiteral("updateTime")).toDateTime();
         rig.sim->scriptMethod(QStringLiteral("gasolinePricesHistory"), sim::SimReply::raw("not json", "text/plain"));
         expectUnread("priceHistoryReport");
         PriceHistoryReportView v;
@@ -297,8 +307,9 @@ private slots:
         rig.messages.clear();
         QVERIFY(rig.settle(&v));
         QCOMPARE(v.items().size(), 4);
-        QCOMPARE(rig.entry(QStringLiteral("priceHistoryReport")).value(QStringLiteral("updateTime")).toDateTime(), stored);
-        QCOMPARE(rig.messages, (QStringList{"hide", "busy:0"}));
+        QCOMPARE(
+            rig.entry(QStringLiteral("priceHistoryReport")).value(QStringLiteral("updateTime")).toDateTime(), stored);
+        QCOMPARE(rig.messages, (QStringList {"hide", "busy:0"}));
         QCOMPARE(rig.dialogs.toasts.size(), 0);
     }
 

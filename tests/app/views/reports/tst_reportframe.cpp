@@ -21,7 +21,7 @@ namespace {
 class FixtureView : public ReportView
 {
 public:
-    explicit FixtureView(const QString &name) : ReportView(name, nullptr) {}
+    explicit FixtureView(const QString &name) : ReportView(name, nullptr) { }
     QVariant shown;
     int draws = 0;
 
@@ -90,7 +90,7 @@ bool isEmptyReport(ReportView *v)
 QStringList ownMessages(const QString &view, QStringList messages)
 {
     if (view == QLatin1String("StoreSalesByTagView") && messages.size() >= 2
-        && messages.mid(0, 2) == QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")})
+        && messages.mid(0, 2) == QStringList {QStringLiteral("hide"), QStringLiteral("busy:0")})
         messages.remove(0, 2);
     return messages;
 }
@@ -130,21 +130,22 @@ private slots:
             QCOMPARE(rig.service->outstandingCalls(), 0); // wiring alone does not load
             v->activated();
         }
-        QCOMPARE(ownMessages(view, rig.messages), QStringList{QStringLiteral("show")});
+        QCOMPARE(ownMessages(view, rig.messages), QStringList {QStringLiteral("show")});
         QCOMPARE(rig.busyOwners.last().data(), v.get());
         const bool nextFrame = traits.request == ReportViewTraits::Request::NextFrame;
         QCOMPARE(rig.service->outstandingCalls(traits.operation), nextFrame ? 0 : 1);
         platform::FrameTicker::instance().step(1);
         QCOMPARE(rig.service->outstandingCalls(traits.operation), 1);
         QVERIFY(rig.settle(v.get()));
-        QCOMPARE(rig.calls(), QStringList{traits.method + QStringLiteral("/101")});
+        QCOMPARE(rig.calls(), QStringList {traits.method + QStringLiteral("/101")});
         const QVariantMap entry = rig.entry(traits.cacheName);
         QVERIFY2(!entry.isEmpty(), "the reply is stored");
         QVERIFY(v->refreshed().isValid());
         QCOMPARE(v->refreshed(), entry.value(QStringLiteral("updateTime")).toDateTime());
         QVERIFY(!isEmptyReport(v.get()));
         QCOMPARE(v->reportLocation(), QStringLiteral("101"));
-        QCOMPARE(ownMessages(view, rig.messages).mid(1), (QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")}));
+        QCOMPARE(
+            ownMessages(view, rig.messages).mid(1), (QStringList {QStringLiteral("hide"), QStringLiteral("busy:0")}));
         QCOMPARE(v->statusText().isEmpty(), false);
         QCOMPARE(v->hideListButton(), false);
     }
@@ -163,18 +164,20 @@ private slots:
         const QString cache = ReportViewTraits::find(view)->cacheName;
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
         QVariantMap entry = rig.entry(cache);
-        EncryptedLocalStorageHelper::setValueByNameId(cache, QStringLiteral("101"), entry.value(QStringLiteral("data")), old);
+        EncryptedLocalStorageHelper::setValueByNameId(
+            cache, QStringLiteral("101"), entry.value(QStringLiteral("data")), old);
         rig.messages.clear();
 
         auto v = makeView(view);
         rig.show(v.get());
         QCOMPARE(v->refreshed(), old);
         QVERIFY(!isEmptyReport(v.get()));
-        QCOMPARE(ownMessages(view, rig.messages), QStringList{QStringLiteral("busy:1")});
+        QCOMPARE(ownMessages(view, rig.messages), QStringList {QStringLiteral("busy:1")});
         QVERIFY(rig.settle(v.get()));
         QVERIFY(v->refreshed() > old);
         QCOMPARE(rig.entry(cache).value(QStringLiteral("updateTime")).toDateTime(), v->refreshed());
-        QCOMPARE(ownMessages(view, rig.messages), (QStringList{QStringLiteral("busy:1"), QStringLiteral("hide"), QStringLiteral("busy:0")}));
+        QCOMPARE(ownMessages(view, rig.messages),
+            (QStringList {QStringLiteral("busy:1"), QStringLiteral("hide"), QStringLiteral("busy:0")}));
     }
 
     // A fault keeps the copy, its time and the entry, and clears both busy states.
@@ -200,7 +203,7 @@ private slots:
         QCOMPARE(rig.entry(traits.cacheName).value(QStringLiteral("updateTime")).toDateTime(), stored);
         const QStringList m = ownMessages(view, rig.messages);
         QCOMPARE(m.first(), QStringLiteral("busy:1"));
-        QCOMPARE(m.mid(m.size() - 2), (QStringList{QStringLiteral("hide"), QStringLiteral("busy:0")}));
+        QCOMPARE(m.mid(m.size() - 2), (QStringList {QStringLiteral("hide"), QStringLiteral("busy:0")}));
         QCOMPARE(rig.dialogs.toasts.size(), 1); // the service's fault toast
     }
 
@@ -259,7 +262,8 @@ private slots:
         QVERIFY(rig.settle(&v));
         const int wedgesOfA = v.chart()->count();
         QCOMPARE(v.reportLocation(), QStringLiteral("101"));
-        rig.sim->scriptMethod(QStringLiteral("StoreProfitByCategory"), sim::SimReply::error(500, QStringLiteral("broken")));
+        rig.sim->scriptMethod(
+            QStringLiteral("StoreProfitByCategory"), sim::SimReply::error(500, QStringLiteral("broken")));
         rig.messages.clear();
         rig.choose(QStringLiteral("102"));
         if (storedForB) {
@@ -295,12 +299,14 @@ private slots:
         QVERIFY(rig.settle(&v));
         QCOMPARE(v.reportLocation(), QStringLiteral("103"));
         QVERIFY(!rig.entry(QStringLiteral("categoryInventoryLevel"), QStringLiteral("101")).isEmpty());
-        const auto *first = qobject_cast<CategoryInventoryLevelItemVO *>(v.categoryInventoryLevel()->getItemAt(0).value<QObject *>());
+        const auto *first
+            = qobject_cast<CategoryInventoryLevelItemVO *>(v.categoryInventoryLevel()->getItemAt(0).value<QObject *>());
         QVERIFY(first);
         QCOMPARE(first->value(), 16350.13); // 103's figure, not 101's
         QStringList calls = rig.calls();
         calls.sort();
-        QCOMPARE(calls, (QStringList{QStringLiteral("categoryInventoryLevel/101"), QStringLiteral("categoryInventoryLevel/103")}));
+        QCOMPARE(calls,
+            (QStringList {QStringLiteral("categoryInventoryLevel/101"), QStringLiteral("categoryInventoryLevel/103")}));
     }
 
     // Refresh: the stored copy is drawn again and a request goes out.
@@ -314,7 +320,7 @@ private slots:
         rig.messages.clear();
         rig.ctx.bus().dispatch(RefreshDataMessage());
         QCOMPARE(v.refreshed(), first);
-        QCOMPARE(rig.messages, QStringList{QStringLiteral("busy:1")});
+        QCOMPARE(rig.messages, QStringList {QStringLiteral("busy:1")});
         QVERIFY(rig.settle(&v));
         QCOMPARE(rig.calls().size(), 2);
         QVERIFY(v.refreshed() >= first);
@@ -345,7 +351,8 @@ private slots:
             rig.show(&pool);
             QVERIFY(rig.settle(&pool));
         }
-        const QDateTime stored = rig.entry(QStringLiteral("fuelKpiDetailsCollection")).value(QStringLiteral("updateTime")).toDateTime();
+        const QDateTime stored
+            = rig.entry(QStringLiteral("fuelKpiDetailsCollection")).value(QStringLiteral("updateTime")).toDateTime();
         FixtureView profit(QStringLiteral("FuelProfitDetailsView"));
         rig.ctx.wire(&profit); // loaded when wired
         QCOMPARE(profit.draws, 1);
@@ -414,11 +421,15 @@ private slots:
         QVERIFY(ReportViewTraits::find(entry->view));
         QStringList asked, pushed;
         const bool opened = registry.open(
-            *entry, [&](const QString &right) { asked << right; return allowed; },
+            *entry,
+            [&](const QString &right) {
+                asked << right;
+                return allowed;
+            },
             [&](const QString &name, const QUrl &) { pushed << name; });
         QCOMPARE(opened, allowed);
-        QCOMPARE(asked, QStringList{entry->right});
-        QCOMPARE(pushed, allowed ? QStringList{entry->view} : QStringList());
+        QCOMPARE(asked, QStringList {entry->right});
+        QCOMPARE(pushed, allowed ? QStringList {entry->view} : QStringList());
     }
 
     // Every right of the entries is a catalogue right; before any rights load components are granted.
@@ -433,9 +444,11 @@ private slots:
     void registeredLooks()
     {
         for (const char *name : {"VIPReportView", "InventoryAdjustmentHistoryView", "StoreProfitByCategoryView",
-                                 "CategoryInventoryLevelView", "StoreSalesByTagView"}) {
+                 "CategoryInventoryLevelView", "StoreSalesByTagView"}) {
             const QUrl look = ReportViewRegistry::instance().look(QString::fromLatin1(name));
-            QCOMPARE(look, QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/") + QString::fromLatin1(name) + QStringLiteral(".qml")));
+            QCOMPARE(look,
+                QUrl(
+                    QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/") + QString::fromLatin1(name) + QStringLiteral(".qml")));
         }
     }
 

@@ -62,9 +62,9 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("formFactor");
         for (const char *v : {"VIPReportView", "InventoryAdjustmentHistoryView", "StoreProfitByCategoryView",
-                              "CategoryInventoryLevelView", "StoreSalesByTagView", "StoreSalesDetailsView",
-                              "GPMDetailsView", "PoolMarginDetailsView", "FuelSalesDetailsView", "FuelProfitDetailsView",
-                              "PriceReportView", "PriceHistoryReportView"})
+                 "CategoryInventoryLevelView", "StoreSalesByTagView", "StoreSalesDetailsView", "GPMDetailsView",
+                 "PoolMarginDetailsView", "FuelSalesDetailsView", "FuelProfitDetailsView", "PriceReportView",
+                 "PriceHistoryReportView"})
             for (const char *f : {"phone", "tablet"})
                 QTest::addRow("%s %s", v, f) << QString::fromLatin1(v) << QString::fromLatin1(f);
     }
@@ -120,7 +120,7 @@ private slots:
             auto *button = item->findChild<QQuickItem *>(QStringLiteral("intervalsButton"));
             QVERIFY(button);
             QTest::mouseClick(&win.window(), Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
             QVERIFY(QTest::qWaitFor([&] { return fuel->intervalsCalloutOpen(); }, 2000));
             QTest::qWait(200);
             save(win.window(), view + '-' + formFactor + QStringLiteral("-intervals"));
@@ -135,7 +135,7 @@ private slots:
             auto *button = item->findChild<QQuickItem *>(QStringLiteral("itemLabel"));
             QVERIFY(button);
             QTest::mouseClick(&win.window(), Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
             QTest::qWait(200);
             save(win.window(), view + '-' + formFactor + QStringLiteral("-grades"));
         }
@@ -150,9 +150,9 @@ private slots:
             // A tap on a line shows its tip; leaving the screen takes it away.
             const QVariantList points = history->chartSeries().last().toMap().value(QStringLiteral("points")).toList();
             const QPointF at(points.at(1).toMap().value(QStringLiteral("x")).toDouble(),
-                             points.at(1).toMap().value(QStringLiteral("y")).toDouble());
-            QVERIFY(QMetaObject::invokeMethod(chart, "showTip", Q_ARG(QVariant, QStringLiteral("Diesel")),
-                                              Q_ARG(QVariant, at)));
+                points.at(1).toMap().value(QStringLiteral("y")).toDouble());
+            QVERIFY(QMetaObject::invokeMethod(
+                chart, "showTip", Q_ARG(QVariant, QStringLiteral("Diesel")), Q_ARG(QVariant, at)));
             auto *tip = chart->findChild<QQuickItem *>(QStringLiteral("dataTip"));
             QVERIFY(tip && tip->isVisible());
             QVERIFY(tip->property("_displayText").toString().contains(QLatin1String("$4.249")));
@@ -183,7 +183,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0 && !view->legendRows().isEmpty(); }, 10000));
         const QString mtdFirst = view->chart()->wedges().first().name;
 
-        auto centreOf = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
         auto *button = view->findChild<QQuickItem *>(QStringLiteral("intervalsCallout"));
         QVERIFY(button);
         QTest::mouseClick(&win.window(), Qt::LeftButton, {}, centreOf(button));
@@ -202,7 +204,7 @@ private slots:
         auto tapShare = [&](double from, double to) {
             const double angle = (from + to) / 2 / 100 * 2 * M_PI;
             QTest::mouseClick(&win.window(), Qt::LeftButton, {},
-                              QPoint(int(centre.x() + r * std::sin(angle)), int(centre.y() - r * std::cos(angle))));
+                QPoint(int(centre.x() + r * std::sin(angle)), int(centre.y() - r * std::cos(angle))));
         };
         const double s0 = view->chart()->share(0), s1 = view->chart()->share(1);
         tapShare(s0, s0 + s1);
@@ -212,7 +214,8 @@ private slots:
         save(win.window(), QStringLiteral("walkthrough-ytd-tapped"));
 
         rig.choose(QStringLiteral("102"));
-        QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0 && view->reportLocation() == QLatin1String("102"); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return view->pendingLoads() == 0 && view->reportLocation() == QLatin1String("102"); }, 10000));
         QCOMPARE(view->intervalIndex(), 3); // the chosen interval stays
         rig.ctx.bus().dispatch(RefreshDataMessage());
         QVERIFY(QTest::qWaitFor([&] { return view->pendingLoads() == 0; }, 10000));
@@ -232,7 +235,7 @@ private slots:
         auto tap = [&](QQuickItem *item, double fx = 0.5, double fy = 0.5) {
             QVERIFY(item);
             QTest::mouseClick(&win.window(), Qt::LeftButton, {},
-                              item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
+                item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
         };
         // Row i of the open callout.
         auto tapRow = [&](QObject *view, const char *calloutName, int i) {
@@ -241,13 +244,15 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return callout->property("shown").toBool(); }, 2000));
             QTest::qWait(100); // placed and faded in
             QQuickItem *rows = nullptr;
-            QVERIFY(QTest::qWaitFor([&] {
-                rows = view->findChild<QQuickItem *>(QStringLiteral("calloutRows"));
-                return rows && rows->isVisible() && rows->height() > 0;
-            }, 2000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    rows = view->findChild<QQuickItem *>(QStringLiteral("calloutRows"));
+                    return rows && rows->isVisible() && rows->height() > 0;
+                },
+                2000));
             const double rowHeight = rows->property("height").toDouble() / rows->property("count").toDouble();
             QTest::mouseClick(&win.window(), Qt::LeftButton, {},
-                              rows->mapToScene(QPointF(rows->width() / 2, rowHeight * (i + 0.5))).toPoint());
+                rows->mapToScene(QPointF(rows->width() / 2, rowHeight * (i + 0.5))).toPoint());
         };
         auto make = [&](const char *name) {
             QQmlComponent c(&win.engine(), ReportViewRegistry::instance().look(QString::fromLatin1(name)));
@@ -295,7 +300,8 @@ private slots:
 
         auto *history = qobject_cast<PriceHistoryReportView *>(make("PriceHistoryReportView"));
         QVERIFY(history);
-        QVERIFY(QTest::qWaitFor([&] { return history->pendingLoads() == 0 && history->chartSeries().size() == 4; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return history->pendingLoads() == 0 && history->chartSeries().size() == 4; }, 10000));
         auto *switchButton = history->findChild<QQuickItem *>(QStringLiteral("swithButton"));
         tap(switchButton);
         QVERIFY(QTest::qWaitFor([&] { return history->chartShown(); }, 2000));

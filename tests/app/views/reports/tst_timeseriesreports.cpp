@@ -72,18 +72,19 @@ private slots:
         QTest::addColumn<QList<QDateTime>>("months");
         QTest::addColumn<QList<double>>("sums");
         const QList<QDateTime> three = {at(2026, 10, 1), at(2026, 11, 1), at(2026, 12, 1)};
-        QTest::newRow("ascending") << QList<QDateTime>{at(2026, 10, 1), at(2026, 10, 31, 23), at(2026, 11, 15), at(2026, 12, 1)}
-                                   << QList<double>{1, 2, 4, 8} << three << QList<double>{3, 4, 8};
+        QTest::newRow("ascending") << QList<QDateTime> {at(2026, 10, 1), at(2026, 10, 31, 23), at(2026, 11, 15),
+            at(2026, 12, 1)} << QList<double> {1, 2, 4, 8}
+                                   << three << QList<double> {3, 4, 8};
         QTest::newRow("descending, same sums")
-            << QList<QDateTime>{at(2026, 12, 1), at(2026, 11, 15), at(2026, 10, 31, 23), at(2026, 10, 1)}
-            << QList<double>{8, 4, 2, 1} << QList<QDateTime>{at(2026, 12, 1), at(2026, 11, 1), at(2026, 10, 1)}
-            << QList<double>{8, 4, 3};
+            << QList<QDateTime> {at(2026, 12, 1), at(2026, 11, 15), at(2026, 10, 31, 23), at(2026, 10, 1)}
+            << QList<double> {8, 4, 2, 1} << QList<QDateTime> {at(2026, 12, 1), at(2026, 11, 1), at(2026, 10, 1)}
+            << QList<double> {8, 4, 3};
         QTest::newRow("the 1st at 00:00 in its month")
-            << QList<QDateTime>{at(2026, 10, 31, 23), at(2026, 11, 1, 0)} << QList<double>{5, 7}
-            << QList<QDateTime>{at(2026, 10, 1), at(2026, 11, 1)} << QList<double>{5, 7};
-        QTest::newRow("no number, no date") << QList<QDateTime>{at(2026, 10, 2), QDateTime(), at(2026, 10, 3)}
-                                            << QList<double>{qQNaN(), 9, 1} << QList<QDateTime>{at(2026, 10, 1)}
-                                            << QList<double>{1};
+            << QList<QDateTime> {at(2026, 10, 31, 23), at(2026, 11, 1, 0)} << QList<double> {5, 7}
+            << QList<QDateTime> {at(2026, 10, 1), at(2026, 11, 1)} << QList<double> {5, 7};
+        QTest::newRow("no number, no date")
+            << QList<QDateTime> {at(2026, 10, 2), QDateTime(), at(2026, 10, 3)} << QList<double> {qQNaN(), 9, 1}
+            << QList<QDateTime> {at(2026, 10, 1)} << QList<double> {1};
     }
     void monthSums()
     {
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(timeseries::monthStarts(dates), months);
         QCOMPARE(timeseries::monthSums(dates, values, months), sums);
         // A month the values miss gives 0.
-        QCOMPARE(timeseries::monthSums(dates, values, {at(2027, 1, 1)}), QList<double>{0});
+        QCOMPARE(timeseries::monthSums(dates, values, {at(2027, 1, 1)}), QList<double> {0});
     }
 
     // Gross margin: newest first from the back office, drawn and stored oldest first; the stored
@@ -111,10 +112,8 @@ private slots:
             reply.append(m);
         }
         rig.sim->scriptMethod(QStringLiteral("gpm"), sim::SimReply::json(reply));
-        const QList<QPair<QDate, double>> expected = {{QDate(2026, 12, 23), qQNaN()},
-                                                      {QDate(2026, 12, 24), -12.35},
-                                                      {QDate(2026, 12, 25), 57},
-                                                      {QDate(2026, 12, 26), 25.34}};
+        const QList<QPair<QDate, double>> expected = {{QDate(2026, 12, 23), qQNaN()}, {QDate(2026, 12, 24), -12.35},
+            {QDate(2026, 12, 25), 57}, {QDate(2026, 12, 26), 25.34}};
         auto check = [&](GPMDetailsView &v, DynamicChart &chart) {
             QCOMPARE(v.series().size(), 1);
             const auto drawn = points(v.series().first());
@@ -213,20 +212,21 @@ private slots:
         QVERIFY(v.refreshed().isValid()); // from the time the view was made
         rig.show(&v);
         QVERIFY(rig.settle(&v));
-        QCOMPARE(v.productList(), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(v.productList(), (QStringList {"1", "2", "3", "4"}));
         QCOMPARE(v.intervalIndex(), 0);
         const QList<DynamicChartSeries *> days = v.series();
         QCOMPARE(days.size(), 4);
         QCOMPARE(days[0]->displayName(), QStringLiteral("Regular 87"));
         QCOMPARE(days[3]->displayName(), QStringLiteral("Diesel"));
         for (DynamicChartSeries *s : days) {
-            QCOMPARE(s->strokeColor(), QColor::fromRgb(GetProductColor::GetProductColorByName(s->displayName()) & 0xFFFFFF));
+            QCOMPARE(
+                s->strokeColor(), QColor::fromRgb(GetProductColor::GetProductColorByName(s->displayName()) & 0xFFFFFF));
             QCOMPARE(s->fillColor(), s->strokeColor());
         }
         const auto regular = points(days[0]);
         const qsizetype closed = std::find_if(regular.begin(), regular.end(), [](const auto &p) {
-                                     return p.first == QDate(2026, 10, 15);
-                                 }) - regular.begin();
+            return p.first == QDate(2026, 10, 15);
+        }) - regular.begin();
         QCOMPARE(regular[closed].second, 0.0001);
         // Premium 93 sold nothing in November: it still has a point on every day, drawn nowhere there.
         const auto premium = points(days[2]);
@@ -236,12 +236,15 @@ private slots:
             if (p.first.month() == 11)
                 QCOMPARE(p.second, 0.0);
         auto *stored = qobject_cast<platform::ListCollection *>(
-            rig.entry(QStringLiteral("fuelSalesCollection"), QStringLiteral("102")).value(QStringLiteral("data")).value<QObject *>());
+            rig.entry(QStringLiteral("fuelSalesCollection"), QStringLiteral("102"))
+                .value(QStringLiteral("data"))
+                .value<QObject *>());
         QVERIFY(stored);
         bool storedZero = false;
         for (FuelSalesVO *r : stored->objects<FuelSalesVO>())
-            storedZero = storedZero || (r->date() == QLatin1String("2026-10-15") && r->fuelproductid() == QLatin1String("1")
-                                        && r->quantity() == QLatin1String("0") && r->value() == 0);
+            storedZero = storedZero
+                || (r->date() == QLatin1String("2026-10-15") && r->fuelproductid() == QLatin1String("1")
+                    && r->quantity() == QLatin1String("0") && r->value() == 0);
         QVERIFY(storedZero);
         delete stored;
         QCOMPARE(v.dataLength(), days.last()->pointCount());
@@ -254,7 +257,7 @@ private slots:
         v.setIntervalIndex(month);
         QVERIFY(!v.intervalsCalloutOpen());
         QCOMPARE(chart.xFieldFormatter(), v.monthDf());
-        QCOMPARE(v.monthList(), (QVariantList{at(2026, 10, 1), at(2026, 11, 1), at(2026, 12, 1)}));
+        QCOMPARE(v.monthList(), (QVariantList {at(2026, 10, 1), at(2026, 11, 1), at(2026, 12, 1)}));
         const QList<DynamicChartSeries *> months = v.series();
         QCOMPARE(months.size(), 4);
         double octoberRegular = 0;
@@ -273,15 +276,19 @@ private slots:
 
         // The same report newest first gives the same sums, months in the order met.
         QCborArray reversed;
-        const QCborArray all = rig.sim->data(QStringLiteral("gateway_reports")).toMap().value(QStringLiteral("102"))
-                                   .toMap().value(QStringLiteral("fuelSales")).toArray();
+        const QCborArray all = rig.sim->data(QStringLiteral("gateway_reports"))
+                                   .toMap()
+                                   .value(QStringLiteral("102"))
+                                   .toMap()
+                                   .value(QStringLiteral("fuelSales"))
+                                   .toArray();
         for (qsizetype i = all.size() - 1; i >= 0; --i)
             reversed.append(all.at(i));
         rig.sim->scriptMethod(QStringLiteral("fuelSales"), sim::SimReply::json(reversed));
         rig.ctx.bus().dispatch(RefreshDataMessage());
         QVERIFY(rig.settle(&v));
-        QCOMPARE(v.monthList(), (QVariantList{at(2026, 12, 1), at(2026, 11, 1), at(2026, 10, 1)}));
-        QCOMPARE(v.productList(), (QStringList{"4", "3", "2", "1"}));
+        QCOMPARE(v.monthList(), (QVariantList {at(2026, 12, 1), at(2026, 11, 1), at(2026, 10, 1)}));
+        QCOMPARE(v.productList(), (QStringList {"4", "3", "2", "1"}));
         QCOMPARE(v.series()[3]->valueAt(2), octoberRegular);
         QCOMPARE(v.series()[1]->valueAt(1), 0.0);
 
@@ -312,14 +319,14 @@ private slots:
             if (r->dateTime().date().month() == 12)
                 december += r->profit();
         v.setIntervalIndex(4);
-        QCOMPARE(v.series(), QList<DynamicChartSeries *>{v.perMonthSeries()});
+        QCOMPARE(v.series(), QList<DynamicChartSeries *> {v.perMonthSeries()});
         QCOMPARE(v.monthPoints().size(), 3);
         QCOMPARE(v.dataLength(), 3);
         QCOMPARE(v.monthPoints().at(2)->dateTime(), at(2026, 12, 1));
         QCOMPARE(v.monthPoints().at(2)->profit(), december);
         QCOMPARE(chart.xFieldFormatter(), v.monthDf());
         v.setIntervalIndex(1);
-        QCOMPARE(v.series(), QList<DynamicChartSeries *>{v.perDaySeries()});
+        QCOMPARE(v.series(), QList<DynamicChartSeries *> {v.perDaySeries()});
         QCOMPARE(v.dataLength(), days);
         QCOMPARE(chart.xFieldFormatter(), v.df());
         QCOMPARE(chart.startIndex(), days - 7);
@@ -338,8 +345,12 @@ private slots:
         QTest::addColumn<QString>("formFactor");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("left");
-        QTest::newRow("phone") << "phone" << "any" << "portrait";
-        QTest::newRow("tablet") << "tablet" << "" << "";
+        QTest::newRow("phone") << "phone"
+                               << "any"
+                               << "portrait";
+        QTest::newRow("tablet") << "tablet"
+                                << ""
+                                << "";
     }
     void rotation()
     {

@@ -90,18 +90,19 @@ class TestShiftScreens : public QObject
     }
     bool settle(const std::function<bool()> &done, int ms = 10000)
     {
-        return QTest::qWaitFor([&] {
-            ticker.step();
-            return done();
-        }, ms);
+        return QTest::qWaitFor(
+            [&] {
+                ticker.step();
+                return done();
+            },
+            ms);
     }
     /** Steps until every request of the service has ended. */
     bool idle()
     {
         return settle([&] { return service()->queue().isEmpty(); });
     }
-    template<class T>
-    T *make(const QByteArray &qml)
+    template<class T> T *make(const QByteArray &qml)
     {
         auto *o = w->create<T>(qml);
         if (o && !w->context().isWired(o))
@@ -123,17 +124,15 @@ class TestShiftScreens : public QObject
     {
         QCborValue data;
         bool done = false;
-        ShiftList::request(service(), location, [&](const QCborValue &v) { data = v; }, {}, [&] { done = true; });
+        ShiftList::request(
+            service(), location, [&](const QCborValue &v) { data = v; }, {}, [&] { done = true; });
         if (!settle([&] { return done; }))
             return {};
         return ShiftList::map(data, location, owner);
     }
 
 private slots:
-    void initTestCase()
-    {
-        sim = std::make_unique<lwtest::SimFixture>();
-    }
+    void initTestCase() { sim = std::make_unique<lwtest::SimFixture>(); }
     void init()
     {
         QVERIFY(Localization::apply(QStringLiteral("en_US")));
@@ -144,16 +143,20 @@ private slots:
         sim->server().clearRequests();
         sim::ShiftBook::reset(sim->server());
         for (const char *id : {"101", "102", "103"})
-            platform::EncryptedStore::app().removeItem(EncryptedLocalStorageHelper::entryKey(QStringLiteral("shifts"), QLatin1String(id)));
+            platform::EncryptedStore::app().removeItem(
+                EncryptedLocalStorageHelper::entryKey(QStringLiteral("shifts"), QLatin1String(id)));
         const QSize size = qEnvironmentVariableIsSet("LW_TABLET") ? QSize(1280, 800) : QSize(540, 960);
         w = std::make_unique<lwtest::QmlTestWindow>(size);
         model()->setAccountUrl(sim->baseUrl());
         service()->setAuthType(QStringLiteral("bearer"));
         service()->setAuthorizationToken(sim->server().issueToken(sim->server().demoEmail()));
         messages.clear();
-        bus().subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { messages << QStringLiteral("refresh"); });
-        bus().subscribe<ShowBusyIndicatorMessage>(this, [this](const ShowBusyIndicatorMessage &m) { messages << "show:" + m.status; });
-        bus().subscribe<HideBusyIndicatorMessage>(this, [this](const HideBusyIndicatorMessage &) { messages << QStringLiteral("hide"); });
+        bus().subscribe<RefreshDataMessage>(
+            this, [this](const RefreshDataMessage &) { messages << QStringLiteral("refresh"); });
+        bus().subscribe<ShowBusyIndicatorMessage>(
+            this, [this](const ShowBusyIndicatorMessage &m) { messages << "show:" + m.status; });
+        bus().subscribe<HideBusyIndicatorMessage>(
+            this, [this](const HideBusyIndicatorMessage &) { messages << QStringLiteral("hide"); });
         select(QStringLiteral("101"));
     }
     void cleanup()
@@ -169,13 +172,16 @@ private slots:
     void summaryCard_data()
     {
         QTest::addColumn<QString>("location");
-        QTest::addColumn<QString>("toggle");    // after the reply
+        QTest::addColumn<QString>("toggle"); // after the reply
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("toggled"); // after a press on the toggle
-        QTest::newRow("six pending, three accepted") << "101" << "Pending" << QStringList{"101062", "101061", "101051", "101052"}
-                                                     << QStringList{"101022", "101021", "101012"};
-        QTest::newRow("accepted only: the toggle turns") << "102" << "Accepted"
-                                                         << QStringList{"102062", "102061", "102052", "102051"} << QStringList{};
+        QTest::newRow("six pending, three accepted")
+            << "101"
+            << "Pending" << QStringList {"101062", "101061", "101051", "101052"}
+            << QStringList {"101022", "101021", "101012"};
+        QTest::newRow("accepted only: the toggle turns")
+            << "102"
+            << "Accepted" << QStringList {"102062", "102061", "102052", "102051"} << QStringList {};
     }
     void summaryCard()
     {
@@ -235,9 +241,9 @@ private slots:
     {
         auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
         QSignalSpy replied(group, &ShiftsGroup::replied);
-        sim::SimReply slow = sim::SimReply::envelope(QCborArray{QCborMap{{QStringLiteral("id"), QStringLiteral("7")},
-                                                                         {QStringLiteral("status"), QStringLiteral("0")},
-                                                                         {QStringLiteral("dateFrom"), QStringLiteral("2026-12-01 06:00:00")}}});
+        sim::SimReply slow = sim::SimReply::envelope(QCborArray {
+            QCborMap {{QStringLiteral("id"), QStringLiteral("7")}, {QStringLiteral("status"), QStringLiteral("0")},
+                {QStringLiteral("dateFrom"), QStringLiteral("2026-12-01 06:00:00")}}});
         slow.delayMs = 300;
         sim->server().script(ListPath + "101", slow);
         group->viewActivateHandler();
@@ -248,22 +254,23 @@ private slots:
         QCOMPARE(group->shifts()->length(), 0);
         QObject owner;
         const ShiftList::Cached a = ShiftList::read(QStringLiteral("101"), &owner);
-        QCOMPARE(ids(a.shifts), QStringList{"7"});
+        QCOMPARE(ids(a.shifts), QStringList {"7"});
         QVERIFY(!ShiftList::read(QStringLiteral("102"), &owner).found);
     }
 
     void fullList()
     {
-        auto *view = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Accepted\" }");
+        auto *view
+            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Accepted\" }");
         QSignalSpy ended(view, &ShiftReportsListView::loadEnded);
         QVERIFY(settle([&] { return !ended.isEmpty(); }));
         QCOMPARE(view->toggleLabel(), QStringLiteral("Accepted"));
-        QCOMPARE(rowIds(view->shifts()), (QStringList{"101012", "101021", "101022"}));
+        QCOMPARE(rowIds(view->shifts()), (QStringList {"101012", "101021", "101022"}));
         QCOMPARE(messages.first(), QStringLiteral("show:Loading data…"));
         QCOMPARE(messages.last(), QStringLiteral("hide"));
         view->toggle();
         // No cap, reply order (oldest first), the string in the reply skipped.
-        QCOMPARE(rowIds(view->shifts()), (QStringList{"101041", "101042", "101051", "101052", "101061", "101062"}));
+        QCOMPARE(rowIds(view->shifts()), (QStringList {"101041", "101042", "101051", "101052", "101061", "101062"}));
         shot("full-list");
         const QDateTime first = view->refreshed();
         QVERIFY(first.isValid());
@@ -271,7 +278,7 @@ private slots:
         // The card shows what the list stored, in its order, the first four.
         auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
         group->viewActivateHandler();
-        QCOMPARE(rowIds(group->shifts()), (QStringList{"101041", "101042", "101051", "101052"}));
+        QCOMPARE(rowIds(group->shifts()), (QStringList {"101041", "101042", "101051", "101052"}));
 
         // A refresh without shifts keeps the rows and the stored list; the time moves.
         sim->server().script(ListPath + "101", sim::SimReply::envelope(QCborArray()));
@@ -310,7 +317,7 @@ private slots:
         QSignalSpy ended(view, &ShiftReportsListView::loadEnded);
         QVERIFY(settle([&] { return ended.size() >= 1; }));
         QCOMPARE(view->toggleLabel(), caption);
-        QCOMPARE(rowIds(view->shifts()), (QStringList{"101012", "101021", "101022"}));
+        QCOMPARE(rowIds(view->shifts()), (QStringList {"101012", "101021", "101022"}));
     }
 
     void rowPressAsksForTheCard()
@@ -333,9 +340,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("accept") << "confirm_accept" << "Confirm Shift Accept" << "Accept" << true;
-        QTest::newRow("reject") << "confirm_reject" << "Confirm Shift Reject" << "Reject" << false;
-        QTest::newRow("undo") << "confirm_undo" << "Confirm Shift Undo" << "Undo" << true;
+        QTest::newRow("accept") << "confirm_accept"
+                                << "Confirm Shift Accept"
+                                << "Accept" << true;
+        QTest::newRow("reject") << "confirm_reject"
+                                << "Confirm Shift Reject"
+                                << "Reject" << false;
+        QTest::newRow("undo") << "confirm_undo"
+                              << "Confirm Shift Undo"
+                              << "Undo" << true;
     }
     void popUpStates()
     {
@@ -374,7 +387,7 @@ private slots:
         // Opened at Auto: "Auto" and every number; a number chosen while it shows leaves "Auto" there.
         p->setAction(QStringLiteral("confirm_accept"));
         p->open(owner, true);
-        QCOMPARE(numbers(), (QStringList{"Auto", "1", "2", "3", "4", "5"}));
+        QCOMPARE(numbers(), (QStringList {"Auto", "1", "2", "3", "4", "5"}));
         p->pressShiftField();
         p->selectShiftAt(3);
         QCOMPARE(p->selectedShift(), QStringLiteral("3"));
@@ -392,7 +405,7 @@ private slots:
         // Preset to a number: "Auto" is not offered.
         p->setSelectedShift(QStringLiteral("1"));
         p->open(owner, true);
-        QCOMPARE(numbers(), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(numbers(), (QStringList {"1", "2", "3", "4", "5"}));
         p->pressCancel();
         QCOMPARE(confirmed.size(), 1);
 
@@ -404,12 +417,14 @@ private slots:
         QCOMPARE(confirmed.size(), 1);
         p->setCommentText(QStringLiteral("Drawer short"));
         p->pressConfirm();
-        QCOMPARE(confirmed.at(1).at(0).value<ShiftConfirmationPopUpEvent>().comment.toString(), QStringLiteral("Drawer short"));
+        QCOMPARE(confirmed.at(1).at(0).value<ShiftConfirmationPopUpEvent>().comment.toString(),
+            QStringLiteral("Drawer short"));
         p->setAction(QStringLiteral("confirm_undo"));
         p->open(owner, true);
         QCOMPARE(p->commentText(), QStringLiteral("Drawer short"));
         p->pressConfirm();
-        QCOMPARE(confirmed.at(2).at(0).value<ShiftConfirmationPopUpEvent>().comment.toString(), QStringLiteral("Drawer short"));
+        QCOMPARE(confirmed.at(2).at(0).value<ShiftConfirmationPopUpEvent>().comment.toString(),
+            QStringLiteral("Drawer short"));
     }
 
     void popUpDates()
@@ -453,7 +468,6 @@ private slots:
         QCOMPARE(p->selectedDate(), QStringLiteral("03/07/24"));
     }
 
-
     // The card, shown as the shell shows it: the pressed row's record, then visible.
     ShiftReportCard *showCard(ShiftVO *shift)
     {
@@ -479,15 +493,20 @@ private slots:
         QTest::addColumn<QStringList>("other");
         QTest::addColumn<int>("credit");
         QTest::addColumn<QStringList>("summary");
-        QTest::newRow("full") << "101061" << QStringList{"Total Cash In", "Total Coupons", "Total Food Stamps", "Total ATM"} << 4
-                              << QStringList{"Net Department Sales", "Lottery Net Sales", "Total Sales", "Total Other Revenue", "Car Wash"};
-        QTest::newRow("no money totals") << "101052" << QStringList{} << 0
-                                         << QStringList{"Net Department Sales", "Lottery Net Sales", "Total Sales", "Total Other Revenue", "Car Wash"};
-        QTest::newRow("cash and ATM only") << "101051" << QStringList{"Total Cash In", "Total ATM"} << 0
-                                           << QStringList{"Net Department Sales", "Lottery Net Sales", "Total Sales", "Total Other Revenue", "Car Wash"};
-        QTest::newRow("custom income captions") << "101042" << QStringList{"Total Cash In", "Total Coupons", "Total Food Stamps", "Total ATM"} << 4
-                                                << QStringList{"Net Department Sales", "Lottery Net Sales", "Total Sales", "Total Other Revenue",
-                                                               "Car Wash", "Propane Exchange"};
+        QTest::newRow("full") << "101061"
+                              << QStringList {"Total Cash In", "Total Coupons", "Total Food Stamps", "Total ATM"} << 4
+                              << QStringList {"Net Department Sales", "Lottery Net Sales", "Total Sales",
+                                     "Total Other Revenue", "Car Wash"};
+        QTest::newRow("no money totals") << "101052" << QStringList {} << 0
+                                         << QStringList {"Net Department Sales", "Lottery Net Sales", "Total Sales",
+                                                "Total Other Revenue", "Car Wash"};
+        QTest::newRow("cash and ATM only") << "101051" << QStringList {"Total Cash In", "Total ATM"} << 0
+                                           << QStringList {"Net Department Sales", "Lottery Net Sales", "Total Sales",
+                                                  "Total Other Revenue", "Car Wash"};
+        QTest::newRow("custom income captions")
+            << "101042" << QStringList {"Total Cash In", "Total Coupons", "Total Food Stamps", "Total ATM"} << 4
+            << QStringList {"Net Department Sales", "Lottery Net Sales", "Total Sales", "Total Other Revenue",
+                   "Car Wash", "Propane Exchange"};
     }
     void cardReports()
     {
@@ -528,9 +547,9 @@ private slots:
     {
         QObject owner;
         ShiftVO *shift = shiftOf(loadedShifts(QStringLiteral("101"), &owner), QStringLiteral("101062"));
-        QCborMap dep{{QStringLiteral("depName"), QStringLiteral("Grocery")}, {QStringLiteral("gpm"), 0.254},
-                     {QStringLiteral("profit"), 12.5}, {QStringLiteral("amount"), QStringLiteral("1204.1")}};
-        QCborMap report{{QStringLiteral("c"), QCborArray{dep}}};
+        QCborMap dep {{QStringLiteral("depName"), QStringLiteral("Grocery")}, {QStringLiteral("gpm"), 0.254},
+            {QStringLiteral("profit"), 12.5}, {QStringLiteral("amount"), QStringLiteral("1204.1")}};
+        QCborMap report {{QStringLiteral("c"), QCborArray {dep}}};
         sim->server().scriptMethod(QStringLiteral("shiftReport"), sim::SimReply::json(report));
         ShiftReportCard *card = showCard(shift);
         QCOMPARE(card->departments()->length(), 1);
@@ -557,11 +576,31 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("auto") << "101062" << "Auto" << "Auto" << R"({"shiftId":101062})" << "";
-        QTest::newRow("shift 2 and a date") << "101062" << "2" << "12/26/26" << R"({"shiftId":101062,"shift":2,"shiftDate":"12/26/26"})" << "";
-        QTest::newRow("not accepted") << "101041" << "Auto" << "Auto" << R"({"shiftId":101041})" << "Shift was not accepted";
-        QTest::newRow("no message") << "101051" << "Auto" << "Auto" << R"({"shiftId":101051})" << "Shift was not accepted";
-        QTest::newRow("closed period") << "101042" << "Auto" << "Auto" << R"({"shiftId":101042})" << "The period of this shift is closed";
+        QTest::newRow("auto") << "101062"
+                              << "Auto"
+                              << "Auto"
+                              << R"({"shiftId":101062})"
+                              << "";
+        QTest::newRow("shift 2 and a date") << "101062"
+                                            << "2"
+                                            << "12/26/26"
+                                            << R"({"shiftId":101062,"shift":2,"shiftDate":"12/26/26"})"
+                                            << "";
+        QTest::newRow("not accepted") << "101041"
+                                      << "Auto"
+                                      << "Auto"
+                                      << R"({"shiftId":101041})"
+                                      << "Shift was not accepted";
+        QTest::newRow("no message") << "101051"
+                                    << "Auto"
+                                    << "Auto"
+                                    << R"({"shiftId":101051})"
+                                    << "Shift was not accepted";
+        QTest::newRow("closed period") << "101042"
+                                       << "Auto"
+                                       << "Auto"
+                                       << R"({"shiftId":101042})"
+                                       << "The period of this shift is closed";
     }
     void cardDecisions()
     {
@@ -605,8 +644,9 @@ private slots:
             // Open again on shift 1 and the start day, so the user can name them.
             QVERIFY(p->isOpen());
             QCOMPARE(p->selectedShift(), QStringLiteral("1"));
-            QCOMPARE(p->selectedDate(), record->dateFrom().mid(5, 2) + u'/' + record->dateFrom().mid(8, 2) + u'/'
-                                            + record->dateFrom().mid(2, 2));
+            QCOMPARE(p->selectedDate(),
+                record->dateFrom().mid(5, 2) + u'/' + record->dateFrom().mid(8, 2) + u'/'
+                    + record->dateFrom().mid(2, 2));
             if (shiftId == QLatin1String("101041"))
                 shot("popup-reopened");
         }
@@ -614,7 +654,8 @@ private slots:
 
     void rejectClosesAndTheListsReload()
     {
-        auto *view = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Pending\" }");
+        auto *view
+            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Pending\" }");
         QSignalSpy listEnded(view, &ShiftReportsListView::loadEnded);
         QVERIFY(settle([&] { return !listEnded.isEmpty(); }));
         ShiftVO *record = view->allShifts().at(view->allShifts().size() - 1);
@@ -629,7 +670,7 @@ private slots:
         QVERIFY(!card->isVisible());
         QCOMPARE(card->summaryRows()->length(), 0);
         QCOMPARE(QString::fromUtf8(sim->server().requestsTo(Base + "reject/101").at(0).body),
-                 QStringLiteral(R"({"shiftId":101062,"rejectComment":"Drawer short"})"));
+            QStringLiteral(R"({"shiftId":101062,"rejectComment":"Drawer short"})"));
         QVERIFY(!rowIds(view->shifts()).contains(QStringLiteral("101062")));
     }
 
@@ -643,7 +684,7 @@ private slots:
         QSignalSpy asked(card, &ShiftReportCard::permissionRequested);
         card->pressUndo();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked.at(0).at(0).toStringList(), QStringList{"Data Entry > Allow users to undo CR shifts"});
+        QCOMPARE(asked.at(0).at(0).toStringList(), QStringList {"Data Entry > Allow users to undo CR shifts"});
         QVERIFY(!card->popUp()->isOpen());
         QVERIFY(card->showFuelInfo());
         // After a failed rights load every right is denied, the fuel rows' too.

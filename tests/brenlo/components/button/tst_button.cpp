@@ -20,17 +20,14 @@ class TestButton : public QObject
     std::unique_ptr<lwtest::QmlTestWindow> m_w;
 
     QQuickItem *create(const QByteArray &body) { return m_w->create<QQuickItem>(body); }
-    QPoint middle(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+    QPoint middle(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
 
 private slots:
-    void init()
-    {
-        m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 300));
-    }
-    void cleanup()
-    {
-        m_w.reset();
-    }
+    void init() { m_w = std::make_unique<lwtest::QmlTestWindow>(QSize(400, 300)); }
+    void cleanup() { m_w.reset(); }
 
     void statesFollowThePointer()
     {
@@ -72,11 +69,12 @@ private slots:
 
     void radioButtonsOfOneGroup()
     {
-        QQuickItem *column = create("Column {"
-                                    "  B.RadioButton { objectName: 'a'; width: 100; height: 40; selected: true }"
-                                    "  B.RadioButton { objectName: 'b'; width: 100; height: 40 }"
-                                    "  B.RadioButton { objectName: 'c'; width: 100; height: 40; groupName: 'other'; selected: true }"
-                                    "}");
+        QQuickItem *column
+            = create("Column {"
+                     "  B.RadioButton { objectName: 'a'; width: 100; height: 40; selected: true }"
+                     "  B.RadioButton { objectName: 'b'; width: 100; height: 40 }"
+                     "  B.RadioButton { objectName: 'c'; width: 100; height: 40; groupName: 'other'; selected: true }"
+                     "}");
         auto *a = column->findChild<RadioButton *>(QStringLiteral("a"));
         auto *b = column->findChild<RadioButton *>(QStringLiteral("b"));
         auto *c = column->findChild<RadioButton *>(QStringLiteral("c"));

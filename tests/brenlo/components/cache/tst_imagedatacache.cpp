@@ -25,28 +25,36 @@ using brenlo::ImageDataToken;
 
 namespace {
 
-platform::FrameTicker &ticker() { return platform::FrameTicker::instance(); }
-
-/** Steps the ticker a frame at a time, letting replies arrive, until `done` holds. */
-template<class F>
-bool pump(F done, int timeoutMs = 15000)
+platform::FrameTicker &ticker()
 {
-    return QTest::qWaitFor([&] {
-        if (done())
-            return true;
-        ticker().step(1);
-        return done();
-    }, timeoutMs);
+    return platform::FrameTicker::instance();
 }
 
-QImage argb(const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32); }
+/** Steps the ticker a frame at a time, letting replies arrive, until `done` holds. */
+template<class F> bool pump(F done, int timeoutMs = 15000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (done())
+                return true;
+            ticker().step(1);
+            return done();
+        },
+        timeoutMs);
+}
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
 QByteArray inflate(const QByteArray &bytes)
 {
     QByteArray out(1 << 20, Qt::Uninitialized);
     uLongf size = uLongf(out.size());
     if (uncompress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.constData()),
-                   uLong(bytes.size())) != Z_OK)
+            uLong(bytes.size()))
+        != Z_OK)
         return {};
     out.resize(qsizetype(size));
     return out;
@@ -57,7 +65,7 @@ QByteArray deflate(const QByteArray &bytes)
     uLongf size = compressBound(uLong(bytes.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.constData()),
-             uLong(bytes.size()));
+        uLong(bytes.size()));
     out.resize(qsizetype(size));
     return out;
 }
@@ -81,10 +89,7 @@ private:
         return cache;
     }
     QString url(const QString &path) const { return m_sim->baseUrl() + path; }
-    QStringList diskCopies() const
-    {
-        return QDir(m_dir->path() + "/images").entryList(QDir::Files | QDir::Hidden);
-    }
+    QStringList diskCopies() const { return QDir(m_dir->path() + "/images").entryList(QDir::Files | QDir::Hidden); }
     /** The picture the simulator serves at `path`, fetched outside the cache. */
     QByteArray served(const QString &path)
     {
@@ -124,8 +129,10 @@ private slots:
         image.setPixel(1, 1, 0x7f0a0b0c);
         const QByteArray file = ImageDataCacheLoader::encodeImageFile(image);
         const QByteArray expected = QByteArray::fromHex("00000002"
-                                                        "ff102030" "80ff0000"
-                                                        "00000000" "7f0a0b0c");
+                                                        "ff102030"
+                                                        "80ff0000"
+                                                        "00000000"
+                                                        "7f0a0b0c");
         QCOMPARE(inflate(file), expected);
 
         // Bytes that do not fill a last row are ignored; the height follows from the length.
@@ -228,11 +235,13 @@ private slots:
             for (ImageDataToken *t : tokens)
                 connect(t, &ImageDataToken::change, this, [&finished] { ++finished; });
             int maxRunning = 0, maxOutstanding = 0;
-            QVERIFY(pump([&] {
-                maxRunning = std::max(maxRunning, cache->runningCount());
-                maxOutstanding = std::max(maxOutstanding, int(m_sim->server().requests().size()) - finished);
-                return complete.count() > 0;
-            }, 30000));
+            QVERIFY(pump(
+                [&] {
+                    maxRunning = std::max(maxRunning, cache->runningCount());
+                    maxOutstanding = std::max(maxOutstanding, int(m_sim->server().requests().size()) - finished);
+                    return complete.count() > 0;
+                },
+                30000));
             QCOMPARE(progress.first().first().toInt(), 25);
             QCOMPARE(maxRunning, 10);
             QVERIFY2(maxOutstanding <= 10, qPrintable(QString::number(maxOutstanding)));
@@ -241,7 +250,8 @@ private slots:
             QStringList asked;
             for (const sim::SimRequest &r : m_sim->server().requests())
                 asked << url(r.path);
-            QCOMPARE(QSet<QString>(asked.cbegin(), asked.cbegin() + 10), QSet<QString>(keys.cbegin(), keys.cbegin() + 10));
+            QCOMPARE(
+                QSet<QString>(asked.cbegin(), asked.cbegin() + 10), QSet<QString>(keys.cbegin(), keys.cbegin() + 10));
             asked.sort();
             QStringList all = keys;
             all.sort();
@@ -266,8 +276,8 @@ private slots:
         }
         QSignalSpy progress(cache.get(), &ImageDataCache::progress);
         QSignalSpy complete(cache.get(), &ImageDataCache::complete);
-        const QList<int> expectedProgress{25, 15, 5};
-        const QList<int> startedAfterPass{10, 20, 25};
+        const QList<int> expectedProgress {25, 15, 5};
+        const QList<int> startedAfterPass {10, 20, 25};
         for (int wave = 0; wave < 3; ++wave) {
             ticker().step(1);
             QCOMPARE(progress.count(), wave + 1);
@@ -326,7 +336,8 @@ private slots:
     {
         lwtest::SimFixture second;
         const QString path = QStringLiteral("/images/items/moved.png");
-        m_sim->server().script(path, sim::SimReply::redirect((second.baseUrl() + QStringLiteral("/images/items/fine.png")).toUtf8()));
+        m_sim->server().script(
+            path, sim::SimReply::redirect((second.baseUrl() + QStringLiteral("/images/items/fine.png")).toUtf8()));
         auto cache = newCache();
         const QString key = url(path);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(key));

@@ -19,16 +19,16 @@ private slots:
         QTest::addColumn<QList<QPointF>>("places");
         QTest::addColumn<QSizeF>("measured");
         const QSizeF e(40, 20);
-        QTest::newRow("two fit, gap 6") << QList<QSizeF>{e, e} << 100.0 << 0.0
-                                        << QList<QPointF>{{0, 0}, {46, 0}} << QSizeF(86, 20);
-        QTest::newRow("third wraps") << QList<QSizeF>{e, e, e} << 100.0 << 0.0
-                                     << QList<QPointF>{{0, 0}, {46, 0}, {0, 26}} << QSizeF(86, 46);
-        QTest::newRow("too wide starts on row two") << QList<QSizeF>{{150, 20}} << 100.0 << 0.0
-                                                    << QList<QPointF>{{0, 26}} << QSizeF(150, 46);
+        QTest::newRow("two fit, gap 6") << QList<QSizeF> {e, e} << 100.0 << 0.0 << QList<QPointF> {{0, 0}, {46, 0}}
+                                        << QSizeF(86, 20);
+        QTest::newRow("third wraps") << QList<QSizeF> {e, e, e} << 100.0 << 0.0
+                                     << QList<QPointF> {{0, 0}, {46, 0}, {0, 26}} << QSizeF(86, 46);
+        QTest::newRow("too wide starts on row two")
+            << QList<QSizeF> {{150, 20}} << 100.0 << 0.0 << QList<QPointF> {{0, 26}} << QSizeF(150, 46);
         // Placing counts the right inset: 5 + 40 + 6 + 40 + 5 = 96 fits, 92 does not.
-        QTest::newRow("right inset counts when placing") << QList<QSizeF>{e, e} << 92.0 << 5.0
-                                                         << QList<QPointF>{{5, 5}, {5, 31}} << QSizeF(101, 35);
-        QTest::newRow("no elements") << QList<QSizeF>{} << 100.0 << 4.0 << QList<QPointF>{} << QSizeF(8, 8);
+        QTest::newRow("right inset counts when placing")
+            << QList<QSizeF> {e, e} << 92.0 << 5.0 << QList<QPointF> {{5, 5}, {5, 31}} << QSizeF(101, 35);
+        QTest::newRow("no elements") << QList<QSizeF> {} << 100.0 << 4.0 << QList<QPointF> {} << QSizeF(8, 8);
     }
     void arrangeAndMeasure()
     {
@@ -48,8 +48,10 @@ private slots:
         FlowLayout flow;
         flow.setWidth(100);
         QQuickItem a(&flow), hidden(&flow), b(&flow), c(&flow);
-        for (QQuickItem *i : {&a, &hidden, &b, &c})
-            { i->setImplicitWidth(40); i->setImplicitHeight(20); }
+        for (QQuickItem *i : {&a, &hidden, &b, &c}) {
+            i->setImplicitWidth(40);
+            i->setImplicitHeight(20);
+        }
         hidden.setVisible(false);
         flow.layoutChildren();
         QCOMPARE(a.position(), QPointF(0, 0));

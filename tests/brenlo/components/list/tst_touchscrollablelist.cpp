@@ -107,11 +107,11 @@ private slots:
         QQuickItem a, b, stranger;
         list.rendererAdded(&a);
         list.rendererAdded(&b);
-        QCOMPARE(list.renderers(), (QList<QQuickItem *>{&a, &b}));
+        QCOMPARE(list.renderers(), (QList<QQuickItem *> {&a, &b}));
         list.rendererRemoved(&stranger);
         QCOMPARE(list.rendererCount(), 2);
         list.rendererRemoved(&a);
-        QCOMPARE(list.renderers(), QList<QQuickItem *>{&b});
+        QCOMPARE(list.renderers(), QList<QQuickItem *> {&b});
     }
 };
 

@@ -52,19 +52,21 @@ private slots:
         QTest::addColumn<QStringList>("setters");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("updating");
-        QTest::newRow("start") << QStringList{} << int(AsyncOperationStatus::INIT) << false;
-        QTest::newRow("first pending") << QStringList{"pending"} << int(AsyncOperationStatus::PENDING) << false;
+        QTest::newRow("start") << QStringList {} << int(AsyncOperationStatus::INIT) << false;
+        QTest::newRow("first pending") << QStringList {"pending"} << int(AsyncOperationStatus::PENDING) << false;
         QTest::newRow("re-run pending is an update")
-            << QStringList{"pending", "complete", "pending"} << int(AsyncOperationStatus::PENDING) << true;
-        QTest::newRow("pending twice") << QStringList{"pending", "pending"} << int(AsyncOperationStatus::PENDING) << true;
-        QTest::newRow("processing") << QStringList{"processing"} << int(AsyncOperationStatus::IN_PROGRESS) << false;
+            << QStringList {"pending", "complete", "pending"} << int(AsyncOperationStatus::PENDING) << true;
+        QTest::newRow("pending twice") << QStringList {"pending", "pending"} << int(AsyncOperationStatus::PENDING)
+                                       << true;
+        QTest::newRow("processing") << QStringList {"processing"} << int(AsyncOperationStatus::IN_PROGRESS) << false;
         QTest::newRow("processing updating")
-            << QStringList{"processing+"} << int(AsyncOperationStatus::IN_PROGRESS) << true;
+            << QStringList {"processing+"} << int(AsyncOperationStatus::IN_PROGRESS) << true;
         QTest::newRow("complete clears flag")
-            << QStringList{"processing+", "complete"} << int(AsyncOperationStatus::COMPLETE) << false;
-        QTest::newRow("fault clears flag") << QStringList{"processing+", "fault"} << int(AsyncOperationStatus::FAULT) << false;
+            << QStringList {"processing+", "complete"} << int(AsyncOperationStatus::COMPLETE) << false;
+        QTest::newRow("fault clears flag")
+            << QStringList {"processing+", "fault"} << int(AsyncOperationStatus::FAULT) << false;
         QTest::newRow("cancel clears flag")
-            << QStringList{"processing+", "cancel"} << int(AsyncOperationStatus::CANCEL) << false;
+            << QStringList {"processing+", "cancel"} << int(AsyncOperationStatus::CANCEL) << false;
     }
     void statusTransitions()
     {
@@ -73,16 +75,23 @@ private slots:
         QFETCH(bool, updating);
         AsyncOperationStatus s;
         for (const QString &name : setters) {
-            if (name == "pending") s.setPending();
-            else if (name == "processing") s.setProcessing();
-            else if (name == "processing+") s.setProcessing(true);
-            else if (name == "complete") s.setComplete();
-            else if (name == "fault") s.setFault();
-            else if (name == "cancel") s.setCanceled();
+            if (name == "pending")
+                s.setPending();
+            else if (name == "processing")
+                s.setProcessing();
+            else if (name == "processing+")
+                s.setProcessing(true);
+            else if (name == "complete")
+                s.setComplete();
+            else if (name == "fault")
+                s.setFault();
+            else if (name == "cancel")
+                s.setCanceled();
         }
         QCOMPARE(s.state(), state);
         QCOMPARE(s.isUpdating(), updating);
-        const bool flags[] = {s.isInited(), s.isPending(), s.isProcessing(), s.isComplete(), s.isFault(), s.isCanceled()};
+        const bool flags[]
+            = {s.isInited(), s.isPending(), s.isProcessing(), s.isComplete(), s.isFault(), s.isCanceled()};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(flags[i], i == state);
     }
@@ -92,11 +101,11 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("state");
-        QTest::newRow("done") << "done" << QStringList{"start", "progress:50", "result", "complete"}
+        QTest::newRow("done") << "done" << QStringList {"start", "progress:50", "result", "complete"}
                               << int(AsyncOperationStatus::COMPLETE);
-        QTest::newRow("fault") << "fault" << QStringList{"start", "progress:50", "fault:bad", "complete"}
+        QTest::newRow("fault") << "fault" << QStringList {"start", "progress:50", "fault:bad", "complete"}
                                << int(AsyncOperationStatus::FAULT);
-        QTest::newRow("cancel") << "cancel" << QStringList{"start", "progress:50", "cancel", "complete"}
+        QTest::newRow("cancel") << "cancel" << QStringList {"start", "progress:50", "cancel", "complete"}
                                 << int(AsyncOperationStatus::CANCEL);
     }
     void outcomes()
@@ -111,9 +120,12 @@ private slots:
         op.execute();
         QCOMPARE(op.status().state(), int(AsyncOperationStatus::IN_PROGRESS)); // the base leaves it
         op.progress(50);
-        if (ending == "done") op.done();
-        else if (ending == "fault") op.fault("bad");
-        else op.cancel();
+        if (ending == "done")
+            op.done();
+        else if (ending == "fault")
+            op.fault("bad");
+        else
+            op.cancel();
         QCOMPARE(rec.calls, calls);
         QCOMPARE(op.status().state(), state);
         QVERIFY(!op.status().isUpdating());
@@ -122,7 +134,7 @@ private slots:
         rec.calls.clear();
         op.done();
         op.cancel();
-        QCOMPARE(rec.calls, QStringList{"cancel"});
+        QCOMPARE(rec.calls, QStringList {"cancel"});
     }
 
     void removeFlagAndHandlersAfterDisposal()
@@ -132,10 +144,10 @@ private slots:
         const IAsyncOperation::OperationHandler h = [&](IAsyncOperation &) { calls << "h"; };
         op.onResult(h).onResult(h, true).onComplete(h);
         op.done();
-        QCOMPARE(calls, QStringList{"h"});
+        QCOMPARE(calls, QStringList {"h"});
         op.onResult(h); // a fresh list: reached by a later ending
         op.done();
-        QCOMPARE(calls, (QStringList{"h", "h"}));
+        QCOMPARE(calls, (QStringList {"h", "h"}));
     }
 
     void doneAsyncWaitsOneFrame()
@@ -145,10 +157,10 @@ private slots:
         Recorder rec;
         rec.attach(op);
         op.execute();
-        QCOMPARE(rec.calls, QStringList{"start"});
+        QCOMPARE(rec.calls, QStringList {"start"});
         QVERIFY(op.status().isPending());
         ticker.step();
-        QCOMPARE(rec.calls, (QStringList{"start", "result", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "result", "complete"}));
         QVERIFY(op.status().isComplete());
         QCOMPARE(ticker.pendingCount(), 0);
     }
@@ -163,7 +175,7 @@ private slots:
         op.execute();
         op.cancel();
         ticker.step(3);
-        QCOMPARE(rec.calls, (QStringList{"start", "cancel", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "cancel", "complete"}));
         QVERIFY(op.status().isCanceled());
         QCOMPARE(ticker.pendingCount(), 0);
     }

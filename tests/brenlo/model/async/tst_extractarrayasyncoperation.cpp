@@ -42,8 +42,8 @@ QCborArray rows(int n, int failAt = -1)
 {
     QCborArray a;
     for (int i = 0; i < n; ++i)
-        a.append(QCborMap{{QStringLiteral("id"), i + 1},
-                          {QStringLiteral("name"), i + 1 == failAt ? QStringLiteral("boom") : QStringLiteral("row")}});
+        a.append(QCborMap {{QStringLiteral("id"), i + 1},
+            {QStringLiteral("name"), i + 1 == failAt ? QStringLiteral("boom") : QStringLiteral("row")}});
     return a;
 }
 
@@ -95,11 +95,11 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("frames");
         QTest::addColumn<QList<double>>("progress");
-        QTest::newRow("none") << 0 << 1 << QList<double>{100};
-        QTest::newRow("one") << 1 << 1 << QList<double>{100};
-        QTest::newRow("hundred") << 100 << 1 << QList<double>{100};
-        QTest::newRow("hundred and one") << 101 << 2 << QList<double>{100.0 * 100 / 101, 100};
-        QTest::newRow("two hundred fifty") << 250 << 3 << QList<double>{40, 80, 100};
+        QTest::newRow("none") << 0 << 1 << QList<double> {100};
+        QTest::newRow("one") << 1 << 1 << QList<double> {100};
+        QTest::newRow("hundred") << 100 << 1 << QList<double> {100};
+        QTest::newRow("hundred and one") << 101 << 2 << QList<double> {100.0 * 100 / 101, 100};
+        QTest::newRow("two hundred fifty") << 250 << 3 << QList<double> {40, 80, 100};
     }
     void batchesOfHundred()
     {
@@ -111,14 +111,14 @@ private slots:
         rec.attach(op);
         QSignalSpy inserted(op.items(), &QAbstractItemModel::rowsInserted);
         op.source(rows(count)).targetType<OrderRow>().execute();
-        QCOMPARE(rec.calls, QStringList{"start"});
+        QCOMPARE(rec.calls, QStringList {"start"});
         QVERIFY(op.status().isProcessing());
         QCOMPARE(op.items()->length(), 0); // nothing happens before the first frame
 
         ticker.step(frames - 1);
-        QCOMPARE(rec.calls, QStringList{"start"});
+        QCOMPARE(rec.calls, QStringList {"start"});
         ticker.step();
-        QCOMPARE(rec.calls, (QStringList{"start", "result", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "result", "complete"}));
         QCOMPARE(rec.itemsAtResult, count);
         QCOMPARE(rec.progress, progress);
         QCOMPARE(inserted.count(), count == 0 ? 0 : frames); // one refresh per batch
@@ -138,10 +138,10 @@ private slots:
         op.source(rows(150)).targetType<OrderRow>().execute();
         ticker.step();
         op.execute();
-        QCOMPARE(rec.calls, QStringList{"start"});
+        QCOMPARE(rec.calls, QStringList {"start"});
         ticker.step();
         QCOMPARE(ids(op).size(), 150);
-        QCOMPARE(rec.calls, (QStringList{"start", "result", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "result", "complete"}));
     }
 
     void errorEndsTheRun_data()
@@ -163,7 +163,7 @@ private slots:
         rec.attach(op);
         op.source(rows(300, failAt)).targetType<OrderRow>().execute();
         ticker.step(frames);
-        QCOMPARE(rec.calls, (QStringList{"start", "fault:bad order row", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "fault:bad order row", "complete"}));
         QCOMPARE(op.items()->length(), kept);
         QCOMPARE(ids(op).value(kept - 1, 0), kept);
         QVERIFY(op.status().isFault());
@@ -195,7 +195,7 @@ private slots:
         ticker.step(3);
         op.cancel();
         ticker.step(20);
-        QCOMPARE(rec.calls, (QStringList{"start", "cancel", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "cancel", "complete"}));
         QCOMPARE(op.items()->length(), 300);
         QCOMPARE(op.converted(), 300);
         QVERIFY(op.status().isCanceled());
@@ -213,7 +213,7 @@ private slots:
         });
         op.source(rows(500)).targetType<OrderRow>().execute();
         ticker.step(10);
-        QCOMPARE(rec.calls, (QStringList{"start", "cancel", "complete"}));
+        QCOMPARE(rec.calls, (QStringList {"start", "cancel", "complete"}));
         QCOMPARE(op.items()->length(), 200);
         QCOMPARE(ticker.pendingCount(), 0);
     }
@@ -222,10 +222,9 @@ private slots:
     {
         QTest::addColumn<QVariant>("source");
         QTest::addColumn<int>("count");
-        QTest::newRow("variant list")
-            << QVariant(QVariantList{QVariantMap{{"id", 4}}, QVariantMap{{"id", 9}}}) << 2;
+        QTest::newRow("variant list") << QVariant(QVariantList {QVariantMap {{"id", 4}}, QVariantMap {{"id", 9}}}) << 2;
         QTest::newRow("cbor array") << QVariant::fromValue(QCborValue(rows(3))) << 3;
-        QTest::newRow("not an array") << QVariant::fromValue(QCborValue(QCborMap{{QStringLiteral("id"), 1}})) << 0;
+        QTest::newRow("not an array") << QVariant::fromValue(QCborValue(QCborMap {{QStringLiteral("id"), 1}})) << 0;
         QTest::newRow("none") << QVariant() << 0;
     }
     void sourceForms()
@@ -242,7 +241,7 @@ private slots:
         QVERIFY(op.status().isComplete());
         QCOMPARE(op.items()->length(), count);
         if (source.metaType().id() == QMetaType::QVariantList)
-            QCOMPARE(ids(op), (QList<int>{4, 9}));
+            QCOMPARE(ids(op), (QList<int> {4, 9}));
     }
 
     void destroyedWhileRunningUnhooks()

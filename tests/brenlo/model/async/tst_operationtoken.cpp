@@ -34,8 +34,8 @@ private slots:
         // A late subscriber is served at once with what is already there.
         QVariantList results, faults;
         t.onResult([&](const QVariant &v) { results << v; }).onFault([&](const QVariant &v) { faults << v; });
-        QCOMPARE(results, completedResult ? QVariantList{result} : QVariantList{});
-        QCOMPARE(faults, completedFault ? QVariantList{fault} : QVariantList{});
+        QCOMPARE(results, completedResult ? QVariantList {result} : QVariantList {});
+        QCOMPARE(faults, completedFault ? QVariantList {fault} : QVariantList {});
     }
 
     void firstOutcomeDecides_data()
@@ -43,12 +43,12 @@ private slots:
         QTest::addColumn<QStringList>("steps"); // "r:<v>" setResult, "f:<v>" setFault
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("isResult");
-        QTest::newRow("fault after result ignored") << QStringList{"r:1", "f:x"} << QStringList{"result 1"} << true;
-        QTest::newRow("result after fault ignored") << QStringList{"f:x", "r:1"} << QStringList{"fault x"} << false;
-        QTest::newRow("second result called again") << QStringList{"r:1", "r:2"}
-                                                   << QStringList{"result 1", "result 2"} << true;
-        QTest::newRow("second fault called again") << QStringList{"f:x", "f:y"}
-                                                  << QStringList{"fault x", "fault y"} << false;
+        QTest::newRow("fault after result ignored") << QStringList {"r:1", "f:x"} << QStringList {"result 1"} << true;
+        QTest::newRow("result after fault ignored") << QStringList {"f:x", "r:1"} << QStringList {"fault x"} << false;
+        QTest::newRow("second result called again")
+            << QStringList {"r:1", "r:2"} << QStringList {"result 1", "result 2"} << true;
+        QTest::newRow("second fault called again")
+            << QStringList {"f:x", "f:y"} << QStringList {"fault x", "fault y"} << false;
     }
     void firstOutcomeDecides()
     {
@@ -77,7 +77,7 @@ private slots:
         t.onResult([&](const QVariant &v) { withValue << v; }); // replaces the first
         t.setResult(7);
         QCOMPARE(plain, 0);
-        QCOMPARE(withValue, QVariantList{7});
+        QCOMPARE(withValue, QVariantList {7});
         t.onResult([&] { ++plain; }); // attached late: called at once, without the value
         QCOMPARE(plain, 1);
 

@@ -30,8 +30,8 @@ private slots:
     {
         QTest::addColumn<bool>("asReady");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("ready") << true << QStringList{"r1", "r2", "c1", "c2"};
-        QTest::newRow("reject") << false << QStringList{"j1", "c1", "c2"};
+        QTest::newRow("ready") << true << QStringList {"r1", "r2", "c1", "c2"};
+        QTest::newRow("reject") << false << QStringList {"j1", "c1", "c2"};
     }
     void resolvesInOrderThenDisposes()
     {
@@ -75,11 +75,21 @@ private slots:
         const auto noop = [](IPromise &) {};
         try {
             switch (what) {
-            case 0: p.onReady(noop); break;
-            case 1: p.onReject(noop); break;
-            case 2: p.onComplete(noop); break;
-            case 3: p.ready(); break;
-            default: p.reject(); break;
+            case 0:
+                p.onReady(noop);
+                break;
+            case 1:
+                p.onReject(noop);
+                break;
+            case 2:
+                p.onComplete(noop);
+                break;
+            case 3:
+                p.ready();
+                break;
+            default:
+                p.reject();
+                break;
             }
             QFAIL("no error raised");
         } catch (const PromiseDisposedError &e) {
@@ -97,7 +107,7 @@ private slots:
         // A lambda converted anew has its own identity and removes nothing.
         p.removeHandler(shared).removeHandler([](IPromise &) {});
         p.ready();
-        QCOMPARE(log.calls, QStringList{"other"});
+        QCOMPARE(log.calls, QStringList {"other"});
     }
 
     void handlerRemovedByEarlierHandlerIsSkipped()
@@ -112,7 +122,7 @@ private slots:
             .onReady(second)
             .onComplete(log.tag("complete"));
         p.ready();
-        QCOMPARE(log.calls, (QStringList{"first", "complete"}));
+        QCOMPARE(log.calls, (QStringList {"first", "complete"}));
     }
 
     // A throwing ready handler stops the rest; the promise stays open, and resolving again calls
@@ -128,10 +138,10 @@ private slots:
             .onReady(log.tag("after"))
             .onComplete(log.tag("complete"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.ready());
-        QCOMPARE(log.calls, QStringList{"thrower"});
+        QCOMPARE(log.calls, QStringList {"thrower"});
         QVERIFY(!p.isDisposed());
         p.ready();
-        QCOMPARE(log.calls, (QStringList{"thrower", "after", "complete"}));
+        QCOMPARE(log.calls, (QStringList {"thrower", "after", "complete"}));
         QVERIFY(p.isDisposed());
     }
 
@@ -147,7 +157,7 @@ private slots:
             .onReady(log.tag("second"))
             .onComplete(log.tag("complete"));
         p.ready();
-        QCOMPARE(log.calls, (QStringList{"first", "second", "complete"}));
+        QCOMPARE(log.calls, (QStringList {"first", "second", "complete"}));
         QVERIFY(p.isDisposed());
     }
 
@@ -158,11 +168,9 @@ private slots:
         QCOMPARE(v->value(), QVariant());
         v->onReady([&](IPromise &p) {
              calls << "ready:" + dynamic_cast<IAsyncValue &>(p).value().toString();
-         }).onComplete([&](IPromise &p) {
-            calls << "complete:" + dynamic_cast<AsyncValue &>(p).value().toString();
-        });
+         }).onComplete([&](IPromise &p) { calls << "complete:" + dynamic_cast<AsyncValue &>(p).value().toString(); });
         v->applyResult(QStringLiteral("tok"));
-        QCOMPARE(calls, (QStringList{"ready:tok", "complete:tok"}));
+        QCOMPARE(calls, (QStringList {"ready:tok", "complete:tok"}));
         QCOMPARE(v->value(), QVariant(QStringLiteral("tok")));
         QVERIFY_THROWS_EXCEPTION(PromiseDisposedError, v->applyResult(1));
         QCOMPARE(v->value(), QVariant(QStringLiteral("tok")));
@@ -172,10 +180,10 @@ private slots:
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariantList>("expected");
-        const QVariantList before{"old"};
-        QTest::newRow("array") << QVariant(QVariantList{1, "two", 3.5}) << QVariantList{1, "two", 3.5};
-        QTest::newRow("text list") << QVariant(QStringList{"a", "b"}) << QVariantList{"a", "b"};
-        QTest::newRow("empty array") << QVariant(QVariantList{}) << QVariantList{};
+        const QVariantList before {"old"};
+        QTest::newRow("array") << QVariant(QVariantList {1, "two", 3.5}) << QVariantList {1, "two", 3.5};
+        QTest::newRow("text list") << QVariant(QStringList {"a", "b"}) << QVariantList {"a", "b"};
+        QTest::newRow("empty array") << QVariant(QVariantList {}) << QVariantList {};
         QTest::newRow("null keeps items") << QVariant() << before;
         QTest::newRow("other value keeps items") << QVariant(42) << before;
     }
@@ -197,10 +205,10 @@ private slots:
     void asyncCollectionCopiesABindableList()
     {
         AsyncCollection c;
-        platform::ListCollection other(QVariantList{"x", "y"});
+        platform::ListCollection other(QVariantList {"x", "y"});
         c.applyResult(QVariant::fromValue(&other));
         other.addItem("z"); // later changes of the given list do not show
-        QCOMPARE(c.items()->toArray(), (QVariantList{"x", "y"}));
+        QCOMPARE(c.items()->toArray(), (QVariantList {"x", "y"}));
         QVERIFY(c.items() != &other);
     }
 };

@@ -58,7 +58,7 @@ private slots:
     void objectRoundTripAndDamage()
     {
         const QString file = path("tags.bin");
-        const QVariant value = QVariantMap{{"tags", QVariantList{"a", "b"}}, {"n", 3}};
+        const QVariant value = QVariantMap {{"tags", QVariantList {"a", "b"}}, {"n", 3}};
         QVERIFY(FS::writeObject(file, value));
         QCOMPARE(FS::readObject(file), value);
         FS::writeBytes(file, "not serialized");

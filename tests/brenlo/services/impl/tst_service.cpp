@@ -32,8 +32,14 @@ struct Track
     {
         r->onStatusChange([this](IServiceRequest *q) { states << q->status(); })
             ->beforeSend([this](IServiceRequest *q) { tokens << q->authToken(); })
-            ->onResult([this](const QCborValue &v) { ++results; result = v; })
-            ->onError([this](const QCborValue &v) { ++errors; error = v; })
+            ->onResult([this](const QCborValue &v) {
+                ++results;
+                result = v;
+            })
+            ->onError([this](const QCborValue &v) {
+                ++errors;
+                error = v;
+            })
             ->onComplete([this](IServiceRequest *) { ++completes; });
         return r;
     }
@@ -115,9 +121,9 @@ private slots:
         QCOMPARE(ticker.pendingCount(), 0);
         const std::pair<Track *, const char *> items[] = {{&a, "/secure/1"}, {&b, "/secure/2"}, {&c, "/secure/3"}};
         for (auto [track, path] : items)
-            track->attach(service->createRequest())->url(QString::fromLatin1(path))->beforeSend([&sent, path](IServiceRequest *) {
-                sent << QString::fromLatin1(path);
-            });
+            track->attach(service->createRequest())
+                ->url(QString::fromLatin1(path))
+                ->beforeSend([&sent, path](IServiceRequest *) { sent << QString::fromLatin1(path); });
         QCOMPARE(service->queue().size(), 3);
         // Three requests and a new endpoint in one frame make one queue run.
         service->setEndpoint(sim->baseUrl() + QStringLiteral("/"));
@@ -126,7 +132,7 @@ private slots:
         QVERIFY(sent.isEmpty());
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::READY);
         ticker.step();
-        QCOMPARE(sent, (QStringList{"/secure/1", "/secure/2", "/secure/3"}));
+        QCOMPARE(sent, (QStringList {"/secure/1", "/secure/2", "/secure/3"}));
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::PROCESSING);
         QVERIFY(service->inProgress());
         QVERIFY(until([&] { return a.done() && b.done() && c.done(); }));
@@ -169,7 +175,7 @@ private slots:
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::READY);
         ticker.step();
         QVERIFY(until([&] { return managed.done(); }));
-        QCOMPARE(managed.tokens, QStringList{token});
+        QCOMPARE(managed.tokens, QStringList {token});
         QCOMPARE(managed.last(), RequestStatus::COMPLETE);
     }
 
@@ -183,8 +189,10 @@ private slots:
         for (Track *t : {&a, &b, &c})
             t->attach(service->createRequest())->url(QStringLiteral("/secure/again"));
         ticker.step();
-        QVERIFY(until([&] { return a.last() == RequestStatus::SUSPEND && b.last() == RequestStatus::SUSPEND
-                                   && c.last() == RequestStatus::SUSPEND; }));
+        QVERIFY(until([&] {
+            return a.last() == RequestStatus::SUSPEND && b.last() == RequestStatus::SUSPEND
+                && c.last() == RequestStatus::SUSPEND;
+        }));
         QCOMPARE(authErrors.size(), 1);
         QCOMPARE(auth.authErrors, 1);
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::AUTHORIZING);
@@ -195,9 +203,10 @@ private slots:
         ticker.step();
         QVERIFY(until([&] { return a.done() && b.done() && c.done(); }));
         for (Track *t : {&a, &b, &c}) {
-            QCOMPARE(t->tokens, (QStringList{"expired", token}));
-            QCOMPARE(t->states, (QStringList{RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND,
-                                             RequestStatus::IN_PROGRESS, RequestStatus::COMPLETE}));
+            QCOMPARE(t->tokens, (QStringList {"expired", token}));
+            QCOMPARE(t->states,
+                (QStringList {RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND, RequestStatus::IN_PROGRESS,
+                    RequestStatus::COMPLETE}));
         }
         QCOMPARE(authErrors.size(), 1);
         QCOMPARE(service->serviceStatus()->state(), ServiceStatus::READY);
@@ -216,7 +225,7 @@ private slots:
         const QString token = liveToken();
         service->setAuthorizationToken(token);
         QVERIFY(until([&] { return t.done(); }));
-        QCOMPARE(t.tokens, (QStringList{"old", token}));
+        QCOMPARE(t.tokens, (QStringList {"old", token}));
         QCOMPARE(t.last(), RequestStatus::COMPLETE);
         QCOMPARE(authErrors.size(), 0);
     }
@@ -283,7 +292,7 @@ private slots:
             sim->server().script(path, drop);
         }
         Track t;
-        t.attach(service->createRequest())->url(path)->method(method)->data(QCborMap{{QStringLiteral("shift"), 7}});
+        t.attach(service->createRequest())->url(path)->method(method)->data(QCborMap {{QStringLiteral("shift"), 7}});
         ticker.step();
         QVERIFY(until([&] { return t.done() || t.last() == RequestStatus::SUSPEND; }));
         if (refused) {
@@ -417,7 +426,8 @@ private slots:
     {
         service->setAuthorizationToken(liveToken());
         Track t;
-        QPointer<IServiceRequest> r = t.attach(service->createRequest())->url(QStringLiteral("/secure/throw"))->group(QStringLiteral("g"));
+        QPointer<IServiceRequest> r
+            = t.attach(service->createRequest())->url(QStringLiteral("/secure/throw"))->group(QStringLiteral("g"));
         r->onResult([](const QCborValue &) { throw std::runtime_error("the screen is gone"); });
         ticker.step();
         QVERIFY(until([&] { return t.results > 0; }));
@@ -443,16 +453,17 @@ private slots:
 
     void tokenStaysWithTheBackOffice_data()
     {
-        QTest::addColumn<QString>("host");      // how the request names the simulator
+        QTest::addColumn<QString>("host"); // how the request names the simulator
         QTest::addColumn<QStringList>("hosts"); // the back office's other hosts
         QTest::addColumn<bool>("carries");
         const QString port = QString::number(sim->server().port());
-        QTest::newRow("the account URL") << "127.0.0.1" << QStringList{} << true;
-        QTest::newRow("another host") << "localhost" << QStringList{} << false;
+        QTest::newRow("the account URL") << "127.0.0.1" << QStringList {} << true;
+        QTest::newRow("another host") << "localhost" << QStringList {} << false;
         QTest::newRow("one of the back office's hosts")
-            << "localhost" << QStringList{"https://pim.example.com", "https://localhost:" + port + "/ordering"} << true;
-        QTest::newRow("same host, other port") << "localhost" << QStringList{"https://localhost:1"} << false;
-        QTest::newRow("same host, plain http") << "localhost" << QStringList{"http://localhost:" + port} << false;
+            << "localhost" << QStringList {"https://pim.example.com", "https://localhost:" + port + "/ordering"}
+            << true;
+        QTest::newRow("same host, other port") << "localhost" << QStringList {"https://localhost:1"} << false;
+        QTest::newRow("same host, plain http") << "localhost" << QStringList {"http://localhost:" + port} << false;
     }
     void tokenStaysWithTheBackOffice()
     {
@@ -478,10 +489,10 @@ private slots:
     void tokenNeverInTheClear_data()
     {
         QTest::addColumn<bool>("plainEndpoint"); // the account URL is http:
-        QTest::addColumn<bool>("plainListed");   // the plain server is one of the back office's hosts
+        QTest::addColumn<bool>("plainListed"); // the plain server is one of the back office's hosts
         QTest::addColumn<bool>("managed");
         QTest::addColumn<bool>("callersToken"); // the request's own token, not the service's
-        QTest::addColumn<bool>("sent");         // the call reaches the plain server, without a token
+        QTest::addColumn<bool>("sent"); // the call reaches the plain server, without a token
         QTest::newRow("http account URL") << true << false << true << false << false;
         QTest::newRow("http host of the back office") << false << true << true << false << false;
         QTest::newRow("unmanaged, http host of the back office") << false << true << false << false << false;
@@ -573,9 +584,9 @@ private slots:
         ticker.step();
         QVERIFY(until([&] { return queued.done() && later.done(); }));
         QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/queued")).first().header("Authorization"),
-                 "Bearer " + token.toLatin1());
+            "Bearer " + token.toLatin1());
         QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/later")).first().header("Authorization"),
-                 "OAuth access_token=\"" + token.toLatin1() + '"');
+            "OAuth access_token=\"" + token.toLatin1() + '"');
     }
 
     void endpointReachesOnlyRequestsWithout()
@@ -589,9 +600,10 @@ private slots:
         service->setEndpoint(sim->baseUrl());
         ticker.step();
         QVERIFY(until([&] { return mine.done() && bare.done(); }));
-        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/mine")).first().header("Host"), QUrl(own).authority().toLatin1());
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/mine")).first().header("Host"),
+            QUrl(own).authority().toLatin1());
         QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/bare")).first().header("Host"),
-                 QUrl(sim->baseUrl()).authority().toLatin1());
+            QUrl(sim->baseUrl()).authority().toLatin1());
     }
 
     void pushRequestFillsOnlyWhatWasNeverGiven()
@@ -600,7 +612,10 @@ private slots:
         service->setAuthorizationToken(token);
         const QString own = QStringLiteral("https://localhost:%1").arg(sim->server().port());
         auto *given = new ServiceRequest(this);
-        given->endpoint(own)->url(QStringLiteral("/echo/given"))->auth(QStringLiteral("own-token"))->authType(QStringLiteral("oauth_access_token"));
+        given->endpoint(own)
+            ->url(QStringLiteral("/echo/given"))
+            ->auth(QStringLiteral("own-token"))
+            ->authType(QStringLiteral("oauth_access_token"));
         auto *empty = new ServiceRequest(this);
         empty->url(QStringLiteral("/echo/empty"))->auth(QString());
         auto *bare = new ServiceRequest(this);
@@ -618,7 +633,8 @@ private slots:
         QCOMPARE(g.header("Host"), QUrl(own).authority().toLatin1());
         QCOMPARE(g.header("Authorization"), QByteArray("OAuth access_token=\"own-token\""));
         QVERIFY(!sim->server().requestsTo(QStringLiteral("/echo/empty")).first().hasHeader("Authorization"));
-        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/bare")).first().header("Authorization"), "Bearer " + token.toLatin1());
+        QCOMPARE(sim->server().requestsTo(QStringLiteral("/echo/bare")).first().header("Authorization"),
+            "Bearer " + token.toLatin1());
     }
 
     void contextWiring()
@@ -627,7 +643,8 @@ private slots:
         const QJsonObject values = sim->server().appSettings();
         for (auto it = values.begin(); it != values.end(); ++it)
             settings.setValue(it.key(), it.value().toVariant());
-        settings.setValue(QString::fromLatin1(platform::Settings::OrderingCloudApi), QStringLiteral("https://cloud.example.com/api"));
+        settings.setValue(
+            QString::fromLatin1(platform::Settings::OrderingCloudApi), QStringLiteral("https://cloud.example.com/api"));
         ledgerwick::ApplicationContext context(&settings);
         Service *s = context.get<Service>();
         QVERIFY(s);

@@ -76,7 +76,7 @@ class ReplyItem : public QObject
     Q_PROPERTY(QString name READ name WRITE setName)
     Q_PROPERTY(double price READ price WRITE setPrice)
 public:
-    Q_INVOKABLE explicit ReplyItem(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE explicit ReplyItem(QObject *parent = nullptr) : QObject(parent) { }
     QString name() const { return m_name; }
     void setName(const QString &v) { m_name = v; }
     double price() const { return m_price; }
@@ -125,12 +125,12 @@ private slots:
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("blank and ampersand") << json(R"({"q":"a b&c"})") << QByteArray("q=a%20b%26c");
         QTest::newRow("member order") << json(R"({"z":"1","a":"2","m":"3"})") << QByteArray("z=1&a=2&m=3");
-        QTest::newRow("bracket key, raw") << json(R"({"stations[]":"12","stations[] ":"13"})")
-                                          << QByteArray("stations[]=12&stations[]%20=13");
-        QTest::newRow("numbers and Booleans as JSON") << json(R"({"n":5,"x":1.5,"t":true,"f":false,"z":null})")
-                                                      << QByteArray("n=5&x=1.5&t=true&f=false&z=null");
-        QTest::newRow("array and record as JSON text") << json(R"({"ids":[1,2],"r":{"a":"b"}})")
-                                                       << QByteArray("ids=%5B1%2C2%5D&r=%7B%22a%22%3A%22b%22%7D");
+        QTest::newRow("bracket key, raw")
+            << json(R"({"stations[]":"12","stations[] ":"13"})") << QByteArray("stations[]=12&stations[]%20=13");
+        QTest::newRow("numbers and Booleans as JSON")
+            << json(R"({"n":5,"x":1.5,"t":true,"f":false,"z":null})") << QByteArray("n=5&x=1.5&t=true&f=false&z=null");
+        QTest::newRow("array and record as JSON text")
+            << json(R"({"ids":[1,2],"r":{"a":"b"}})") << QByteArray("ids=%5B1%2C2%5D&r=%7B%22a%22%3A%22b%22%7D");
         QTest::newRow("unreserved marks stay") << json("{\"m\":\"-_.!~*'()\"}") << QByteArray("m=-_.!~*'()");
         QTest::newRow("encoded once") << json(R"({"p":"50%/a=b?"})") << QByteArray("p=50%25%2Fa%3Db%3F");
         QTest::newRow("UTF-8") << json(R"({"name":"Café Ü"})") << QByteArray("name=Caf%C3%A9%20%C3%9C");
@@ -171,11 +171,21 @@ private slots:
         record.insert(QStringLiteral("b"), 2);
         record.insert(QStringLiteral("a"), 1);
         switch (kind) {
-        case 0: r->data(QStringLiteral("plain")); break;
-        case 1: r->data(record); break;
-        case 2: r->data(QCborArray{1, QStringLiteral("x")}); break;
-        case 3: r->data(QByteArray("\x00\x01", 2)); break;
-        default: r->data(QVariantMap{{QStringLiteral("b"), 2}, {QStringLiteral("a"), 1}}); break;
+        case 0:
+            r->data(QStringLiteral("plain"));
+            break;
+        case 1:
+            r->data(record);
+            break;
+        case 2:
+            r->data(QCborArray {1, QStringLiteral("x")});
+            break;
+        case 3:
+            r->data(QByteArray("\x00\x01", 2));
+            break;
+        default:
+            r->data(QVariantMap {{QStringLiteral("b"), 2}, {QStringLiteral("a"), 1}});
+            break;
         }
         r->send();
         QVERIFY(settled(r));
@@ -185,7 +195,9 @@ private slots:
     void absoluteUrlWins()
     {
         auto *r = make(QStringLiteral("/echo/ignored"));
-        r->absoluteUrl(sim->baseUrl() + QStringLiteral("/echo/absolute"))->urlParams(json(R"({"a":"1"})").toMap())->send();
+        r->absoluteUrl(sim->baseUrl() + QStringLiteral("/echo/absolute"))
+            ->urlParams(json(R"({"a":"1"})").toMap())
+            ->send();
         QVERIFY(settled(r));
         QCOMPARE(lastReceived().path, QStringLiteral("/echo/absolute"));
         QCOMPARE(lastReceived().rawQuery, QByteArray("a=1"));
@@ -197,10 +209,9 @@ private slots:
         QTest::addColumn<QCborValue>("body");
         QTest::addColumn<QByteArray>("wire");
         QTest::addColumn<QByteArray>("wireType");
-        QTest::newRow("JSON record keeps order") << RequestContentType::APPLICATION_JSON
-                                                 << json(R"({"z":1,"a":[true,null],"s":"x"})")
-                                                 << QByteArray(R"({"z":1,"a":[true,null],"s":"x"})")
-                                                 << QByteArray("application/json");
+        QTest::newRow("JSON record keeps order")
+            << RequestContentType::APPLICATION_JSON << json(R"({"z":1,"a":[true,null],"s":"x"})")
+            << QByteArray(R"({"z":1,"a":[true,null],"s":"x"})") << QByteArray("application/json");
         QTest::newRow("JSON with charset") << QStringLiteral("application/json; charset=utf-8") << json(R"({"a":1})")
                                            << QByteArray(R"({"a":1})") << QByteArray("application/json; charset=utf-8");
         QTest::newRow("form fields in text form")
@@ -208,17 +219,19 @@ private slots:
             << json(R"({"grant_type":"password","username":"a b@x.com","n":5,"ok":true,"list":[1,2]})")
             << QByteArray("grant_type=password&username=a+b%40x.com&n=5&ok=true&list=%5B1%2C2%5D")
             << QByteArray("application/x-www-form-urlencoded");
-        QTest::newRow("text goes unchanged") << RequestContentType::APPLICATION_JSON << QCborValue(QStringLiteral("a=1&b"))
-                                             << QByteArray("a=1&b") << QByteArray("application/json");
+        QTest::newRow("text goes unchanged")
+            << RequestContentType::APPLICATION_JSON << QCborValue(QStringLiteral("a=1&b")) << QByteArray("a=1&b")
+            << QByteArray("application/json");
         QTest::newRow("multipart bytes unchanged")
             << RequestContentType::MULTIPART_FORMDATA + QStringLiteral("; boundary=XyZ")
-            << QCborValue(QByteArray("--XyZ\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\n\x01\x02\r\n--XyZ--\r\n"))
+            << QCborValue(
+                   QByteArray("--XyZ\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\n\x01\x02\r\n--XyZ--\r\n"))
             << QByteArray("--XyZ\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\n\x01\x02\r\n--XyZ--\r\n")
             << QByteArray("multipart/form-data; boundary=XyZ");
         QTest::newRow("bytes under any type") << QStringLiteral("image/jpeg") << QCborValue(QByteArray("\xff\xd8\xff"))
                                               << QByteArray("\xff\xd8\xff") << QByteArray("image/jpeg");
-        QTest::newRow("record under XML: no body") << RequestContentType::TEXT_XML << json(R"({"a":1})") << QByteArray()
-                                                   << QByteArray("text/xml");
+        QTest::newRow("record under XML: no body")
+            << RequestContentType::TEXT_XML << json(R"({"a":1})") << QByteArray() << QByteArray("text/xml");
         QTest::newRow("XML text") << RequestContentType::TEXT_XML << QCborValue(QStringLiteral("<a>ü</a>"))
                                   << QByteArray("<a>\xc3\xbc</a>") << QByteArray("text/xml");
         QTest::newRow("no body") << RequestContentType::APPLICATION_JSON << QCborValue(QCborSimpleType::Undefined)
@@ -251,44 +264,57 @@ private slots:
         QTest::addColumn<QByteArrayList>("absent");
 
         const std::optional<RequestHeaders> none;
-        const Headers defaults{{"Content-Type", "application/json"}, {"Accept", "application/json"}};
-        QTest::newRow("defaults, no token") << "GET" << "" << "" << none << RequestHeaders{} << QByteArray("GET")
-                                            << defaults << QByteArrayList{"Authorization", "X-HTTP-Method-Override"};
-        QTest::newRow("bearer") << "GET" << "t0k" << RequestAuthType::BEARER << none << RequestHeaders{}
-                                << QByteArray("GET") << (defaults + Headers{{"Authorization", "Bearer t0k"}})
-                                << QByteArrayList{};
-        QTest::newRow("OAuth form, kind unset") << "GET" << "t0k" << "" << none << RequestHeaders{} << QByteArray("GET")
-                                                << Headers{{"Authorization", "OAuth access_token=\"t0k\""}}
-                                                << QByteArrayList{};
-        QTest::newRow("OAuth form, kind set") << "DELETE" << "t0k" << RequestAuthType::ACCESS_TOKEN << none
-                                              << RequestHeaders{} << QByteArray("DELETE")
-                                              << Headers{{"Authorization", "OAuth access_token=\"t0k\""}}
-                                              << QByteArrayList{};
+        const Headers defaults {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+        QTest::newRow("defaults, no token") << "GET"
+                                            << ""
+                                            << "" << none << RequestHeaders {} << QByteArray("GET") << defaults
+                                            << QByteArrayList {"Authorization", "X-HTTP-Method-Override"};
+        QTest::newRow("bearer") << "GET"
+                                << "t0k" << RequestAuthType::BEARER << none << RequestHeaders {} << QByteArray("GET")
+                                << (defaults + Headers {{"Authorization", "Bearer t0k"}}) << QByteArrayList {};
+        QTest::newRow("OAuth form, kind unset")
+            << "GET"
+            << "t0k"
+            << "" << none << RequestHeaders {} << QByteArray("GET")
+            << Headers {{"Authorization", "OAuth access_token=\"t0k\""}} << QByteArrayList {};
+        QTest::newRow("OAuth form, kind set")
+            << "DELETE"
+            << "t0k" << RequestAuthType::ACCESS_TOKEN << none << RequestHeaders {} << QByteArray("DELETE")
+            << Headers {{"Authorization", "OAuth access_token=\"t0k\""}} << QByteArrayList {};
         QTest::newRow("empty override: no Accept, no Authorization")
-            << "POST" << "t0k" << RequestAuthType::BEARER << std::optional<RequestHeaders>(RequestHeaders{})
-            << RequestHeaders{} << QByteArray("POST") << Headers{{"Content-Type", "application/json"}}
-            << QByteArrayList{"Accept", "Authorization"};
+            << "POST"
+            << "t0k" << RequestAuthType::BEARER << std::optional<RequestHeaders>(RequestHeaders {}) << RequestHeaders {}
+            << QByteArray("POST") << Headers {{"Content-Type", "application/json"}}
+            << QByteArrayList {"Accept", "Authorization"};
         QTest::newRow("override list replaces defaults")
-            << "GET" << "t0k" << RequestAuthType::BEARER
-            << std::optional<RequestHeaders>(RequestHeaders{{"X-Device", "tablet"}, {"Accept", "text/csv"}})
-            << RequestHeaders{} << QByteArray("GET") << Headers{{"X-Device", "tablet"}, {"Accept", "text/csv"}}
-            << QByteArrayList{"Authorization"};
+            << "GET"
+            << "t0k" << RequestAuthType::BEARER
+            << std::optional<RequestHeaders>(RequestHeaders {{"X-Device", "tablet"}, {"Accept", "text/csv"}})
+            << RequestHeaders {} << QByteArray("GET") << Headers {{"X-Device", "tablet"}, {"Accept", "text/csv"}}
+            << QByteArrayList {"Authorization"};
         QTest::newRow("extra headers beside the defaults")
-            << "GET" << "" << "" << none << RequestHeaders{{"Accept", "text/xml"}, {"X-Trace", "7"}}
-            << QByteArray("GET") << Headers{{"Accept", "application/json, text/xml"}, {"X-Trace", "7"}}
-            << QByteArrayList{};
-        QTest::newRow("PATCH as POST") << "PATCH" << "t0k" << RequestAuthType::BEARER << none << RequestHeaders{}
+            << "GET"
+            << ""
+            << "" << none << RequestHeaders {{"Accept", "text/xml"}, {"X-Trace", "7"}} << QByteArray("GET")
+            << Headers {{"Accept", "application/json, text/xml"}, {"X-Trace", "7"}} << QByteArrayList {};
+        QTest::newRow("PATCH as POST") << "PATCH"
+                                       << "t0k" << RequestAuthType::BEARER << none << RequestHeaders {}
                                        << QByteArray("POST")
-                                       << Headers{{"X-HTTP-Method-Override", "PATCH"}, {"Authorization", "Bearer t0k"}}
-                                       << QByteArrayList{};
+                                       << Headers {{"X-HTTP-Method-Override", "PATCH"}, {"Authorization", "Bearer t0k"}}
+                                       << QByteArrayList {};
         QTest::newRow("PATCH with empty override")
-            << "PATCH" << "" << "" << std::optional<RequestHeaders>(RequestHeaders{}) << RequestHeaders{}
-            << QByteArray("POST") << Headers{{"X-HTTP-Method-Override", "PATCH"}} << QByteArrayList{"Accept"};
+            << "PATCH"
+            << ""
+            << "" << std::optional<RequestHeaders>(RequestHeaders {}) << RequestHeaders {} << QByteArray("POST")
+            << Headers {{"X-HTTP-Method-Override", "PATCH"}} << QByteArrayList {"Accept"};
         QTest::newRow("PATCH with an override list goes as PATCH")
-            << "PATCH" << "" << "" << std::optional<RequestHeaders>(RequestHeaders{{"X-A", "1"}}) << RequestHeaders{}
-            << QByteArray("PATCH") << Headers{{"X-A", "1"}} << QByteArrayList{"X-HTTP-Method-Override", "Accept"};
-        QTest::newRow("PUT") << "PUT" << "" << "" << none << RequestHeaders{} << QByteArray("PUT") << defaults
-                             << QByteArrayList{};
+            << "PATCH"
+            << ""
+            << "" << std::optional<RequestHeaders>(RequestHeaders {{"X-A", "1"}}) << RequestHeaders {}
+            << QByteArray("PATCH") << Headers {{"X-A", "1"}} << QByteArrayList {"X-HTTP-Method-Override", "Accept"};
+        QTest::newRow("PUT") << "PUT"
+                             << ""
+                             << "" << none << RequestHeaders {} << QByteArray("PUT") << defaults << QByteArrayList {};
     }
     void headers()
     {
@@ -335,18 +361,18 @@ private slots:
     {
         QFETCH(QString, planter);
         QFETCH(bool, asked);
-        sim->server().script(QStringLiteral("/echo/cookie"),
-                             [] {
-                                 sim::SimReply r = sim::SimReply::envelope(QCborValue(1));
-                                 r.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=abc; Path=/")));
-                                 return r;
-                             }());
+        sim->server().script(QStringLiteral("/echo/cookie"), [] {
+            sim::SimReply r = sim::SimReply::envelope(QCborValue(1));
+            r.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=abc; Path=/")));
+            return r;
+        }());
         auto *first = make(planter);
         first->managedCookies(asked)->send();
         QVERIFY(settled(first));
         QCOMPARE(first->status(), RequestStatus::COMPLETE);
         const RequestHeaders got = first->httpStatus().responseHeaders;
-        QVERIFY(std::any_of(got.cbegin(), got.cend(), [](const RequestHeader &h) { return h.name == QLatin1String("Set-Cookie"); }));
+        QVERIFY(std::any_of(
+            got.cbegin(), got.cend(), [](const RequestHeader &h) { return h.name == QLatin1String("Set-Cookie"); }));
         auto *second = make(planter);
         second->managedCookies(asked)->send();
         QVERIFY(settled(second));
@@ -359,7 +385,7 @@ private slots:
         lwtest::SimFixture second;
         const QString target = second.baseUrl() + QStringLiteral("/echo/landed");
         auto *r = make(QStringLiteral("/redirect"));
-        r->urlParams(QCborMap{{QStringLiteral("to"), target}})
+        r->urlParams(QCborMap {{QStringLiteral("to"), target}})
             ->auth(QStringLiteral("t0k"))
             ->authType(RequestAuthType::BEARER)
             ->managed(true)
@@ -403,7 +429,7 @@ private slots:
     {
         QFETCH(QCborValue, number);
         QFETCH(QByteArray, literal);
-        const QCborMap values{{QStringLiteral("n"), number}};
+        const QCborMap values {{QStringLiteral("n"), number}};
         auto *query = make(QStringLiteral("/echo/number"));
         query->urlParams(values)->send();
         QVERIFY(settled(query));
@@ -430,8 +456,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("managed");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<QCborValue>("value");        // result, or error()
-        QTest::addColumn<bool>("statusRecord");       // error handlers get the status record
+        QTest::addColumn<QCborValue>("value"); // result, or error()
+        QTest::addColumn<bool>("statusRecord"); // error handlers get the status record
 
         const QByteArray list = R"({"success":true,"data":[1,2]})";
         const QByteArray no = R"({"success":false,"message":"nope"})";
@@ -439,8 +465,8 @@ private slots:
         auto F = RequestStatus::ERROR;
         QTest::newRow("200 envelope") << 200 << list << false << C << json("[1,2]") << false;
         QTest::newRow("201 envelope") << 201 << list << false << C << json("[1,2]") << false;
-        QTest::newRow("200 envelope without data") << 200 << QByteArray(R"({"success":true})") << false << C
-                                                   << QCborValue(QCborValue::Null) << false;
+        QTest::newRow("200 envelope without data")
+            << 200 << QByteArray(R"({"success":true})") << false << C << QCborValue(QCborValue::Null) << false;
         QTest::newRow("200 success false") << 200 << no << false << F << json(no) << false;
         QTest::newRow("200 error text") << 200 << QByteArray(R"({"error":"bad"})") << false << F
                                         << json(R"({"error":"bad"})") << false;
@@ -453,18 +479,19 @@ private slots:
                                         << json(R"({"error":null})") << false;
         QTest::newRow("200 empty error") << 200 << QByteArray(R"({"error":"","v":2})") << false << C
                                          << json(R"({"error":"","v":2})") << false;
-        QTest::newRow("200 empty error list") << 200 << QByteArray(R"({"error":[]})") << false << C
-                                              << json(R"({"error":[]})") << false;
-        QTest::newRow("200 plain record") << 200 << QByteArray(R"({"a":1})") << false << C << json(R"({"a":1})") << false;
-        QTest::newRow("200 array is no envelope") << 200 << QByteArray(R"([{"success":false}])") << false << C
-                                                  << json(R"([{"success":false}])") << false;
+        QTest::newRow("200 empty error list")
+            << 200 << QByteArray(R"({"error":[]})") << false << C << json(R"({"error":[]})") << false;
+        QTest::newRow("200 plain record")
+            << 200 << QByteArray(R"({"a":1})") << false << C << json(R"({"a":1})") << false;
+        QTest::newRow("200 array is no envelope")
+            << 200 << QByteArray(R"([{"success":false}])") << false << C << json(R"([{"success":false}])") << false;
         QTest::newRow("200 number") << 200 << QByteArray("42") << false << C << QCborValue(42) << false;
         QTest::newRow("202 skips the envelope") << 202 << no << false << C << json(no) << false;
         QTest::newRow("204") << 204 << QByteArray() << false << C << QCborValue(QCborValue::Null) << false;
         // A redirect is never followed: it fails like any other status outside the table.
         for (int code : {301, 302, 303, 307, 308})
-            QTest::addRow("%d fails", code) << code << QByteArray(R"({"moved":true})") << true << F
-                                            << json(R"({"moved":true})") << false;
+            QTest::addRow("%d fails", code)
+                << code << QByteArray(R"({"moved":true})") << true << F << json(R"({"moved":true})") << false;
         QTest::newRow("400") << 400 << QByteArray(R"({"error":"x"})") << true << F << json(R"({"error":"x"})") << false;
         QTest::newRow("500") << 500 << QByteArray("oops") << true << F << QCborValue(QStringLiteral("oops")) << false;
         QTest::newRow("401 unmanaged") << 401 << QByteArray(R"({"error":"u"})") << false << F
@@ -475,9 +502,9 @@ private slots:
             QTest::addRow("%d", code) << code << QByteArray(R"({"error":"raw"})") << true << F
                                       << QCborValue(QStringLiteral(R"({"error":"raw"})")) << true;
         for (int code : {409, 422, 504, 418, 599})
-            QTest::addRow("%d outside the table fails", code) << code << QByteArray(R"({"success":true,"data":1})")
-                                                              << false << F
-                                                              << json(R"({"success":true,"data":1})") << false;
+            QTest::addRow("%d outside the table fails", code)
+                << code << QByteArray(R"({"success":true,"data":1})") << false << F
+                << json(R"({"success":true,"data":1})") << false;
     }
     void statusTable()
     {
@@ -490,25 +517,32 @@ private slots:
 
         sim->server().script(QStringLiteral("/echo/status"), sim::SimReply::raw(reply, "application/json", code));
         if (state == RequestStatus::SUSPEND)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("/echo/status --- Execution suspended")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("/echo/status --- Execution suspended")));
         auto *r = make(QStringLiteral("/echo/status"));
         QStringList order;
         QCborValue handed;
         r->managed(managed)
             ->onStatusChange([&](IServiceRequest *q) { order << q->status(); })
-            ->onResult([&](const QCborValue &v) { order << QStringLiteral("result"); handed = v; })
-            ->onError([&](const QCborValue &v) { order << QStringLiteral("error"); handed = v; })
+            ->onResult([&](const QCborValue &v) {
+                order << QStringLiteral("result");
+                handed = v;
+            })
+            ->onError([&](const QCborValue &v) {
+                order << QStringLiteral("error");
+                handed = v;
+            })
             ->onComplete([&](IServiceRequest *) { order << QStringLiteral("complete"); })
             ->send();
         QVERIFY(settled(r));
         QCOMPARE(r->status(), state);
         QCOMPARE(r->statusCode(), code);
         if (state == RequestStatus::COMPLETE) {
-            QCOMPARE(order, (QStringList{RequestStatus::IN_PROGRESS, state, "result", "complete"}));
+            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, state, "result", "complete"}));
             QCOMPARE(r->result(), value);
             QCOMPARE(handed, value);
         } else if (state == RequestStatus::ERROR) {
-            QCOMPARE(order, (QStringList{RequestStatus::IN_PROGRESS, state, "error", "complete"}));
+            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, state, "error", "complete"}));
             QCOMPARE(r->error(), value);
             if (statusRecord) {
                 QCOMPARE(handed.toMap().value(QStringLiteral("status")).toInteger(), code);
@@ -518,7 +552,7 @@ private slots:
                 QCOMPARE(handed, value);
             }
         } else {
-            QCOMPARE(order, (QStringList{RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND}));
+            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND}));
             QVERIFY(!r->isIOError());
         }
     }
@@ -528,15 +562,16 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QCborValue>("value");
-        QTest::newRow("callback wrapper") << QByteArray(R"(handle({"a":[1,2]});)") << QByteArray("text/javascript")
-                                          << json(R"({"a":[1,2]})");
+        QTest::newRow("callback wrapper")
+            << QByteArray(R"(handle({"a":[1,2]});)") << QByteArray("text/javascript") << json(R"({"a":[1,2]})");
         QTest::newRow("JSON over many lines, whole")
-            << QByteArray("{\n  \"rows\": [\n    {\"id\": 1},\n    {\"id\": 2}\n  ]\n}\n") << QByteArray("application/json")
-            << json(R"({"rows":[{"id":1},{"id":2}]})");
+            << QByteArray("{\n  \"rows\": [\n    {\"id\": 1},\n    {\"id\": 2}\n  ]\n}\n")
+            << QByteArray("application/json") << json(R"({"rows":[{"id":1},{"id":2}]})");
         QTest::newRow("not JSON") << QByteArray("Service unavailable") << QByteArray("text/plain")
                                   << QCborValue(QStringLiteral("Service unavailable"));
-        QTest::newRow("text with a span that is no JSON") << QByteArray("Unknown {code} given") << QByteArray("text/plain")
-                                                          << QCborValue(QStringLiteral("Unknown {code} given"));
+        QTest::newRow("text with a span that is no JSON")
+            << QByteArray("Unknown {code} given") << QByteArray("text/plain")
+            << QCborValue(QStringLiteral("Unknown {code} given"));
         QTest::newRow("empty") << QByteArray() << QByteArray("text/plain") << QCborValue(QString());
         QTest::newRow("XML by type, whole")
             << QByteArray("<r>\n<v>{\"a\":1}</v>\n</r>") << QByteArray("text/xml; charset=utf-8")
@@ -605,8 +640,8 @@ private slots:
         QCborValue handed;
         int completes = 0;
         if (managed) // a managed request is held, and the log says so
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("/echo/slow --- Execution suspended --- IOError")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("/echo/slow --- Execution suspended --- IOError")));
         r->managed(managed)
             ->onError([&](const QCborValue &v) { handed = v; })
             ->onComplete([&](IServiceRequest *) { ++completes; })
@@ -666,7 +701,7 @@ private slots:
             ->onComplete([&](IServiceRequest *q) { calls << "complete:" + q->status(); });
         pending->cancel();
         pending->cancel();
-        QCOMPARE(calls, QStringList{"complete:cancelled"});
+        QCOMPARE(calls, QStringList {"complete:cancelled"});
         pending->send();
         QCOMPARE(pending->status(), RequestStatus::CANCELLED);
 
@@ -679,10 +714,11 @@ private slots:
         flying->onResult([&](const QCborValue &) { calls << "result"; })
             ->onComplete([&](IServiceRequest *q) { calls << "complete:" + q->status(); })
             ->send();
-        QVERIFY(QTest::qWaitFor([&] { return !sim->server().requestsTo(QStringLiteral("/echo/flight")).isEmpty(); }, 5000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !sim->server().requestsTo(QStringLiteral("/echo/flight")).isEmpty(); }, 5000));
         flying->cancel();
         QCOMPARE(flying->status(), RequestStatus::CANCELLED);
-        QCOMPARE(calls, QStringList{"complete:cancelled"});
+        QCOMPARE(calls, QStringList {"complete:cancelled"});
 
         // Done: nothing.
         auto *done = make();
@@ -717,7 +753,7 @@ private slots:
             ->beforeSend([](IServiceRequest *q) { q->cancel(); })
             ->send();
         QCOMPARE(stopped->status(), RequestStatus::CANCELLED);
-        QCOMPARE(states, QStringList{RequestStatus::CANCELLED});
+        QCOMPARE(states, QStringList {RequestStatus::CANCELLED});
         auto *after = make(QStringLiteral("/echo/after"));
         after->send();
         QVERIFY(settled(after));
@@ -751,7 +787,7 @@ private slots:
         r->onComplete([&](IServiceRequest *) { calls << "complete"; })->send();
         QVERIFY(settled(r));
         // The others stop; the queue owner still hears of the end.
-        QCOMPARE(calls, (QStringList{"first", "owner"}));
+        QCOMPARE(calls, (QStringList {"first", "owner"}));
         const QString expected = onSuccess ? QStringLiteral("log: Request: GET ") : QStringLiteral("handler broke");
         bool reported = false;
         for (const auto &e : log.entries())
@@ -769,28 +805,33 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QCborValue>("value"); // the result, or the error
         const QCborValue none(QCborSimpleType::Undefined);
-        QTest::newRow("envelope") << QByteArray(R"({"success":true,"data":[{"name":"a","price":"1.5"},{"name":"b","x":1}]})")
-                                  << 200 << RequestStatus::COMPLETE << QStringList{"a", "b"} << none;
+        QTest::newRow("envelope") << QByteArray(
+            R"({"success":true,"data":[{"name":"a","price":"1.5"},{"name":"b","x":1}]})")
+                                  << 200 << RequestStatus::COMPLETE << QStringList {"a", "b"} << none;
         QTest::newRow("201 as 200, one record") << QByteArray(R"({"success":true,"data":{"name":"a"}})") << 201
-                                                << RequestStatus::COMPLETE << QStringList{"a"} << none;
-        QTest::newRow("no data") << QByteArray(R"({"success":true})") << 200 << RequestStatus::COMPLETE << QStringList{} << none;
+                                                << RequestStatus::COMPLETE << QStringList {"a"} << none;
+        QTest::newRow("no data") << QByteArray(R"({"success":true})") << 200 << RequestStatus::COMPLETE
+                                 << QStringList {} << none;
         QTest::newRow("plain array") << QByteArray(R"([{"name":"a"}])") << 200 << RequestStatus::COMPLETE
-                                     << QStringList{"a"} << none;
+                                     << QStringList {"a"} << none;
         QTest::newRow("other status: no envelope") << QByteArray(R"([{"name":"a"},{"name":"b"}])") << 202
-                                                   << RequestStatus::COMPLETE << QStringList{"a", "b"} << none;
+                                                   << RequestStatus::COMPLETE << QStringList {"a", "b"} << none;
         QTest::newRow("success false fails with the reply")
-            << QByteArray(R"({"success":false,"data":[{"name":"a"}]})") << 200 << RequestStatus::ERROR << QStringList{}
+            << QByteArray(R"({"success":false,"data":[{"name":"a"}]})") << 200 << RequestStatus::ERROR << QStringList {}
             << json(R"({"success":false,"data":[{"name":"a"}]})");
-        QTest::newRow("error member fails") << QByteArray(R"({"error":"bad","name":"a"})") << 200 << RequestStatus::ERROR
-                                            << QStringList{} << json(R"({"error":"bad","name":"a"})");
-        QTest::newRow("empty error: one record") << QByteArray(R"({"error":"","name":"a"})") << 200
-                                                 << RequestStatus::COMPLETE << QStringList{"a"} << none;
-        QTest::newRow("data that is no record") << QByteArray(R"({"success":true,"data":"ok"})") << 200
-                                                << RequestStatus::COMPLETE << QStringList{} << QCborValue(QStringLiteral("ok"));
-        QTest::newRow("callback-wrapped") << QByteArray("cb([{\"name\":\"a\"}])") << 200 << RequestStatus::COMPLETE
-                                          << QStringList{"a"} << none;
-        QTest::newRow("400 fails with the parsed reply") << QByteArray(R"([{"name":"a"}])") << 400 << RequestStatus::ERROR
-                                                         << QStringList{} << json(R"([{"name":"a"}])");
+        QTest::newRow("error member fails")
+            << QByteArray(R"({"error":"bad","name":"a"})") << 200 << RequestStatus::ERROR << QStringList {}
+            << json(R"({"error":"bad","name":"a"})");
+        QTest::newRow("empty error: one record")
+            << QByteArray(R"({"error":"","name":"a"})") << 200 << RequestStatus::COMPLETE << QStringList {"a"} << none;
+        QTest::newRow("data that is no record")
+            << QByteArray(R"({"success":true,"data":"ok"})") << 200 << RequestStatus::COMPLETE << QStringList {}
+            << QCborValue(QStringLiteral("ok"));
+        QTest::newRow("callback-wrapped")
+            << QByteArray("cb([{\"name\":\"a\"}])") << 200 << RequestStatus::COMPLETE << QStringList {"a"} << none;
+        QTest::newRow("400 fails with the parsed reply")
+            << QByteArray(R"([{"name":"a"}])") << 400 << RequestStatus::ERROR << QStringList {}
+            << json(R"([{"name":"a"}])");
     }
     void records()
     {
@@ -818,17 +859,17 @@ private slots:
         QCOMPARE(got, names);
         if (state == RequestStatus::COMPLETE) {
             // Mapped replies leave the result undefined; a reply without records keeps its value.
-            QCOMPARE(results, QList<QCborValue>{value});
+            QCOMPARE(results, QList<QCborValue> {value});
             QCOMPARE(r->result(), value);
         } else {
-            QCOMPARE(errors, QList<QCborValue>{value});
+            QCOMPARE(errors, QList<QCborValue> {value});
         }
     }
 
     void recordsFilled()
     {
         sim->server().script(QStringLiteral("/echo/records"),
-                             sim::SimReply::raw(R"({"success":true,"data":[{"name":"a","price":"2.5"}]})", "application/json"));
+            sim::SimReply::raw(R"({"success":true,"data":[{"name":"a","price":"2.5"}]})", "application/json"));
         auto *r = make(QStringLiteral("/echo/records"));
         r->mapRecords(&ReplyItem::staticMetaObject)->send();
         QVERIFY(settled(r));
@@ -854,8 +895,10 @@ private slots:
         QVERIFY2(entries.at(0).startsWith(QStringLiteral("Request: GET ")), qPrintable(entries.at(0)));
         QVERIFY(entries.at(1).contains(QLatin1String("URL Params: \n    id: 7")));
         QVERIFY(entries.at(2).startsWith(QLatin1String("HTTP Response Status: 200")));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Duration: \\d+ ms\nResult: \\{\n    \"")).match(entries.at(3)).hasMatch(),
-                 qPrintable(entries.at(3)));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Duration: \\d+ ms\nResult: \\{\n    \""))
+                     .match(entries.at(3))
+                     .hasMatch(),
+            qPrintable(entries.at(3)));
     }
 
     void logShape()
@@ -873,17 +916,23 @@ private slots:
         QCOMPARE(entries.first().first, QtDebugMsg);
         QCOMPARE(entries.last().first, QtInfoMsg);
         const QString call = entries.first().second;
-        QVERIFY2(call.startsWith(QStringLiteral("Request: POST ") + sim->baseUrl() + QStringLiteral("/echo/log\nStarted At: ")),
-                 qPrintable(call));
-        QVERIFY(QRegularExpression(QStringLiteral("Started At: \\d\\d:\\d\\d:\\d\\d '\\d{1,3}\n")).match(call).hasMatch());
-        QVERIFY2(call.contains(QStringLiteral("\nURL Params: \n    id: 7\n    list: [\n        1,\n        2\n    ]\nHeaders: \n"
-                                              "    Content-Type: application/json\n    Accept: application/json\n"
-                                              "    X-HTTP-Method-Override: PATCH\nPOST Data: {\n    \"a\": 1\n}")),
-                 qPrintable(call));
+        QVERIFY2(call.startsWith(
+                     QStringLiteral("Request: POST ") + sim->baseUrl() + QStringLiteral("/echo/log\nStarted At: ")),
+            qPrintable(call));
+        QVERIFY(
+            QRegularExpression(QStringLiteral("Started At: \\d\\d:\\d\\d:\\d\\d '\\d{1,3}\n")).match(call).hasMatch());
+        QVERIFY2(call.contains(
+                     QStringLiteral("\nURL Params: \n    id: 7\n    list: [\n        1,\n        2\n    ]\nHeaders: \n"
+                                    "    Content-Type: application/json\n    Accept: application/json\n"
+                                    "    X-HTTP-Method-Override: PATCH\nPOST Data: {\n    \"a\": 1\n}")),
+            qPrintable(call));
         QVERIFY(!call.contains(QLatin1String("gone")));
         const QString result = entries.last().second;
-        QVERIFY2(result.contains(QStringLiteral("\nHTTP Response Status: 200\nHTTP Response Headers: \n    ")), qPrintable(result));
-        QVERIFY(QRegularExpression(QStringLiteral("\nDuration: \\d+ ms\nResult: \\{\n    \"method\": \"POST\",")).match(result).hasMatch());
+        QVERIFY2(result.contains(QStringLiteral("\nHTTP Response Status: 200\nHTTP Response Headers: \n    ")),
+            qPrintable(result));
+        QVERIFY(QRegularExpression(QStringLiteral("\nDuration: \\d+ ms\nResult: \\{\n    \"method\": \"POST\","))
+                    .match(result)
+                    .hasMatch());
 
         LogCapture failed;
         sim->server().script(QStringLiteral("/echo/log"), sim::SimReply::raw(R"({"e":1})", "application/json", 404));
@@ -891,7 +940,9 @@ private slots:
         missing->send();
         QVERIFY(settled(missing));
         QCOMPARE(failed.entries().last().first, QtCriticalMsg);
-        QVERIFY(QRegularExpression(QStringLiteral("\nDuration: \\d+ms\nError: \\{\n    \"e\": 1\n\\}$")).match(failed.entries().last().second).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("\nDuration: \\d+ms\nError: \\{\n    \"e\": 1\n\\}$"))
+                    .match(failed.entries().last().second)
+                    .hasMatch());
         QVERIFY(failed.text().contains(QLatin1String("URL Params: Empty")));
     }
 
@@ -903,8 +954,8 @@ private slots:
         const QString clientSecret = QStringLiteral("cs-SECRET-3");
         // Back comes every kind of token.
         sim->server().script(QStringLiteral("/echo/token"),
-                             sim::SimReply::json(json(R"({"access_token":"at-SECRET-4","refresh_token":"rt-SECRET-5",)"
-                                                      R"("id_token":"it-SECRET-6","token_type":"Bearer"})")));
+            sim::SimReply::json(json(R"({"access_token":"at-SECRET-4","refresh_token":"rt-SECRET-5",)"
+                                     R"("id_token":"it-SECRET-6","token_type":"Bearer"})")));
         auto *form = make(QStringLiteral("/echo/token"));
         QCborMap body;
         body.insert(QStringLiteral("grant_type"), QStringLiteral("password"));
@@ -926,11 +977,12 @@ private slots:
 
         // A text body, and a failure that repeats the secrets.
         sim->server().script(QStringLiteral("/echo/token"),
-                             sim::SimReply::raw(R"({"error":"bad","password":"pw-SECRET-2"})", "application/json", 403));
+            sim::SimReply::raw(R"({"error":"bad","password":"pw-SECRET-2"})", "application/json", 403));
         auto *text = make(QStringLiteral("/echo/token"));
         text->method(RequestMethod::POST)
             ->contentType(RequestContentType::FORM_URLENCODED)
-            ->data(QCborValue(QStringLiteral("username=a&password=") + password + QStringLiteral("&client_secret=") + clientSecret))
+            ->data(QCborValue(
+                QStringLiteral("username=a&password=") + password + QStringLiteral("&client_secret=") + clientSecret))
             ->overrideHeaders({{QStringLiteral("authorization"), QStringLiteral("Basic ") + token}})
             ->send();
         QVERIFY(settled(text));
@@ -967,10 +1019,10 @@ private slots:
         QTest::newRow("session and api key") << body(R"({"sessionId":"%S","x-api-key":"%S","apiKey":"%S"})");
         QTest::newRow("a record under a secret name") << body(R"({"token":{"value":"%S","list":["%S"]}})");
         QTest::newRow("query parameter") << Plant([S](ServiceRequest *r, sim::SimReply &) {
-            r->urlParams(QCborMap{{QStringLiteral("Access_Token"), S}});
+            r->urlParams(QCborMap {{QStringLiteral("Access_Token"), S}});
         });
         QTest::newRow("JSON in a query parameter") << Plant([S](ServiceRequest *r, sim::SimReply &) {
-            r->urlParams(QCborMap{{QStringLiteral("filter"), QCborMap{{QStringLiteral("apiKey"), S}}}});
+            r->urlParams(QCborMap {{QStringLiteral("filter"), QCborMap {{QStringLiteral("apiKey"), S}}}});
         });
         QTest::newRow("query of an absolute URL") << Plant([this, S](ServiceRequest *r, sim::SimReply &) {
             r->absoluteUrl(sim->baseUrl() + QStringLiteral("/echo/planted?x=1&Session=") + S);
@@ -979,19 +1031,21 @@ private slots:
             r->url(QStringLiteral("/echo/planted?api_key=") + S + QStringLiteral("&y=2"));
         });
         QTest::newRow("form text") << Plant([S](ServiceRequest *r, sim::SimReply &) {
-            r->method(RequestMethod::POST)->contentType(RequestContentType::FORM_URLENCODED)->data(QStringLiteral("user=a&Password=") + S);
+            r->method(RequestMethod::POST)
+                ->contentType(RequestContentType::FORM_URLENCODED)
+                ->data(QStringLiteral("user=a&Password=") + S);
         });
         QTest::newRow("form record") << Plant([S](ServiceRequest *r, sim::SimReply &) {
             r->method(RequestMethod::POST)
                 ->contentType(RequestContentType::FORM_URLENCODED)
-                ->data(QCborMap{{QStringLiteral("client_secret"), S}, {QStringLiteral("grant_type"), QStringLiteral("password")}});
+                ->data(QCborMap {
+                    {QStringLiteral("client_secret"), S}, {QStringLiteral("grant_type"), QStringLiteral("password")}});
         });
         QTest::newRow("JSON text body") << Plant([S](ServiceRequest *r, sim::SimReply &) {
             r->method(RequestMethod::POST)->data(QStringLiteral(R"({"a":[{"id_token":"%1"}]})").arg(S));
         });
-        QTest::newRow("Authorization") << Plant([S](ServiceRequest *r, sim::SimReply &) {
-            r->auth(S)->authType(RequestAuthType::BEARER);
-        });
+        QTest::newRow("Authorization") << Plant(
+            [S](ServiceRequest *r, sim::SimReply &) { r->auth(S)->authType(RequestAuthType::BEARER); });
         QTest::newRow("overridden authorization") << Plant([S](ServiceRequest *r, sim::SimReply &) {
             r->overrideHeaders({{QStringLiteral("AUTHORIZATION"), QStringLiteral("Basic ") + S}});
         });
@@ -1004,21 +1058,21 @@ private slots:
         QTest::newRow("reply members") << Plant([](ServiceRequest *, sim::SimReply &reply) {
             reply = sim::SimReply::raw(QByteArray(R"({"success":true,"data":{"account":{"keys":[{"Secret":"%S"}]}}})")
                                            .replace("%S", Planted.toUtf8()),
-                                       "application/json");
+                "application/json");
         });
         QTest::newRow("records from the reply") << Plant([](ServiceRequest *r, sim::SimReply &reply) {
             r->mapRecords(&ReplyItem::staticMetaObject);
-            reply = sim::SimReply::raw(QByteArray(R"({"success":true,"data":[{"name":"a","password":"%S"}]})")
-                                           .replace("%S", Planted.toUtf8()),
-                                       "application/json");
+            reply = sim::SimReply::raw(
+                QByteArray(R"({"success":true,"data":[{"name":"a","password":"%S"}]})").replace("%S", Planted.toUtf8()),
+                "application/json");
         });
         QTest::newRow("error reply") << Plant([](ServiceRequest *, sim::SimReply &reply) {
             reply = sim::SimReply::raw(QByteArray(R"({"error":"bad","password":"%S"})").replace("%S", Planted.toUtf8()),
-                                       "application/json", 400);
+                "application/json", 400);
         });
         QTest::newRow("raw error reply") << Plant([](ServiceRequest *, sim::SimReply &reply) {
-            reply = sim::SimReply::raw(QByteArray(R"({"session":{"id":"%S"}})").replace("%S", Planted.toUtf8()),
-                                       "application/json", 403);
+            reply = sim::SimReply::raw(
+                QByteArray(R"({"session":{"id":"%S"}})").replace("%S", Planted.toUtf8()), "application/json", 403);
         });
         QTest::newRow("redirect with a token in its address") << Plant([](ServiceRequest *, sim::SimReply &reply) {
             reply = sim::SimReply::redirect(("https://elsewhere.example/cb?code=1&access_token=" + Planted).toUtf8());
@@ -1030,7 +1084,7 @@ private slots:
         LogCapture log;
         auto *r = make(QStringLiteral("/echo/planted"));
         // The request is not echoed back: the log shows what the app itself holds.
-        sim::SimReply reply = sim::SimReply::envelope(QCborMap{{QStringLiteral("ok"), true}});
+        sim::SimReply reply = sim::SimReply::envelope(QCborMap {{QStringLiteral("ok"), true}});
         plant(r, reply);
         sim->server().script(QStringLiteral("/echo/planted"), reply);
         r->send();

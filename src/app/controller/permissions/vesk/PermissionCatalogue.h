@@ -1,75 +1,75 @@
 #pragma once
 
 // Every permission object of the catalogue, for code that walks all of them.
-#include "app/controller/permissions/vesk/components/dataentry/InventoryReceiving.h"
-#include "app/controller/permissions/vesk/components/dataentry/Cyclecounttickets.h"
-#include "app/controller/permissions/vesk/components/reports/StoreSalesItemSalesbyTagsreport.h"
-#include "app/controller/permissions/vesk/components/reports/ShiftReport.h"
-#include "app/controller/permissions/vesk/components/reports/Competitorsgasprices.h"
-#include "app/controller/permissions/vesk/components/reports/FuelSalesDetailed.h"
-#include "app/controller/permissions/vesk/components/reports/ProjectionReport.h"
-#include "app/controller/permissions/vesk/components/reports/StoreInventoryShortagesInventoryAdjustmentHistoryreport.h"
-#include "app/controller/permissions/vesk/components/reports/StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport.h"
-#include "app/controller/permissions/vesk/components/reports/FuelPricesChangeHistorystationlevel.h"
-#include "app/controller/permissions/vesk/components/reports/ProjectReportGraphics.h"
-#include "app/controller/permissions/vesk/components/reports/StoreInventoryVolumeandStateCategoryInventoryLevelsreport.h"
-#include "app/controller/permissions/vesk/components/reports/StoreInventoryShortagesConsolidatedStoreInventoryProgressreport.h"
-#include "app/controller/permissions/vesk/components/reports/StoreMerchandiseGPMStoreGPMreport.h"
-#include "app/controller/permissions/vesk/components/reports/StoreSalesStoreSalesDetailed.h"
-#include "app/controller/permissions/vesk/components/documentsfiles/DocsScanner.h"
-#include "app/controller/permissions/vesk/components/pricebook/PriceBookmanager.h"
-#include "app/controller/permissions/vesk/components/pricebook/ItemSetupStationlevel.h"
-#include "app/controller/permissions/vesk/components/pricebook/ShelfTags.h"
 #include "app/controller/permissions/vesk/components/dashboard/KeyPerformanceIndicatorswebpartonhomepage.h"
+#include "app/controller/permissions/vesk/components/dataentry/Cyclecounttickets.h"
+#include "app/controller/permissions/vesk/components/dataentry/InventoryReceiving.h"
+#include "app/controller/permissions/vesk/components/documentsfiles/DocsScanner.h"
+#include "app/controller/permissions/vesk/components/fuel/DisplayfuelintheStoreProjectionreport.h"
+#include "app/controller/permissions/vesk/components/fuel/FuelcolumnsatKeyPerformanceIndicatorsondashboard.h"
 #include "app/controller/permissions/vesk/components/fuel/Fuelinventoryform.h"
 #include "app/controller/permissions/vesk/components/fuel/FuelsaleswebpartinShiftReport.h"
-#include "app/controller/permissions/vesk/components/fuel/FuelcolumnsatKeyPerformanceIndicatorsondashboard.h"
-#include "app/controller/permissions/vesk/components/fuel/DisplayfuelintheStoreProjectionreport.h"
 #include "app/controller/permissions/vesk/components/krevlin/VideoJournalreport.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/DepartmentId.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/CustomCategoryId.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/CurrentRetail.h"
-#include "app/controller/permissions/vesk/permissions/dataentry/UndoingCRShifts.h"
+#include "app/controller/permissions/vesk/components/pricebook/ItemSetupStationlevel.h"
+#include "app/controller/permissions/vesk/components/pricebook/PriceBookmanager.h"
+#include "app/controller/permissions/vesk/components/pricebook/ShelfTags.h"
+#include "app/controller/permissions/vesk/components/reports/Competitorsgasprices.h"
+#include "app/controller/permissions/vesk/components/reports/FuelPricesChangeHistorystationlevel.h"
+#include "app/controller/permissions/vesk/components/reports/FuelSalesDetailed.h"
+#include "app/controller/permissions/vesk/components/reports/ProjectReportGraphics.h"
+#include "app/controller/permissions/vesk/components/reports/ProjectionReport.h"
+#include "app/controller/permissions/vesk/components/reports/ShiftReport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreInventoryShortagesConsolidatedStoreInventoryProgressreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreInventoryShortagesInventoryAdjustmentHistoryreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreInventoryVolumeandStateCategoryInventoryLevelsreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreMerchandiseGPMStoreGPMreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreSalesItemSalesbyTagsreport.h"
+#include "app/controller/permissions/vesk/components/reports/StoreSalesStoreSalesDetailed.h"
 #include "app/controller/permissions/vesk/permissions/dataentry/DeleteInvoicesItems.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItem.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemRecommendedRetail.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemMinRetail.h"
-#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemMaxRetail.h"
+#include "app/controller/permissions/vesk/permissions/dataentry/UndoingCRShifts.h"
 #include "app/controller/permissions/vesk/permissions/pricebook/AllowUserEditPriceBookItem.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItem.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemMaxRetail.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemMinRetail.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/AllowUserSetupPriceBookItemRecommendedRetail.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/CurrentRetail.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/CustomCategoryId.h"
+#include "app/controller/permissions/vesk/permissions/pricebook/DepartmentId.h"
 
-#define LW_PERMISSION_CATALOGUE(X) \
-    X(InventoryReceiving) \
-    X(Cyclecounttickets) \
-    X(StoreSalesItemSalesbyTagsreport) \
-    X(ShiftReport) \
-    X(Competitorsgasprices) \
-    X(FuelSalesDetailed) \
-    X(ProjectionReport) \
-    X(StoreInventoryShortagesInventoryAdjustmentHistoryreport) \
-    X(StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport) \
-    X(FuelPricesChangeHistorystationlevel) \
-    X(ProjectReportGraphics) \
-    X(StoreInventoryVolumeandStateCategoryInventoryLevelsreport) \
-    X(StoreInventoryShortagesConsolidatedStoreInventoryProgressreport) \
-    X(StoreMerchandiseGPMStoreGPMreport) \
-    X(StoreSalesStoreSalesDetailed) \
-    X(DocsScanner) \
-    X(PriceBookmanager) \
-    X(ItemSetupStationlevel) \
-    X(ShelfTags) \
-    X(KeyPerformanceIndicatorswebpartonhomepage) \
-    X(Fuelinventoryform) \
-    X(FuelsaleswebpartinShiftReport) \
-    X(FuelcolumnsatKeyPerformanceIndicatorsondashboard) \
-    X(DisplayfuelintheStoreProjectionreport) \
-    X(VideoJournalreport) \
-    X(DepartmentId) \
-    X(CustomCategoryId) \
-    X(CurrentRetail) \
-    X(UndoingCRShifts) \
-    X(DeleteInvoicesItems) \
-    X(AllowUserSetupPriceBookItem) \
-    X(AllowUserSetupPriceBookItemRecommendedRetail) \
-    X(AllowUserSetupPriceBookItemMinRetail) \
-    X(AllowUserSetupPriceBookItemMaxRetail) \
+#define LW_PERMISSION_CATALOGUE(X)                                                                                     \
+    X(InventoryReceiving)                                                                                              \
+    X(Cyclecounttickets)                                                                                               \
+    X(StoreSalesItemSalesbyTagsreport)                                                                                 \
+    X(ShiftReport)                                                                                                     \
+    X(Competitorsgasprices)                                                                                            \
+    X(FuelSalesDetailed)                                                                                               \
+    X(ProjectionReport)                                                                                                \
+    X(StoreInventoryShortagesInventoryAdjustmentHistoryreport)                                                         \
+    X(StoreMerchandiseDeliveriesandInvoicesPendingInvoicesreport)                                                      \
+    X(FuelPricesChangeHistorystationlevel)                                                                             \
+    X(ProjectReportGraphics)                                                                                           \
+    X(StoreInventoryVolumeandStateCategoryInventoryLevelsreport)                                                       \
+    X(StoreInventoryShortagesConsolidatedStoreInventoryProgressreport)                                                 \
+    X(StoreMerchandiseGPMStoreGPMreport)                                                                               \
+    X(StoreSalesStoreSalesDetailed)                                                                                    \
+    X(DocsScanner)                                                                                                     \
+    X(PriceBookmanager)                                                                                                \
+    X(ItemSetupStationlevel)                                                                                           \
+    X(ShelfTags)                                                                                                       \
+    X(KeyPerformanceIndicatorswebpartonhomepage)                                                                       \
+    X(Fuelinventoryform)                                                                                               \
+    X(FuelsaleswebpartinShiftReport)                                                                                   \
+    X(FuelcolumnsatKeyPerformanceIndicatorsondashboard)                                                                \
+    X(DisplayfuelintheStoreProjectionreport)                                                                           \
+    X(VideoJournalreport)                                                                                              \
+    X(DepartmentId)                                                                                                    \
+    X(CustomCategoryId)                                                                                                \
+    X(CurrentRetail)                                                                                                   \
+    X(UndoingCRShifts)                                                                                                 \
+    X(DeleteInvoicesItems)                                                                                             \
+    X(AllowUserSetupPriceBookItem)                                                                                     \
+    X(AllowUserSetupPriceBookItemRecommendedRetail)                                                                    \
+    X(AllowUserSetupPriceBookItemMinRetail)                                                                            \
+    X(AllowUserSetupPriceBookItemMaxRetail)                                                                            \
     X(AllowUserEditPriceBookItem)

@@ -9,26 +9,36 @@
 namespace ledgerwick {
 
 namespace {
-double sineOut(double t) { return std::sin(t * M_PI / 2.0); }
+double sineOut(double t)
+{
+    return std::sin(t * M_PI / 2.0);
+}
 } // namespace
 
 InkRipple::InkRipple(double x, double y, double diameter, quint32 color, int growMs, QQuickItem *holder)
-    : QQuickPaintedItem(holder), m_x0(x), m_y0(y), m_diameter(diameter), m_color(QColor::fromRgb(color)),
+    : QQuickPaintedItem(holder),
+      m_x0(x),
+      m_y0(y),
+      m_diameter(diameter),
+      m_color(QColor::fromRgb(color)),
       m_owner(holder)
 {
     setAntialiasing(true);
     setPosition(QPointF(x, y));
     setSize(QSizeF(1, 1));
     setOpacity(START_ALPHA);
-    m_grow = brenlo::Timeline::tween(growMs / 1000.0, sineOut, [this](double e) {
-        const double d = 1 + (m_diameter - 1) * e;
-        setSize(QSizeF(d, d));
-        // The circle stays centred on the touch point.
-        setPosition(QPointF(m_x0 - m_diameter / 2 * e, m_y0 - m_diameter / 2 * e));
-        update();
-        if (!m_fade)
-            setOpacity(START_ALPHA + (m_alphaEnd - START_ALPHA) * e);
-    }, this);
+    m_grow = brenlo::Timeline::tween(
+        growMs / 1000.0, sineOut,
+        [this](double e) {
+            const double d = 1 + (m_diameter - 1) * e;
+            setSize(QSizeF(d, d));
+            // The circle stays centred on the touch point.
+            setPosition(QPointF(m_x0 - m_diameter / 2 * e, m_y0 - m_diameter / 2 * e));
+            update();
+            if (!m_fade)
+                setOpacity(START_ALPHA + (m_alphaEnd - START_ALPHA) * e);
+        },
+        this);
     m_grow->onComplete = [this] { onGrowthEnd(); };
     m_grow->play();
 }
@@ -80,8 +90,8 @@ void InkRipple::destroy(bool immediate)
     }
     // A fade of its own; a growth still running goes on sizing the circle.
     const double from = opacity();
-    m_fade = brenlo::Timeline::tween(FADE_MS / 1000.0, sineOut, [this, from](double e) { setOpacity(from * (1 - e)); },
-                                     this);
+    m_fade = brenlo::Timeline::tween(
+        FADE_MS / 1000.0, sineOut, [this, from](double e) { setOpacity(from * (1 - e)); }, this);
     m_fade->onComplete = [this] { onTransparent(); };
     m_fade->play();
 }

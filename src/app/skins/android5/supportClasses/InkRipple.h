@@ -26,7 +26,7 @@ public:
 
     /** A ripple centred on (x, y) of `holder`, added there and growing at once. */
     InkRipple(double x, double y, double diameter = 200, quint32 color = 0x999999, int growMs = 400,
-              QQuickItem *holder = nullptr);
+        QQuickItem *holder = nullptr);
     ~InkRipple() override;
 
     bool isMouseDown() const { return m_isMouseDown; }

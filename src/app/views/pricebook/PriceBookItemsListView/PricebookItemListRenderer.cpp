@@ -6,7 +6,8 @@
 
 namespace ledgerwick {
 
-PricebookItemListRenderer::PricebookItemListRenderer(QQuickItem *parent) : QQuickItem(parent) {}
+PricebookItemListRenderer::PricebookItemListRenderer(QQuickItem *parent) : QQuickItem(parent)
+{ }
 
 void PricebookItemListRenderer::setRowData(const QVariant &row)
 {
@@ -14,8 +15,8 @@ void PricebookItemListRenderer::setRowData(const QVariant &row)
         return;
     m_row = row;
     auto *item = (row.metaType().flags() & QMetaType::PointerToQObject)
-                     ? qobject_cast<BrenloPricebookItemVO *>(row.value<QObject *>())
-                     : nullptr;
+        ? qobject_cast<BrenloPricebookItemVO *>(row.value<QObject *>())
+        : nullptr;
     m_item = item != nullptr;
     m_proposal = qobject_cast<SmartPricebookItemVO *>(item) != nullptr;
     m_name = item ? item->name() : QString();

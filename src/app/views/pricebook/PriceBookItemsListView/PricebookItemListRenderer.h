@@ -57,7 +57,7 @@ class LoadingItemRenderer : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QVariant rowData READ rowData WRITE setRowData NOTIFY rowChanged)
 public:
-    explicit LoadingItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit LoadingItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
     QVariant rowData() const { return m_row; }
     void setRowData(const QVariant &row)
     {

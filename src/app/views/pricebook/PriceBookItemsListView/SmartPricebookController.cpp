@@ -11,7 +11,8 @@
 
 namespace ledgerwick {
 
-SmartPricebookController::SmartPricebookController(QObject *parent) : QObject(parent) {}
+SmartPricebookController::SmartPricebookController(QObject *parent) : QObject(parent)
+{ }
 
 SmartPricebookController::~SmartPricebookController()
 {
@@ -20,7 +21,7 @@ SmartPricebookController::~SmartPricebookController()
 
 void SmartPricebookController::report(const QVariant &data)
 {
-    emit smartPricebookEvent(SmartPricebookEvent{SmartPricebookEvent::RESULT, data});
+    emit smartPricebookEvent(SmartPricebookEvent {SmartPricebookEvent::RESULT, data});
 }
 
 void SmartPricebookController::load(const QString &upc)

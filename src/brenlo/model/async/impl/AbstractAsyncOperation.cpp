@@ -2,15 +2,15 @@
 
 namespace brenlo {
 
-AbstractAsyncOperation::AbstractAsyncOperation(QObject *parent) : QObject(parent) {}
+AbstractAsyncOperation::AbstractAsyncOperation(QObject *parent) : QObject(parent)
+{ }
 
 AbstractAsyncOperation::~AbstractAsyncOperation()
 {
     dropPendingDone();
 }
 
-template<class H>
-void AbstractAsyncOperation::edit(List<H> &list, const H &handler, bool remove)
+template<class H> void AbstractAsyncOperation::edit(List<H> &list, const H &handler, bool remove)
 {
     if (!list)
         list = std::make_unique<QList<H>>();
@@ -20,8 +20,7 @@ void AbstractAsyncOperation::edit(List<H> &list, const H &handler, bool remove)
         list->append(handler);
 }
 
-template<class H, class... A>
-void AbstractAsyncOperation::call(const List<H> &list, A &&...args)
+template<class H, class... A> void AbstractAsyncOperation::call(const List<H> &list, A &&...args)
 {
     if (!list)
         return;
@@ -111,10 +110,13 @@ void AbstractAsyncOperation::doneAsync()
     if (m_status.isCanceled())
         return;
     dropPendingDone();
-    m_pendingDone = platform::FrameTicker::instance().callAfterFrames(1, [this] {
-        m_pendingDone = 0;
-        done();
-    }, this);
+    m_pendingDone = platform::FrameTicker::instance().callAfterFrames(
+        1,
+        [this] {
+            m_pendingDone = 0;
+            done();
+        },
+        this);
 }
 
 void AbstractAsyncOperation::dispose()

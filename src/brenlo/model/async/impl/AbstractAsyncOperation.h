@@ -50,12 +50,9 @@ protected:
     void dispose();
 
 private:
-    template<class H>
-    using List = std::unique_ptr<QList<H>>;
-    template<class H>
-    static void edit(List<H> &list, const H &handler, bool remove);
-    template<class H, class... A>
-    static void call(const List<H> &list, A &&...args);
+    template<class H> using List = std::unique_ptr<QList<H>>;
+    template<class H> static void edit(List<H> &list, const H &handler, bool remove);
+    template<class H, class... A> static void call(const List<H> &list, A &&...args);
     void dropPendingDone();
 
     AsyncOperationStatus m_status;

@@ -4,10 +4,8 @@
 
 namespace brenlo {
 
-AsyncCollection::AsyncCollection(QObject *parent)
-    : Promise(parent), m_items(new platform::ListCollection(this))
-{
-}
+AsyncCollection::AsyncCollection(QObject *parent) : Promise(parent), m_items(new platform::ListCollection(this))
+{ }
 
 void AsyncCollection::applyResult(const QVariant &value)
 {

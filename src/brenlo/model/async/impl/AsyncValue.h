@@ -10,7 +10,7 @@ class AsyncValue : public Promise, public IAsyncValue
 {
     Q_OBJECT
 public:
-    explicit AsyncValue(QObject *parent = nullptr) : Promise(parent) {}
+    explicit AsyncValue(QObject *parent = nullptr) : Promise(parent) { }
 
     QVariant value() const override { return m_value; }
     /** Stores the value, then resolves ready. */

@@ -2,7 +2,8 @@
 
 namespace brenlo {
 
-Promise::Promise(QObject *parent) : QObject(parent) {}
+Promise::Promise(QObject *parent) : QObject(parent)
+{ }
 
 void Promise::add(QList<PromiseHandler> Lists::*list, const PromiseHandler &handler)
 {

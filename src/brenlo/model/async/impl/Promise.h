@@ -39,7 +39,7 @@ private:
     void callOnce(QList<PromiseHandler> Lists::*list);
     void dispose();
 
-    std::optional<Lists> m_lists{Lists{}};
+    std::optional<Lists> m_lists {Lists {}};
     QVariant m_context;
 };
 

@@ -58,8 +58,8 @@ private slots:
     {
         QTest::addColumn<int>("releaseAtMs");
         QTest::addColumn<bool>("immediate");
-        QTest::addColumn<int>("goneAtMs");      // when it has left its holder, from its creation
-        QTest::addColumn<double>("sizeAtEnd");  // its width when it leaves
+        QTest::addColumn<int>("goneAtMs"); // when it has left its holder, from its creation
+        QTest::addColumn<double>("sizeAtEnd"); // its width when it leaves
         // Released after the growth: 0.2 to 0 in 400 ms.
         QTest::newRow("after growth") << 600 << false << 1000 << 96.0;
         QTest::newRow("after growth, immediate") << 600 << true << 1000 << 96.0;

@@ -1,7 +1,7 @@
 #include "ExtendedDescriptionProvider.h"
 
-#include "platform/context/Context.h"
 #include "app/controller/permissions/IPermissionModel.h"
+#include "platform/context/Context.h"
 
 #include <QQmlEngine>
 
@@ -23,24 +23,27 @@ Breadcrumbs::Breadcrumbs()
         {QStringLiteral("7"), QStringLiteral("Price Book > Allow users to change Retail price")},
         {QStringLiteral("11"), QStringLiteral("Data Entry > Allow users to undo CR shifts")},
         {QStringLiteral("70"), QStringLiteral("Price Book > Allow users to set up Items")},
-        {QStringLiteral("88"), QStringLiteral("Price Book > Allow users to set up Recommended Retail for price book items")},
+        {QStringLiteral("88"),
+            QStringLiteral("Price Book > Allow users to set up Recommended Retail for price book items")},
         {QStringLiteral("91"), QStringLiteral("Price Book > Allow users to set up Min Retail for price book items")},
         {QStringLiteral("94"), QStringLiteral("Price Book > Allow users to set up Max Retail for price book items")},
         {QStringLiteral("104"), QStringLiteral("Price Book > Allow users to edit Items")},
     };
     components = {
         {QStringLiteral("%2Fhtdocs%2Freports%2FStore%2FInvoiceForm%2Findex%2Ephp"),
-         QStringLiteral("Data Entry > Related Components > Inventory.Receiving")},
+            QStringLiteral("Data Entry > Related Components > Inventory.Receiving")},
         {QStringLiteral("%2Fhtdocs%2Freports%2FStore%2FInvoice%2FInvoiceEDIReport%2Ephp"),
-         QStringLiteral("Reports > Related Components > Store.Merchandise.Deliveries and Invoices.Pending Invoices report")},
+            QStringLiteral(
+                "Reports > Related Components > Store.Merchandise.Deliveries and Invoices.Pending Invoices report")},
         {QStringLiteral("url%3A%2Fpjrarchive%2Freports%2Fjournal"),
-         QStringLiteral("Krevlin > Related Components > Video Journal report")},
+            QStringLiteral("Krevlin > Related Components > Video Journal report")},
     };
 }
 
 } // namespace
 
-ExtendedDescriptionProvider::ExtendedDescriptionProvider(QObject *parent) : QObject(parent) {}
+ExtendedDescriptionProvider::ExtendedDescriptionProvider(QObject *parent) : QObject(parent)
+{ }
 
 ExtendedDescriptionProvider *ExtendedDescriptionProvider::create(QQmlEngine *engine, QJSEngine *)
 {

@@ -10,11 +10,10 @@ class DocsScanner : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit DocsScanner(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit DocsScanner(QObject *parent = nullptr) : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"11055", u"74", u"Documents & Files", u"Docs Scanner",
+        static const PermissionData data {u"11055", u"74", u"Documents & Files", u"Docs Scanner",
             u"Docs Scanner component for managers to scan invoices and send it to operators",
             u"url%3A%2Fdocflow%2Fscanner", u"component"};
         return data;

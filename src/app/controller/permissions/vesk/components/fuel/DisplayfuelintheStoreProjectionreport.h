@@ -10,12 +10,11 @@ class DisplayfuelintheStoreProjectionreport : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit DisplayfuelintheStoreProjectionreport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit DisplayfuelintheStoreProjectionreport(QObject *parent = nullptr) : IPermissionModel(permission(), parent)
+    { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"10934", u"87", u"Fuel", u"Display fuel in the Store Projection report",
-            u"",
+        static const PermissionData data {u"10934", u"87", u"Fuel", u"Display fuel in the Store Projection report", u"",
             u"part%3Afuel%40%2Fhtdocs%2FProjectReport%2Ephp", u"component"};
         return data;
     }

@@ -10,12 +10,13 @@ class FuelcolumnsatKeyPerformanceIndicatorsondashboard : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit FuelcolumnsatKeyPerformanceIndicatorsondashboard(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit FuelcolumnsatKeyPerformanceIndicatorsondashboard(QObject *parent = nullptr)
+        : IPermissionModel(permission(), parent)
+    { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"10928", u"87", u"Fuel", u"Fuel columns at Key Performance Indicators on dashboard",
-            u"",
+        static const PermissionData data {u"10928", u"87", u"Fuel",
+            u"Fuel columns at Key Performance Indicators on dashboard", u"",
             u"part%3Aperformance%5Ffuel%40%2Fhtdocs%2Fhome%2Efunctions%2Ephp", u"component"};
         return data;
     }

@@ -10,12 +10,12 @@ class FuelSalesDetailed : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit FuelSalesDetailed(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit FuelSalesDetailed(QObject *parent = nullptr) : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"2517", u"73", u"Reports", u"Fuel Sales Detailed",
-            u"The daily fuel sales report by product: gallons, amount, average retail, margin and profit per day, with totals for the period and graphs of the volume and the margin over the chosen dates.",
+        static const PermissionData data {u"2517", u"73", u"Reports", u"Fuel Sales Detailed",
+            u"The daily fuel sales report by product: gallons, amount, average retail, margin and profit per day, with "
+            u"totals for the period and graphs of the volume and the margin over the chosen dates.",
             u"%2Fhtdocs%2Freports%2FGasoline%2FFuelSales%2Findex%2Ephp", u"component"};
         return data;
     }

@@ -10,12 +10,12 @@ class ProjectionReport : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit ProjectionReport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit ProjectionReport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"2549", u"73", u"Reports", u"Projection Report",
-            u"Store and fuel projection for the month against the same month last year, with the purchases and the fuel loads still to buy, graphs of the progress, and the update time and status of each register.",
+        static const PermissionData data {u"2549", u"73", u"Reports", u"Projection Report",
+            u"Store and fuel projection for the month against the same month last year, with the purchases and the "
+            u"fuel loads still to buy, graphs of the progress, and the update time and status of each register.",
             u"%2Fhtdocs%2FProjectReport%2Ephp", u"component"};
         return data;
     }

@@ -10,12 +10,10 @@ class ShiftReport : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit ShiftReport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit ShiftReport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"2081", u"73", u"Reports", u"Shift Report",
-            u"Consolidated shift report",
+        static const PermissionData data {u"2081", u"73", u"Reports", u"Shift Report", u"Consolidated shift report",
             u"%2Fhtdocs%2FAlerts%2FCashRegister%2FShiftReports%2Freport%2Ephp", u"component"};
         return data;
     }

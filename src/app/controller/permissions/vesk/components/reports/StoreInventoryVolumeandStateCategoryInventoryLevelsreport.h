@@ -10,11 +10,13 @@ class StoreInventoryVolumeandStateCategoryInventoryLevelsreport : public IPermis
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit StoreInventoryVolumeandStateCategoryInventoryLevelsreport(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit StoreInventoryVolumeandStateCategoryInventoryLevelsreport(QObject *parent = nullptr)
+        : IPermissionModel(permission(), parent)
+    { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"9278", u"73", u"Reports", u"Store.Inventory.Volume and State.Category Inventory Levels report",
+        static const PermissionData data {u"9278", u"73", u"Reports",
+            u"Store.Inventory.Volume and State.Category Inventory Levels report",
             u"Report shows inventory levels by category and displays it on the pie chart as a percentage",
             u"%2Fhtdocs%2Freports%2FStore%2FCategoryInventory%2Findex%2Ephp", u"component"};
         return data;

@@ -10,13 +10,11 @@ class DeleteInvoicesItems : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit DeleteInvoicesItems(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit DeleteInvoicesItems(QObject *parent = nullptr) : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"25", u"69", u"Data Entry", u"DeleteInvoicesItems",
-            u"Allow users to delete Items from invoices",
-            u"", u"permission"};
+        static const PermissionData data {u"25", u"69", u"Data Entry", u"DeleteInvoicesItems",
+            u"Allow users to delete Items from invoices", u"", u"permission"};
         return data;
     }
 };

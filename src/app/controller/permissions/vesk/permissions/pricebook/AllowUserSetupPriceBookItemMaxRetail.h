@@ -10,13 +10,12 @@ class AllowUserSetupPriceBookItemMaxRetail : public IPermissionModel
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit AllowUserSetupPriceBookItemMaxRetail(QObject *parent = nullptr) : IPermissionModel(permission(), parent) {}
+    explicit AllowUserSetupPriceBookItemMaxRetail(QObject *parent = nullptr)
+        : IPermissionModel(permission(), parent) { }
     static const PermissionData &permission()
     {
-        static const PermissionData data{
-            u"94", u"75", u"Price Book", u"AllowUser.Setup.PriceBook.Item.MaxRetail",
-            u"Allow users to set up Max Retail for price book items",
-            u"", u"permission"};
+        static const PermissionData data {u"94", u"75", u"Price Book", u"AllowUser.Setup.PriceBook.Item.MaxRetail",
+            u"Allow users to set up Max Retail for price book items", u"", u"permission"};
         return data;
     }
 };
