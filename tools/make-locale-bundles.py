@@ -279,8 +279,6 @@ TEXTS = {
     "pending": ["Pending", "Pendientes", "En attente", "Offen", "In sospeso", "Pendentes", "Ожидают"],
     "accepted": ["Accepted", "Aceptados", "Acceptés", "Angenommen", "Accettati", "Aceites", "Приняты"],
     "shifts_list": ["Shifts", "Turnos", "Équipes", "Schichten", "Turni", "Turnos", "Смены"],
-    "loading_data": ["Loading data…", "Cargando datos…", "Chargement des données…", "Daten werden geladen…",
-                     "Caricamento dati…", "A carregar dados…", "Загрузка данных…"],
     "shift_was_not_accepted": ["Shift was not accepted", "El turno no fue aceptado", "L'équipe n'a pas été acceptée",
                                "Die Schicht wurde nicht angenommen", "Il turno non è stato accettato",
                                "O turno não foi aceite", "Смена не принята"],
