@@ -11,6 +11,9 @@ L.PrivacyPolicyView {
     anchors.fill: parent
     visible: false
     titleText: qsTrId("privacy_policy")
+    // the statement is laid out the first time it is opened, not while the login screen starts
+    property bool opened: false
+    onVisibleChanged: if (visible) opened = true
 
     topNavigationAreaContent: [
         Item {
@@ -60,7 +63,7 @@ L.PrivacyPolicyView {
             width: scroller.width - 64 * card.dp
             spacing: 6 * card.dp
             Repeater {
-                model: card.statementText.split("\n")
+                model: card.opened ? card.statementText.split("\n") : []
                 Text {
                     required property string modelData
                     required property int index

@@ -343,8 +343,13 @@ private slots:
         QVERIFY(!card->isVisible());
         QVERIFY(!card->enableFog());
         QVERIFY(!card->swipeable());
+        auto *statement = card->findChild<QQuickItem *>(QStringLiteral("statement"));
+        QVERIFY(statement);
+        // only the repeater until it is opened: the statement is not laid out at start
+        QCOMPARE(statement->childItems().size(), 1);
         v->policyLabel_clickHandler();
         QVERIFY(card->isVisible());
+        QCOMPARE(statement->childItems().size(), PrivacyPolicyView::statementText().split('\n').size() + 1);
         QCOMPARE(card->width(), v->width());
         card->backButton_clickHandler();
         QVERIFY(!card->isVisible());
