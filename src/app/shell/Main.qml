@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Brenlo as B
 import Brenlo.Ui as BU
 import Ledgerwick as L
@@ -24,7 +24,7 @@ L.Main {
         objectName: "mainLayer"
         anchors.fill: parent
 
-        StackView {
+        T.StackView {
             id: stack
             objectName: "navigator"
             // Tablet: beside the sidebar while it shows.
@@ -38,18 +38,18 @@ L.Main {
             pushExit: Transition { XAnimator { from: 0; to: -stack.width; duration: 200 } }
             popEnter: Transition { XAnimator { from: stack.width; to: 0; duration: 200 } }
             popExit: Transition { XAnimator { from: 0; to: -stack.width; duration: 200 } }
-            Component.onCompleted: if (depth === 0 && app.navigator.activeView) push(app.navigator.activeView, {}, StackView.Immediate)
+            Component.onCompleted: if (depth === 0 && app.navigator.activeView) push(app.navigator.activeView, {}, T.StackView.Immediate)
         }
 
         Connections {
             target: app.navigator
             function onRenderPush(view, transition) {
-                stack.push(view, {}, transition === 1 ? StackView.Immediate : StackView.PushTransition)
+                stack.push(view, {}, transition === 1 ? T.StackView.Immediate : T.StackView.PushTransition)
             }
             function onRenderPop(transition) {
-                stack.pop(transition === 1 ? StackView.Immediate : StackView.PopTransition)
+                stack.pop(transition === 1 ? T.StackView.Immediate : T.StackView.PopTransition)
             }
-            function onRenderClear() { stack.clear(StackView.Immediate) }
+            function onRenderClear() { stack.clear(T.StackView.Immediate) }
         }
 
         L.ActionBar {

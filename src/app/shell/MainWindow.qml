@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Ledgerwick.Ui as LU
 
 // The app's window: the application object fills it.
-ApplicationWindow {
+T.ApplicationWindow {
     id: window
     objectName: "window"
     width: 400
