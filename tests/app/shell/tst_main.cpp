@@ -270,6 +270,8 @@ private slots:
         const QSize size = tablet ? QSize(1024, 768) : QSize(400, 720);
         rig.window.window().resize(size);
         rig.main->setSize(size);
+        // the window's new size reaches its content (and the overlay over it) through the event loop
+        QTRY_COMPARE(rig.window.root()->size(), QSizeF(size));
         const QString dir = qEnvironmentVariable("LW_SHOT_DIR");
         const QString form = tablet ? QStringLiteral("tablet") : QStringLiteral("phone");
         auto shot = [&](const QString &name) {
