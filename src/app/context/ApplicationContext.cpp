@@ -5,10 +5,14 @@
 #include "app/controller/UMController.h"
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/docflow/ImageUploadController.h"
 #include "app/controller/krv/EmployeesController.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
 #include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
+#include "app/controller/pictures/BitmapDataManager.h"
+#include "app/controller/pictures/BitmapImageUploadController.h"
 #include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/controller/vendors/VendorsController.h"
@@ -28,6 +32,7 @@
 #include "brenlo/components/cache/ImageDataCache.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/media/PictureDevice.h"
 #include "platform/net/NetworkAccessFactory.h"
 #include "platform/scanner/CameraBarcodeScanner.h"
 #include "platform/settings/Settings.h"
@@ -116,6 +121,17 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     // The document flow's vendor lists follow the sign-in and the selected location.
     auto *vendors = add(new VendorsController(m_model, m_authController, this));
     vendors->setNetwork(m_service->network());
+    // Document pictures: the per-user upload queue (started by the shell at sign-in) and the JPEG upload.
+    auto *uploads = add(new ImageUploadController(m_service, &bus(), this));
+    alias<IImageUploadStarter>(uploads);
+    uploads->setUser([auth = QPointer<AuthController>(m_authController)] {
+        return auth && auth->authStatus() == QLatin1String("ok") ? auth->authData()->getUserId() : QString();
+    });
+    add(new BitmapImageUploadController(m_service, this));
+    // Pictures from the camera, the gallery (here a file dialog) and URLs.
+    auto *pictures = add(
+        new BitmapDataManager(m_model, add<platform::PictureDevice>(new platform::DesktopPictureDevice(this)), this));
+    alias<IBitmapSource>(pictures);
 
     // The price book: the browser is every screen's item picker; departments and categories load on each sign-in.
     auto *pricebook = add(new PricebookBrowseController(this));

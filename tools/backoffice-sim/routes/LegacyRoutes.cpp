@@ -1,5 +1,6 @@
 // The back office's legacy operation gateway "/rest/i49.php" and the document-flow lists, from
 // the gateway_*.json and docflow.json data files.
+#include "DocflowBook.h"
 #include "LegacyMethods.h"
 #include "ShiftBook.h"
 #include "SimServer.h"
@@ -402,7 +403,7 @@ QCborValue withoutDeletedPages(SimServer &s, const QCborMap &doc)
 
 QCborArray documents(SimServer &s)
 {
-    return s.data(QStringLiteral("docflow")).toMap().value(QStringLiteral("documents")).toArray();
+    return DocflowBook::documents(s);
 }
 
 // Every document-flow call: a live token, and a `station_id` of the caller's account.

@@ -3,6 +3,7 @@
 //   GET /images/docflow/<document>/<page>.jpg  a photographed document page (900 x 1200)
 // Names that begin with "missing" answer 404; names that begin with "corrupt" answer 200 with bytes
 // that are no picture.
+#include "DocflowBook.h"
 #include "SimServer.h"
 
 #include <QBuffer>
@@ -120,8 +121,16 @@ SimReply picture(const QString &key, const QString &stem, const QString &ext, bo
     return SimReply::raw(*it, type);
 }
 
-SimReply route(const SimRequest &r, const QString &prefix, bool document)
+SimReply route(SimServer &s, const SimRequest &r, const QString &prefix, bool document)
 {
+    // A page saved in this run: its uploaded picture, or 404 while it waits for one.
+    if (document) {
+        if (const std::optional<QByteArray> saved = DocflowBook::picture(s, r.path)) {
+            if (saved->isEmpty())
+                return SimReply::error(404, QStringLiteral("No picture yet"));
+            return SimReply::raw(*saved, "image/jpeg");
+        }
+    }
     const QString rest = r.path.mid(prefix.size());
     const QString file = rest.section(QLatin1Char('/'), -1);
     const QString ext = file.section(QLatin1Char('.'), -1).toLower();
@@ -134,9 +143,9 @@ SimReply route(const SimRequest &r, const QString &prefix, bool document)
 void install(SimServer &server)
 {
     server.addRoute(
-        "GET", ItemsPrefix + '*', [](SimServer &, const SimRequest &r) { return route(r, ItemsPrefix, false); });
+        "GET", ItemsPrefix + '*', [](SimServer &s, const SimRequest &r) { return route(s, r, ItemsPrefix, false); });
     server.addRoute(
-        "GET", DocflowPrefix + '*', [](SimServer &, const SimRequest &r) { return route(r, DocflowPrefix, true); });
+        "GET", DocflowPrefix + '*', [](SimServer &s, const SimRequest &r) { return route(s, r, DocflowPrefix, true); });
 }
 
 const bool registered = SimRoutes::add(install);
