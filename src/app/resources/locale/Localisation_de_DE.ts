@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Preis</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Shop</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Gewinnprognose</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Bruttomarge</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Bestand</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Bestandsdifferenz</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Shop</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Vergütung</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Gesamtgewinn</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Gallonen</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Gewinn</translation>

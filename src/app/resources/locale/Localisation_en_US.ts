@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Price</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Profit projection</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Inventory over/short</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Allowance</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Total profit</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Profit</translation>

@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Precio</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Proyección de beneficio</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Margen bruto</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Sobrante/faltante</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Beneficio total</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Galones</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Beneficio</translation>

@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Prix</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Boutique</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Projection du bénéfice</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Stock</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Écart de stock</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Boutique</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Remise</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Bénéfice total</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Bénéfice</translation>

@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Negozio</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Carburante</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Proiezione del profitto</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Margine lordo</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Differenze inventario</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Negozio</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Carburante</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Abbuono</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Profitto totale</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Galloni</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Profitto</translation>

@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Preço</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Loja</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Projeção de lucro</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Margem bruta</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Inventário</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Sobras/faltas</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Loja</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Bonificação</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Lucro total</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Galões</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Lucro</translation>

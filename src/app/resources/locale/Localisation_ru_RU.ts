@@ -123,6 +123,54 @@
         <source>Price</source>
         <translation>Цена</translation>
     </message>
+    <message id="store_kpi_title">
+        <source>Store</source>
+        <translation>Магазин</translation>
+    </message>
+    <message id="fuel_kpi_title">
+        <source>Fuel</source>
+        <translation>Топливо</translation>
+    </message>
+    <message id="profit_projection_title">
+        <source>Profit projection</source>
+        <translation>Прогноз прибыли</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Валовая маржа</translation>
+    </message>
+    <message id="inventory">
+        <source>Inventory</source>
+        <translation>Запасы</translation>
+    </message>
+    <message id="inventory_over_short">
+        <source>Inventory over/short</source>
+        <translation>Излишки/недостачи</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Магазин</translation>
+    </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Топливо</translation>
+    </message>
+    <message id="vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="allowance">
+        <source>Allowance</source>
+        <translation>Скидка</translation>
+    </message>
+    <message id="total_profit">
+        <source>Total profit</source>
+        <translation>Общая прибыль</translation>
+    </message>
+    <message id="fuel_volume">
+        <source>Gallons</source>
+        <translation>Галлоны</translation>
+    </message>
     <message id="profit">
         <source>Profit</source>
         <translation>Прибыль</translation>
