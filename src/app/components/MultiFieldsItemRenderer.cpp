@@ -65,7 +65,26 @@ QString MultiFieldsItemRenderer::toRichText(const QString &html)
     out.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
     out.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
     out.replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
-    return out;
+    if (!out.contains(QLatin1String("size"), Qt::CaseInsensitive))
+        return out;
+    static const QRegularExpression fontTag(
+        QStringLiteral("<font\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression size(
+        QStringLiteral("\\bsize\\s*=\\s*([\"']?)(\\d+(?:\\.\\d+)?)\\1"), QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    qsizetype from = 0;
+    for (auto tags = fontTag.globalMatch(out); tags.hasNext();) {
+        const QRegularExpressionMatch tag = tags.next();
+        result += QStringView(out).mid(from, tag.capturedStart() - from);
+        QString text = tag.captured();
+        if (const QRegularExpressionMatch m = size.match(text); m.hasMatch())
+            text.replace(m.capturedStart(), m.capturedLength(),
+                QStringLiteral("style=\"font-size:%1px\"").arg(std::round(inset(m.captured(2).toDouble()))));
+        result += text;
+        from = tag.capturedEnd();
+    }
+    result += QStringView(out).mid(from);
+    return result;
 }
 
 bool MultiFieldsItemRenderer::isNegativeFigure(const QString &html)

@@ -99,7 +99,11 @@ public:
     static bool isNegativeFigure(const QString &html);
     /** Whether an HTML text shows on two lines. */
     static bool hasLineBreak(const QString &html);
-    /** The column's HTML as Qt rich text: line feeds become line breaks. */
+    /**
+     * The column's HTML as Qt rich text: line feeds become line breaks, and a font's numeric
+     * `size` (authored pixels, as the cells write it) becomes a pixel size of this screen; Qt
+     * would read it as an HTML size step and draw it at its largest.
+     */
     Q_INVOKABLE static QString toRichText(const QString &html);
 
     QVariant rowData() const { return m_rowData; }

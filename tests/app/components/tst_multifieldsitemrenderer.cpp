@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <cmath>
 
 using ledgerwick::MultiFieldsItemRenderer;
 
@@ -323,6 +324,14 @@ private slots:
     void richText()
     {
         QCOMPARE(MultiFieldsItemRenderer::toRichText("1\n2"), QStringLiteral("1<br/>2"));
+        // A numeric font size is authored pixels: Qt would take 26 as an HTML size step.
+        const QString px = QString::number(std::round(brenlo::Density::instance()->px(26)));
+        QCOMPARE(MultiFieldsItemRenderer::toRichText("1\n<font color=\"#BBBBBB\" size=\"26\">2</font>"),
+            "1<br/><font color=\"#BBBBBB\" style=\"font-size:" + px + "px\">2</font>");
+        QCOMPARE(MultiFieldsItemRenderer::toRichText("<FONT SIZE=26>a</FONT> size=26"),
+            "<FONT style=\"font-size:" + px + "px\">a</FONT> size=26");
+        QCOMPARE(MultiFieldsItemRenderer::toRichText("<font size=\"+1\">a</font>"),
+            QStringLiteral("<font size=\"+1\">a</font>"));
         QVERIFY(MultiFieldsItemRenderer::hasLineBreak("1<BR/>2"));
         QVERIFY(!MultiFieldsItemRenderer::hasLineBreak("<b>1</b>"));
     }
