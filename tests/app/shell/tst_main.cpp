@@ -9,18 +9,25 @@
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/auth/AuthToken.h"
+#include "app/controller/vendors/VendorsController.h"
 #include "app/events/Messages.h"
 #include "app/model/FormFactor.h"
+#include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/navigation/MainLayer.h"
 #include "app/navigation/ViewNavigator.h"
+#include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/shell/Main.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
 #include "app/utils/Localization.h"
+#include "app/valueObjects/LocationVO.h"
+#include "app/valueObjects/StoreKPIVO.h"
+#include "app/views/locations/StoreKPIGroup.h"
 #include "app/views/login/LoginView.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/EncryptedStore.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QJsonObject>
@@ -133,6 +140,60 @@ private slots:
             tokens += r.path.endsWith(QLatin1String("/openid-connect/token")) ? 1 : 0;
         QVERIFY2(tokens > 1, "the refused loads signed in again");
         QVERIFY(held > 0);
+    }
+
+    // A key-figure call that meets an expired token: the shell signs in again by itself, stays on
+    // the summary, and the card's next show brings the figures.
+    void expiredTokenSignsInAgainForTheFigures()
+    {
+        Rig rig;
+        QVERIFY(rig.signIn());
+        QVERIFY(rig.until([&] { return rig.context->service()->queue().isEmpty(); }));
+        auto tokenRequests = [&] {
+            int n = 0;
+            for (const auto &r : rig.sim->requests())
+                n += r.path.endsWith(QLatin1String("/openid-connect/token")) ? 1 : 0;
+            return n;
+        };
+        Model *model = rig.context->model();
+        auto *loc = new LocationModel(model);
+        loc->setId(QStringLiteral("101"));
+        auto *vo = new LocationVO(loc);
+        vo->setId(QStringLiteral("101"));
+        loc->setLocationVO(vo);
+        model->setSelectedLocation(loc);
+        const QString entry = EncryptedLocalStorageHelper::entryKey(QStringLiteral("storeKPI"), QStringLiteral("101"));
+        platform::EncryptedStore::app().removeItem(entry);
+        StoreKPIGroup card;
+        rig.context->wire(&card);
+
+        // The loads of the location change (the vendors a frame later) go first.
+        auto *vendors = rig.context->get<VendorsController>();
+        QVERIFY(vendors);
+        platform::FrameTicker::instance().step();
+        QVERIFY(
+            rig.until([&] { return rig.context->service()->queue().isEmpty() && vendors->requestsInFlight() == 0; }));
+        auto legacyToken = [] {
+            return EncryptedLocalStorageHelper::getValue(QString::fromLatin1(Ledgerwickservice::AccessTokenKey))
+                .toString();
+        };
+        const QString expired = legacyToken();
+        rig.sim->expireTokens();
+        const int signedIn = tokenRequests();
+        card.viewActivateHandler();
+        QVERIFY(rig.until([&] { return card.pendingLoads() == 0; }));
+        QVERIFY(!card.hasRecord());
+        QVERIFY(rig.until([&] { return legacyToken() != expired; }));
+        QCOMPARE(rig.context->authController()->authStatus(), QStringLiteral("ok"));
+        QCOMPARE(rig.active(), QStringLiteral("LocationMenuView"));
+
+        card.viewActivateHandler();
+        QVERIFY(rig.until([&] { return card.pendingLoads() == 0; }));
+        QVERIFY(card.hasRecord());
+        QCOMPARE(card.storeKPI()->id(), QStringLiteral("101"));
+        QCOMPARE(tokenRequests(), signedIn + 1);
+        QCOMPARE(rig.signIns, 1);
+        platform::EncryptedStore::app().removeItem(entry);
     }
 
     void coldStartSignsInToTheSummary_data()
