@@ -2,12 +2,14 @@
 #include "TestSupport.h"
 
 #include "app/components/DateTimePickerPopUp.h"
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/components/shiftconfirmation/ShiftConfirmationPopUp.h"
 #include "app/components/shiftconfirmation/SpinnerListItemRenderer.h"
 #include "app/components/toast/AppDialogs.h"
 #include "app/controller/UMController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/controller/shifts/ShiftList.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
@@ -59,6 +61,18 @@ QStringList captions(platform::ListCollection *rows)
     return out;
 }
 
+/** The items of type T in the item tree under `root` (list rows are no QObject children of their list). */
+template<class T> QList<T *> itemsUnder(QQuickItem *root)
+{
+    QList<T *> out;
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *t = qobject_cast<T *>(child))
+            out << t;
+        out << itemsUnder<T>(child);
+    }
+    return out;
+}
+
 ShiftReportRow *rowAt(platform::ListCollection *rows, int i)
 {
     return qobject_cast<ShiftReportRow *>(rows->getItemAt(i).value<QObject *>());
@@ -102,9 +116,15 @@ class TestShiftScreens : public QObject
     {
         return settle([&] { return service()->queue().isEmpty(); });
     }
+    /** `qml` with %W and %H as the window's width and height (phone, or tablet with LW_TABLET). */
+    QByteArray sized(QByteArray qml) const
+    {
+        return qml.replace("%W", QByteArray::number(w->window().width()))
+            .replace("%H", QByteArray::number(w->window().height()));
+    }
     template<class T> T *make(const QByteArray &qml)
     {
-        auto *o = w->create<T>(qml);
+        auto *o = w->create<T>(sized(qml));
         if (o && !w->context().isWired(o))
             w->context().wire(o);
         return o;
@@ -190,7 +210,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QStringList, toggled);
         select(location);
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         QVERIFY(group);
         QSignalSpy replied(group, &ShiftsGroup::replied);
         group->viewActivateHandler();
@@ -224,7 +244,7 @@ private slots:
     {
         select(QStringLiteral("103"));
         sim->server().script(ListPath + "103", sim::SimReply::envelope(QCborArray()), 2);
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         QSignalSpy replied(group, &ShiftsGroup::replied);
         group->viewActivateHandler();
         QVERIFY(settle([&] { return !replied.isEmpty(); }));
@@ -239,7 +259,7 @@ private slots:
 
     void lateReplyForAnotherLocationIsStoredNotShown()
     {
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         QSignalSpy replied(group, &ShiftsGroup::replied);
         sim::SimReply slow = sim::SimReply::envelope(QCborArray {
             QCborMap {{QStringLiteral("id"), QStringLiteral("7")}, {QStringLiteral("status"), QStringLiteral("0")},
@@ -261,7 +281,7 @@ private slots:
     void fullList()
     {
         auto *view
-            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Accepted\" }");
+            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: %W; height: %H; viewData: \"Accepted\" }");
         QSignalSpy ended(view, &ShiftReportsListView::loadEnded);
         QVERIFY(settle([&] { return !ended.isEmpty(); }));
         QCOMPARE(view->toggleLabel(), QStringLiteral("Accepted"));
@@ -276,7 +296,7 @@ private slots:
         QVERIFY(first.isValid());
 
         // The card shows what the list stored, in its order, the first four.
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         group->viewActivateHandler();
         QCOMPARE(rowIds(group->shifts()), (QStringList {"101041", "101042", "101051", "101052"}));
 
@@ -303,7 +323,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QVERIFY(Localization::apply(locale));
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         QSignalSpy pushed(group, &ShiftsGroup::listRequested);
         group->toggle();
         group->openList();
@@ -311,7 +331,7 @@ private slots:
         const QString caption = pushed.at(0).at(0).toString();
         QCOMPARE(caption, Localization::text("accepted"));
         QVERIFY(caption != QLatin1String("accepted"));
-        auto *view = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960 }");
+        auto *view = make<ShiftReportsListView>("LU.ShiftReportsListView { width: %W; height: %H }");
         view->setViewData(caption);
         view->viewActivateHandler();
         QSignalSpy ended(view, &ShiftReportsListView::loadEnded);
@@ -322,7 +342,7 @@ private slots:
 
     void rowPressAsksForTheCard()
     {
-        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: 540 }");
+        auto *group = make<ShiftsGroup>("LU.ShiftsGroup { width: %W }");
         QSignalSpy replied(group, &ShiftsGroup::replied);
         QSignalSpy asked(group, &ShiftsGroup::shiftRequested);
         group->viewActivateHandler();
@@ -356,7 +376,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, confirm);
         QFETCH(bool, enabled);
-        auto *owner = w->create<QQuickItem>("Item { width: 540; height: 960 }");
+        auto *owner = w->create<QQuickItem>(sized("Item { width: %W; height: %H }"));
         auto *p = w->create<ShiftConfirmationPopUp>("LU.ShiftConfirmationPopUp {}", owner);
         p->setAction(action);
         p->open(owner, true);
@@ -375,7 +395,7 @@ private slots:
 
     void popUpNumbersAndEvents()
     {
-        auto *owner = w->create<QQuickItem>("Item { width: 540; height: 960 }");
+        auto *owner = w->create<QQuickItem>(sized("Item { width: %W; height: %H }"));
         auto *p = w->create<ShiftConfirmationPopUp>("LU.ShiftConfirmationPopUp {}", owner);
         QSignalSpy confirmed(p, &ShiftConfirmationPopUp::confirm);
         auto numbers = [&] {
@@ -429,7 +449,7 @@ private slots:
 
     void popUpDates()
     {
-        auto *owner = w->create<QQuickItem>("Item { width: 540; height: 960 }");
+        auto *owner = w->create<QQuickItem>(sized("Item { width: %W; height: %H }"));
         auto *p = w->create<ShiftConfirmationPopUp>("LU.ShiftConfirmationPopUp {}", owner);
         ShiftVO shift;
         shift.setDateFrom(QStringLiteral("2024-03-05 14:07:00"));
@@ -471,7 +491,7 @@ private slots:
     // The card, shown as the shell shows it: the pressed row's record, then visible.
     ShiftReportCard *showCard(ShiftVO *shift)
     {
-        auto *card = make<ShiftReportCard>("LU.ShiftReportCard { width: 540; height: 960; visible: false }");
+        auto *card = make<ShiftReportCard>("LU.ShiftReportCard { width: %W; height: %H; visible: false }");
         card->setCardData(QVariant::fromValue<QObject *>(shift));
         QSignalSpy ended(card, &ShiftReportCard::callEnded);
         card->setVisible(true);
@@ -655,7 +675,7 @@ private slots:
     void rejectClosesAndTheListsReload()
     {
         auto *view
-            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: 540; height: 960; viewData: \"Pending\" }");
+            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: %W; height: %H; viewData: \"Pending\" }");
         QSignalSpy listEnded(view, &ShiftReportsListView::loadEnded);
         QVERIFY(settle([&] { return !listEnded.isEmpty(); }));
         ShiftVO *record = view->allShifts().at(view->allShifts().size() - 1);
@@ -717,7 +737,7 @@ private slots:
         QObject owner;
         const QList<ShiftVO *> shifts = loadedShifts(QStringLiteral("101"), &owner);
         sim->server().setLocationDelay(QStringLiteral("101"), 300);
-        auto *card = make<ShiftReportCard>("LU.ShiftReportCard { width: 540; height: 960; visible: false }");
+        auto *card = make<ShiftReportCard>("LU.ShiftReportCard { width: %W; height: %H; visible: false }");
         card->setCardData(QVariant::fromValue<QObject *>(shiftOf(shifts, QStringLiteral("101061"))));
         QSignalSpy ended(card, &ShiftReportCard::callEnded);
         card->setVisible(true);
@@ -726,6 +746,94 @@ private slots:
         QVERIFY(settle([&] { return !ended.isEmpty(); }));
         QCOMPARE(card->shiftNumber(), QString());
         QCOMPARE(card->summaryRows()->length(), 0);
+    }
+
+    // A manager's walk by taps: the pending list, a shift's report, Accept, the shift among the accepted, Undo.
+    void walkAcceptFindAcceptedUndo()
+    {
+        UserProfileController profile(nullptr);
+        profile.currentUser()->setAccount_id(QStringLiteral("1001"));
+        UMController rights(service(), &profile);
+        QSignalSpy loaded(&rights, &UMController::loaded);
+        rights.load();
+        QVERIFY(settle([&] { return !loaded.isEmpty(); }));
+
+        auto *view
+            = make<ShiftReportsListView>("LU.ShiftReportsListView { width: %W; height: %H; viewData: \"Pending\" }");
+        auto *card = make<ShiftReportCard>("LU.ShiftReportCard { width: %W; height: %H; z: 5; visible: false }");
+        QSignalSpy cardEnded(card, &ShiftReportCard::callEnded);
+        // What the shell does with a card request.
+        bus().subscribe<CardNavigationEvent>(this, [card](const CardNavigationEvent &e) {
+            if (e.type == CardNavigationEvent::NAVIGATE_SHIFT_REPORT) {
+                card->setCardData(e.data);
+                card->setVisible(true);
+            }
+        });
+        QSignalSpy listEnded(view, &ShiftReportsListView::loadEnded);
+        QVERIFY(settle([&] { return !listEnded.isEmpty(); }));
+        auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        auto tapRow = [&](const QString &id) {
+            for (auto *row : itemsUnder<MultiFieldsItemRenderer>(view))
+                if (auto *s = qobject_cast<ShiftVO *>(row->rowData().value<QObject *>());
+                    s && s->id() == id && row->isVisible()) {
+                    QTest::mouseClick(&w->window(), Qt::LeftButton, {}, centreOf(row));
+                    return true;
+                }
+            return false;
+        };
+        // A tap on the one visible item of that name anywhere in the window (pop-ups sit on its content item).
+        auto tap = [&](const QString &name) {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *item : itemsUnder<QQuickItem>(w->root()))
+                if (item->objectName() == name && item->isVisible())
+                    shown << item;
+            if (shown.size() != 1)
+                return false;
+            QTest::mouseClick(&w->window(), Qt::LeftButton, {}, centreOf(shown.first()));
+            return true;
+        };
+
+        ticker.step(2);
+        QVERIFY(tapRow(QStringLiteral("101062")));
+        QVERIFY(card->isVisible());
+        QVERIFY(settle([&] { return !cardEnded.isEmpty(); }));
+        QCOMPARE(card->shiftNumber(), QStringLiteral("114"));
+        ticker.step(2);
+        QVERIFY(tap(QStringLiteral("acceptButton")));
+        ShiftConfirmationPopUp *p = card->popUp();
+        QVERIFY(p->isOpen());
+        ticker.step(2);
+        QVERIFY(tap(QStringLiteral("confirmButton")));
+        QVERIFY(settle([&] { return cardEnded.size() == 2 && listEnded.size() == 2; }));
+        QCOMPARE(card->shift()->status(), QStringLiteral("1"));
+        QVERIFY(!rowIds(view->shifts()).contains(QStringLiteral("101062")));
+
+        // Closed, the accepted ones toggled on: there it is.
+        ticker.advance(1000); // the pop-up fades out
+        QVERIFY(tap(QStringLiteral("closeButton")));
+        QVERIFY(!card->isVisible());
+        QVERIFY(tap(QStringLiteral("toggleButton")));
+        QVERIFY(rowIds(view->shifts()).contains(QStringLiteral("101062")));
+        ticker.step(2);
+        QVERIFY(tapRow(QStringLiteral("101062")));
+        QVERIFY(settle([&] { return cardEnded.size() == 3; }));
+        ticker.step(2);
+        QVERIFY(card->canUndo());
+        QVERIFY(tap(QStringLiteral("undoButton")));
+        QVERIFY(p->isOpen());
+        QCOMPARE(p->action(), QStringLiteral("confirm_undo"));
+        ticker.step(2);
+        QVERIFY(tap(QStringLiteral("confirmButton")));
+        QVERIFY(settle([&] { return cardEnded.size() == 4 && listEnded.size() == 3; }));
+        QCOMPARE(card->shift()->status(), QStringLiteral("0"));
+        QVERIFY(card->canAccept());
+        QVERIFY(!rowIds(view->shifts()).contains(QStringLiteral("101062")));
+        const auto posts = sim::ShiftBook::posts(sim->server());
+        QCOMPARE(posts.size(), 2);
+        QCOMPARE(posts.at(0).path, QStringLiteral("accept"));
+        QCOMPARE(posts.at(1).path, QStringLiteral("undo"));
     }
 
     void spinnerRowHeights_data()
