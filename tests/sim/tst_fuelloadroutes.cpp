@@ -86,6 +86,34 @@ private slots:
             QVERIFY(!reply.toMap().value(QStringLiteral("message")).toString().isEmpty());
     }
 
+    // A null among numbers stands for a value its tank's calibration row leaves empty, and only there.
+    void stickReadingsOfRowsWithEmptyCells_data()
+    {
+        QTest::addColumn<QByteArray>("volume");
+        QTest::addColumn<QByteArray>("reading");
+        QTest::addColumn<int>("status");
+        QTest::newRow("empty denominator")
+            << QByteArray("41") << QByteArray(R"({"integer":1,"numerator":1,"denumerator":null})") << 200;
+        QTest::newRow("empty numerator") << QByteArray("87")
+                                         << QByteArray(R"({"integer":2,"numerator":null,"denumerator":2})") << 200;
+        QTest::newRow("a null where the row has a value")
+            << QByteArray("41") << QByteArray(R"({"integer":1,"numerator":null,"denumerator":null})") << 400;
+        QTest::newRow("a row of another volume")
+            << QByteArray("22") << QByteArray(R"({"integer":1,"numerator":1,"denumerator":null})") << 400;
+    }
+    void stickReadingsOfRowsWithEmptyCells()
+    {
+        QFETCH(QByteArray, volume);
+        QFETCH(QByteArray, reading);
+        QFETCH(int, status);
+        const QByteArray sticks = R"("1":)" + NoStick + R"(,"2":)" + NoStick + R"(,"3":)" + reading + R"(,"4":)"
+            + NoStick + R"(,"5":)" + NoStick;
+        QCborValue reply;
+        QCOMPARE(call("POST", query("dailyFuelInventory", "101"),
+                     body(R"("1":10,"2":20,"3":)" + volume + R"(,"4":0,"5":7)", sticks), &reply),
+            status);
+    }
+
     void theReadingShowsTheSavedVolumes()
     {
         const QByteArray sticks = R"("1":)" + NoStick + R"(,"2":)" + NoStick + R"(,"3":)" + NoStick + R"(,"4":)"

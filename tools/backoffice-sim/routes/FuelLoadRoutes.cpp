@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <cmath>
+
 namespace sim {
 
 namespace {
@@ -97,6 +99,50 @@ bool numberOrNull(const QCborValue &v)
     return v.isNull() || v.isInteger() || v.isDouble();
 }
 
+double asNumber(const QCborValue &v)
+{
+    if (v.isInteger() || v.isDouble())
+        return v.toDouble();
+    bool ok = false;
+    const double n = v.toString().trimmed().toDouble(&ok);
+    return ok ? n : std::nan("");
+}
+
+// A calibration row of the tank for that volume whose empty values are exactly the nulls of the
+// reading and whose other values are its numbers.
+bool rowWithEmpties(
+    const QCborArray &products, const QString &tankNumber, const QCborValue &volume, const QCborMap &reading)
+{
+    const QList<QPair<QString, QString>> fields {{QStringLiteral("integer"), QStringLiteral("inches")},
+        {QStringLiteral("numerator"), QStringLiteral("numerator")},
+        {QStringLiteral("denumerator"), QStringLiteral("denumerator")}};
+    for (const QCborValue &p : products) {
+        const QCborMap tanks = p.toMap().value(QStringLiteral("tanks")).toMap();
+        for (auto it = tanks.cbegin(); it != tanks.cend(); ++it) {
+            const QCborMap tank = it.value().toMap();
+            const QCborValue n = tank.value(QStringLiteral("tanknumber"));
+            if ((n.isString() ? n.toString() : QString::number(n.toInteger())) != tankNumber)
+                continue;
+            for (const QCborValue &rv : tank.value(QStringLiteral("volumes")).toArray()) {
+                const QCborMap row = rv.toMap();
+                if (volume.isNull() || asNumber(row.value(QStringLiteral("gallons"))) != asNumber(volume))
+                    continue;
+                bool same = true;
+                for (const auto &[field, column] : fields) {
+                    const QCborValue cell = row.value(column);
+                    const bool empty = cell.isString() && cell.toString().trimmed().isEmpty();
+                    same = same
+                        && (reading.value(field).isNull() ? empty
+                                                          : !empty && asNumber(cell) == asNumber(reading.value(field)));
+                }
+                if (same)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The save: both objects hold one member per tank of the location and nothing else.
 SimReply saveInventory(SimServer &s, const SimRequest &r, const QString &)
 {
@@ -116,8 +162,9 @@ SimReply saveInventory(SimServer &s, const SimRequest &r, const QString &)
         != QStringList {QStringLiteral("field_tank_sr"), QStringLiteral("field_inches"), QStringLiteral("field_water")})
         return failure(QStringLiteral("Members must be field_tank_sr, field_inches, field_water"));
     const QString location = arg(r, "locationId");
-    QStringList tanks
-        = tankNumbers(locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("products")).toArray());
+    const QCborArray products
+        = locationData(s, "gateway_fuel", location).toMap().value(QStringLiteral("products")).toArray();
+    QStringList tanks = tankNumbers(products);
     tanks.sort();
     const auto sortedKeys = [](const QCborMap &o) {
         QStringList k;
@@ -147,7 +194,8 @@ SimReply saveInventory(SimServer &s, const SimRequest &r, const QString &)
                 return failure(QStringLiteral("Stick readings must be numbers or null"));
             nulls += f.value(n).isNull() ? 1 : 0;
         }
-        if (nulls != 0 && nulls != 3)
+        // A null among numbers stands only for a value its calibration row leaves empty.
+        if (nulls != 0 && nulls != 3 && !rowWithEmpties(products, it.key().toString(), volumes.value(it.key()), f))
             return failure(QStringLiteral("Stick readings are three numbers or three nulls"));
     }
     const QCborValue water = m.value(QStringLiteral("field_water"));

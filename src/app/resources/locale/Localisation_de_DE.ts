@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Kraftstoffbestand</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Bestand</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Lieferung</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Kraftstoffbestellungen</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Diese Zahlen gehören zu einem anderen Standort oder Datum. Vor dem Speichern neu laden.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>Beim Speichern ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Leer am:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Zähler</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Nenner</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Letzte Lieferungen</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>Keine Lieferungen</translation>
+    </message>
 </context>
 </TS>

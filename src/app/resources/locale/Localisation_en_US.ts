@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Fuel Inventory</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Delivery</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Gasoline orders</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>These figures belong to another location or date. Reload before saving.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>An error occurred while saving.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Inventory:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Runs out:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Inches</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Num.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Den.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Recent Loads</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>No recent loads</translation>
+    </message>
 </context>
 </TS>

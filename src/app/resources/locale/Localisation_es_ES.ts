@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Inventario de combustible</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Pedidos de gasolina</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Estas cifras pertenecen a otro local u otra fecha. Vuelva a cargar antes de guardar.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>Se produjo un error al guardar.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Inventario:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Se agota:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Num.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Den.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Cargas recientes</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>No hay cargas recientes</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Stock de carburant</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Stock</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Livraison</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Commandes de carburant</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Ces chiffres concernent un autre site ou une autre date. Rechargez avant d'enregistrer.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Stock :</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Épuisement :</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Num.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Dén.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Livraisons récentes</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>Aucune livraison récente</translation>
+    </message>
 </context>
 </TS>

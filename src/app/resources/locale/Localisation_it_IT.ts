@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Inventario carburante</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Giacenza</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Consegna</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Ordini di carburante</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Questi dati appartengono a un altro punto vendita o a un'altra data. Ricarica prima di salvare.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>Si è verificato un errore durante il salvataggio.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Inventario:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Esaurimento:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Pollici</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Num.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Den.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Consegne recenti</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>Nessuna consegna recente</translation>
+    </message>
 </context>
 </TS>

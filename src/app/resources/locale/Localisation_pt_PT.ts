@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Inventário de combustível</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Inventário</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Encomendas de combustível</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Estes valores pertencem a outro local ou data. Recarregue antes de guardar.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>Ocorreu um erro ao guardar.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Inventário:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Esgota:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Polegadas</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Num.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Den.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Entregas recentes</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>Sem entregas recentes</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,69 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="fuel_inventory">
+        <source>Fuel Inventory</source>
+        <translation>Запасы топлива</translation>
+    </message>
+    <message id="max">
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message id="inventory_column">
+        <source>Inventory</source>
+        <translation>Запас</translation>
+    </message>
+    <message id="delivery_column">
+        <source>Delivery</source>
+        <translation>Поставка</translation>
+    </message>
+    <message id="fuel_orders_strip">
+        <source>Gasoline orders</source>
+        <translation>Заказы топлива</translation>
+    </message>
+    <message id="reload_before_saving">
+        <source>These figures belong to another location or date. Reload before saving.</source>
+        <translation>Эти данные относятся к другой точке или дате. Обновите их перед сохранением.</translation>
+    </message>
+    <message id="save_error_occurred">
+        <source>An error occurred while saving.</source>
+        <translation>При сохранении произошла ошибка.</translation>
+    </message>
+    <message id="inventory_date">
+        <source>Inventory:</source>
+        <translation>Запас:</translation>
+    </message>
+    <message id="run_out_date">
+        <source>Runs out:</source>
+        <translation>Закончится:</translation>
+    </message>
+    <message id="volume_heading">
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message id="inches_heading">
+        <source>Inches</source>
+        <translation>Дюймы</translation>
+    </message>
+    <message id="numerator_heading">
+        <source>Num.</source>
+        <translation>Числ.</translation>
+    </message>
+    <message id="denominator_heading">
+        <source>Den.</source>
+        <translation>Знам.</translation>
+    </message>
+    <message id="save_readings">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="recent_loads">
+        <source>Recent Loads</source>
+        <translation>Последние поставки</translation>
+    </message>
+    <message id="no_recent_loads">
+        <source>No recent loads</source>
+        <translation>Нет недавних поставок</translation>
+    </message>
 </context>
 </TS>
