@@ -30,19 +30,19 @@ using namespace ledgerwick;
 
 namespace {
 
-constexpr int Products = 3;
-constexpr int TanksPerProduct = 4;
-constexpr int Rows = 400;
+constexpr int ProductCount = 3;
+constexpr int TanksPerProductCount = 4;
+constexpr int RowCount = 400;
 
 QByteArray bigInventory()
 {
     QCborArray products;
     int tankNumber = 1;
-    for (int p = 0; p < Products; ++p) {
+    for (int p = 0; p < ProductCount; ++p) {
         QCborMap tanks;
-        for (int t = 0; t < TanksPerProduct; ++t, ++tankNumber) {
+        for (int t = 0; t < TanksPerProductCount; ++t, ++tankNumber) {
             QCborArray rows;
-            for (int r = 0; r < Rows; ++r)
+            for (int r = 0; r < RowCount; ++r)
                 rows.append(QCborMap {{QStringLiteral("inches"), QString::number(r / 4)},
                     {QStringLiteral("numerator"), QString::number(r % 4)},
                     {QStringLiteral("denumerator"), QStringLiteral("4")},
@@ -54,7 +54,7 @@ QByteArray bigInventory()
                     {QStringLiteral("maxlevel"), QStringLiteral("9500")},
                     // The last row's gallons: each gallons lookup scans the whole table.
                     {QStringLiteral("chart_data"),
-                        QCborMap {{QStringLiteral("volume"), QString::number((Rows - 1) * 25)}}},
+                        QCborMap {{QStringLiteral("volume"), QString::number((RowCount - 1) * 25)}}},
                     {QStringLiteral("volumes"), rows}});
         }
         products.append(QCborMap {{QStringLiteral("id"), QString::number(p + 1)},
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
         tanks = int(itemsOf<TankGroupSimple>(view).size());
         QCoreApplication::processEvents();
     }
-    if (tanks != Products * TanksPerProduct) {
+    if (tanks != ProductCount * TanksPerProductCount) {
         std::fprintf(stderr, "%d tank rows shown\n", tanks);
         return 1;
     }
@@ -129,8 +129,8 @@ int main(int argc, char *argv[])
     std::vector<double> lookups, typed;
     for (TankGroupSimple *row : itemsOf<TankGroupSimple>(view)) {
         TankModel m(row->model().tank());
-        m.commitInches(QString::number((Rows - 1) / 4));
-        m.commitNumerator(QString::number((Rows - 1) % 4));
+        m.commitInches(QString::number((RowCount - 1) / 4));
+        m.commitNumerator(QString::number((RowCount - 1) % 4));
         m.commitDenominator(QStringLiteral("4"));
         QElapsedTimer clock;
         for (int i = 0; i < 50; ++i) {
@@ -140,13 +140,13 @@ int main(int argc, char *argv[])
             if (!g)
                 return 1;
         }
-        row->stickInputLeft(TankGroupSimple::Inches, QString::number((Rows - 1) / 4));
-        row->stickInputLeft(TankGroupSimple::Numerator, QString::number((Rows - 1) % 4));
+        row->stickInputLeft(TankGroupSimple::Inches, QString::number((RowCount - 1) / 4));
+        row->stickInputLeft(TankGroupSimple::Numerator, QString::number((RowCount - 1) % 4));
         clock.start();
         row->stickInputChanged(TankGroupSimple::Denominator, QStringLiteral("4"));
         typed.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    std::printf("tank readings: %d tanks of %d calibration rows\n", tanks, Rows);
+    std::printf("tank readings: %d tanks of %d calibration rows\n", tanks, RowCount);
     std::printf("reply to closed panels drawn: median %.2f ms, longest %.2f ms (15 runs)\n", median(built),
         *std::max_element(built.begin(), built.end()));
     std::printf("reply to every panel open and drawn: median %.2f ms, longest %.2f ms\n", median(opened),

@@ -64,7 +64,7 @@ L.TankGroupSimple {
             objectName: "gallonsText"
             width: 130 * row.dp
             height: row.fieldHeight
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font.family: L.Fonts.text
@@ -94,7 +94,7 @@ L.TankGroupSimple {
             property int field: -1
             width: 84 * row.dp
             height: row.fieldHeight
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font.family: L.Fonts.text

@@ -377,6 +377,21 @@ private slots:
         QCOMPARE(c->messageLabelFunc(c->inventory()->getItemAt(0)), message);
     }
 
+    void cardInLitresForAMetricAccount()
+    {
+        EncryptedLocalStorageHelper::setValue(QString::fromLatin1(Ledgerwickservice::AccessTokenKey),
+            sim->server().issueToken(QStringLiteral("owner@northgate.test")));
+        setMeasuringSystem(QStringLiteral("metric"));
+        select(QStringLiteral("201"));
+        auto *c = card();
+        c->viewActivateHandler();
+        QVERIFY(cardSettled(c));
+        QCOMPARE(names(c), (QStringList {"Unleaded 95/45200", "Diesel/38150"}));
+        const QVariant first = c->inventory()->getItemAt(0);
+        QCOMPARE(c->custom2LabelFunc(first), QStringLiteral("18,000"));
+        QCOMPARE(c->messageLabelFunc(first), QStringLiteral("Max: 30,000 L"));
+    }
+
     void cardStripBySwitch_data()
     {
         QTest::addColumn<bool>("grant");
