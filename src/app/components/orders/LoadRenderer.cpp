@@ -26,14 +26,9 @@ void LoadRenderer::setRowData(const QVariant &data)
     if (m_order)
         disconnect(m_order, nullptr, this, nullptr);
     m_order = order;
-    // The panel names the products again when the inventory's names arrive.
-    if (m_order) {
+    // A new product list re-announces the page.
+    if (m_order)
         connect(m_order, &FuelOrderVO::fuelproductsChanged, this, &LoadRenderer::orderChanged);
-        // The names come from the inventory reply, before or after the loads.
-        for (const QVariant &v : m_order->fuelproducts())
-            if (auto *p = qobject_cast<FuelProductVO *>(v.value<QObject *>()))
-                connect(p, &FuelProductVO::nameChanged, this, &LoadRenderer::namesChanged);
-    }
     emit orderChanged();
 }
 

@@ -36,8 +36,6 @@ public:
 
 signals:
     void orderChanged();
-    /** A product of the load got its name: the rows read their labels again. */
-    void namesChanged();
 
 private:
     QPointer<FuelOrderVO> m_order;

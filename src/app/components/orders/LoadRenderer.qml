@@ -43,7 +43,6 @@ L.LoadRenderer {
         Repeater {
             model: page.products
             LU.MultiFieldsItemRenderer {
-                id: productRow
                 required property var modelData
                 required property int index
                 width: column.width
@@ -54,10 +53,6 @@ L.LoadRenderer {
                 messageFunction: (d) => page.messageLabelFunc(d)
                 showDecoratorFunction: (d) => false
                 fieldsLabelFunctions: [(d) => page.custom2LabelFunc(d)]
-                Connections {
-                    target: page
-                    function onNamesChanged() { productRow.commitProperties() }
-                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/components/orders/OrdersContainer.h"
 #include "app/controller/UMController.h"
 #include "app/controller/fuel/FuelInventoryReply.h"
@@ -493,6 +494,42 @@ private slots:
         // The recent loads were asked for beside the inventory and named from it.
         QVERIFY(settle([&] { return !v->ordersContainer()->orders().isEmpty(); }));
         QCOMPARE(gatewayCalls(QStringLiteral("GasolineOrdersRecent")).size(), 1);
+    }
+
+    // The pager of the look: names that come after the loads reach its rows, and 2 s after the
+    // loads it stands on the earliest projected one.
+    void thePagerNamesItsRowsAndTurns()
+    {
+        sim::SimReply names = sim::SimReply::json(QCborMap {{QStringLiteral("products"),
+            QCborArray {QCborMap {{QStringLiteral("id"), QStringLiteral("2")},
+                {QStringLiteral("name"), QStringLiteral("Plus 89")}, {QStringLiteral("tanks"), QCborMap()}}}}});
+        names.delayMs = 300;
+        sim->server().scriptMethod(QStringLiteral("dailyFuelInventory"), names);
+        auto *v = view(true, false);
+        QVERIFY(v);
+        OrdersContainer *loads = v->ordersContainer();
+        QVERIFY(loads);
+        v->viewActivateHandler();
+        QVERIFY(settle([&] { return !loads->orders().isEmpty(); }));
+        QCOMPARE(v->pending(), 1); // the names are still on their way
+        QVERIFY(viewSettled(v));
+        auto *pager = loads->findChild<QQuickItem *>(QStringLiteral("pager"));
+        QVERIFY(pager);
+        const auto labels = [&] {
+            QStringList out;
+            for (auto *r : itemsOf<MultiFieldsItemRenderer>(pager))
+                if (r->isVisible())
+                    out << r->label() + '=' + r->fieldTexts().value(0);
+            return out;
+        };
+        // The first page is the earliest load, an invoice of product 2.
+        QVERIFY(settle([&] { return labels().contains(QStringLiteral("Plus 89=1,700")); }));
+        QCOMPARE(pager->property("selectedIndex").toInt(), 0);
+        ticker.advance(2000);
+        QVERIFY(settle([&] { return pager->property("selectedIndex").toInt() == 4; }));
+        QCOMPARE(loads->selectedOrderStatus(), QStringLiteral("projected"));
+        ticker.advance(1000);
+        shot("fuel-inventory-pager-turned");
     }
 
     void tankRowsLookUpTheirTables()
