@@ -11,7 +11,7 @@ L.ImageItemRenderer {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 4 * row.dp
-        color: L.Palette.light
+        color: "transparent" // the row draws no background of its own, only the frame
         border.color: L.Palette.grayline
         border.width: Math.max(1, row.dp)
         Image {

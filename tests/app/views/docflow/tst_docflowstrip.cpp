@@ -145,6 +145,7 @@ class TestDocflowStrip : public QObject
 private slots:
     void initTestCase() { platform::FrameTicker::instance().setManual(true); }
     void cleanupTestCase() { platform::FrameTicker::instance().setManual(false); }
+    void init() { platform::FrameTicker::instance().setManual(true); }
 
     void sizes_data()
     {
@@ -370,14 +371,17 @@ private slots:
     void looks_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(400, 720);
-        QTest::newRow("tablet") << QSize(1024, 720);
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("phone") << QSize(400, 720) << true;
+        QTest::newRow("tablet") << QSize(1024, 720) << true;
+        QTest::newRow("phone-read-only") << QSize(400, 720) << false;
     }
     // The strip and two comments drawn, and the thumbnails and the source control used through their
     // looks; written to LW_SCREENSHOT_DIR when set.
     void looks()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, editable);
         Rig rig;
         platform::FrameTicker::instance().setManual(false);
         lwtest::QmlTestWindow win(size);
@@ -397,7 +401,7 @@ private slots:
         auto *strip = column->findChild<ImagesListGroup *>(QStringLiteral("strip"));
         QVERIFY(strip);
         strip->setServices(&rig.model, &rig.service, &rig.bus, &rig.dialogs, &rig.pictures);
-        strip->init(true);
+        strip->init(editable);
         auto *images = new platform::ListCollection(strip);
         images->addItem(ImageItemRenderer::LOADING);
         for (int i = 0; i < 4; ++i) {
@@ -429,13 +433,22 @@ private slots:
         std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
         QVERIFY(rows.size() >= 3);
         QVERIFY(rows[0]->loading());
+        for (ImageItemRenderer *row : rows) // pictures load off the event loop
+            if (!row->loading())
+                QTRY_COMPARE(itemNamed(row, QStringLiteral("imageContainer"))->property("status").toInt(), 1);
         auto *source = itemNamed(strip, QStringLiteral("imageSourceControl"));
-        QVERIFY(source && source->isVisible());
-        QVERIFY(rows[0]->mapToScene(QPointF()).x() >= source->mapToScene(QPointF(source->width(), 0)).x());
+        QVERIFY(source);
+        QCOMPARE(source->isVisible(), editable);
+        if (editable)
+            QVERIFY(rows[0]->mapToScene(QPointF()).x() >= source->mapToScene(QPointF(source->width(), 0)).x());
+        else // the thumbnails take the control's room
+            QCOMPARE(rows[0]->mapToScene(QPointF()).x(), strip->mapToScene(QPointF()).x());
 
-        // The second thumbnail with its delete icon, as after a long press.
+        // The second thumbnail with its delete icon, as after a long press (none without the right).
         rows[1]->longPressed();
-        QTRY_VERIFY(itemNamed(rows[1], QStringLiteral("removeImage"))->isVisible());
+        QQuickItem *remove = itemNamed(rows[1], QStringLiteral("removeImage"));
+        QVERIFY(remove);
+        QTRY_COMPARE(remove->isVisible(), editable);
         const QString dir = qEnvironmentVariable("LW_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
@@ -452,7 +465,12 @@ private slots:
         QTRY_COMPARE(rig.fullscreen.size(), 1);
         QCOMPARE(rig.fullscreen[0], images->getItemAt(2));
         const QVariant second = images->getItemAt(1);
-        QTest::mouseClick(&win.window(), Qt::LeftButton, {}, centre(itemNamed(rows[1], QStringLiteral("removeImage"))));
+        if (!editable) {
+            rows[1]->deletePressed();
+            QCOMPARE(images->length(), 5);
+            return;
+        }
+        QTest::mouseClick(&win.window(), Qt::LeftButton, {}, centre(remove));
         QTRY_COMPARE(images->length(), 4);
         QCOMPARE(images->getItemIndex(second), -1);
 
