@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>Keine Lieferungen</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Rechnung Nr. </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Zahlungsart wählen</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>Das Dokument wurde gespeichert.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>Das Dokument ist nicht geladen. Vor dem Speichern aktualisieren.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Alle Felder sind Pflichtfelder. Bitte alle ausfüllen und mindestens ein Bild anhängen.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Belegnummer</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Ausgabenkategorie</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Schecknummer</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Kommentar schreiben</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>SENDEN</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>No recent loads</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Invoice #</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>New Invoice</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Select Method of Payment</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>The document was saved.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>The document is not loaded. Refresh before saving.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>All fields are required. Please, fill all fields and attach at least one image.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Vendor</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Document Number</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Expense Category</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Method of Payment</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Check Number</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>SEND</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>No hay cargas recientes</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Factura n.º </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nueva factura</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Seleccione la forma de pago</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>El documento se ha guardado.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>El documento no está cargado. Actualice antes de guardar.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Todos los campos son obligatorios. Rellene todos los campos y adjunte al menos una imagen.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Categoría de gasto</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Importe total</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Forma de pago</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Número de cheque</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Escriba un comentario</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>ENVIAR</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
 </context>
 </TS>

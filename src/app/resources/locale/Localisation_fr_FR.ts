@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>Aucune livraison récente</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Facture n° </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nouvelle facture</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Choisissez le mode de paiement</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>Le document a été enregistré.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>Le document n'est pas chargé. Actualisez avant d'enregistrer.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Tous les champs sont obligatoires. Remplissez-les tous et joignez au moins une image.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Numéro du document</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Catégorie de dépense</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Mode de paiement</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Numéro de chèque</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Écrivez un commentaire</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>ENVOYER</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>Nessuna consegna recente</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Fattura n. </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nuova fattura</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Seleziona il metodo di pagamento</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>Il documento è stato salvato.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>Il documento non è caricato. Aggiorna prima di salvare.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Tutti i campi sono obbligatori. Compila tutti i campi e allega almeno un'immagine.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Fornitore</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Numero documento</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Categoria di spesa</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Metodo di pagamento</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Numero assegno</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Scrivi un commento</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>INVIA</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>SALVA</translation>
+    </message>
 </context>
 </TS>

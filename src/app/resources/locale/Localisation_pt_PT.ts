@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>Sem entregas recentes</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Fatura n.º </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nova fatura</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Selecione o método de pagamento</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>O documento foi guardado.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>O documento não está carregado. Atualize antes de guardar.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Todos os campos são obrigatórios. Preencha todos e anexe pelo menos uma imagem.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Número do documento</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Categoria de despesa</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Custo total</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Método de pagamento</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Número do cheque</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Comentários</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Escreva um comentário</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>ENVIAR</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
 </context>
 </TS>

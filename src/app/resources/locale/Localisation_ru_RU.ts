@@ -843,5 +843,69 @@
         <source>No recent loads</source>
         <translation>Нет недавних поставок</translation>
     </message>
+    <message id="invoice_n">
+        <source>Invoice #</source>
+        <translation>Счёт № </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Новый счёт</translation>
+    </message>
+    <message id="select_MOP">
+        <source>Select Method of Payment</source>
+        <translation>Выберите способ оплаты</translation>
+    </message>
+    <message id="document_saved_successfully">
+        <source>The document was saved.</source>
+        <translation>Документ сохранён.</translation>
+    </message>
+    <message id="document_not_loaded">
+        <source>The document is not loaded. Refresh before saving.</source>
+        <translation>Документ не загружен. Обновите его перед сохранением.</translation>
+    </message>
+    <message id="all_fields_required">
+        <source>All fields are required. Please, fill all fields and attach at least one image.</source>
+        <translation>Все поля обязательны. Заполните их и приложите хотя бы одно изображение.</translation>
+    </message>
+    <message id="doc_vendor">
+        <source>Vendor</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message id="doc_document_number">
+        <source>Document Number</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message id="doc_expense_category">
+        <source>Expense Category</source>
+        <translation>Категория расходов</translation>
+    </message>
+    <message id="doc_total_cost">
+        <source>Total Cost</source>
+        <translation>Общая сумма</translation>
+    </message>
+    <message id="doc_method_of_payment">
+        <source>Method of Payment</source>
+        <translation>Способ оплаты</translation>
+    </message>
+    <message id="doc_check_number">
+        <source>Check Number</source>
+        <translation>Номер чека</translation>
+    </message>
+    <message id="doc_comments">
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message id="doc_comment_prompt">
+        <source>Write a comment</source>
+        <translation>Напишите комментарий</translation>
+    </message>
+    <message id="doc_send">
+        <source>SEND</source>
+        <translation>ОТПРАВИТЬ</translation>
+    </message>
+    <message id="doc_save">
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
 </context>
 </TS>
