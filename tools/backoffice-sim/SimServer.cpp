@@ -283,6 +283,7 @@ QJsonObject SimServer::appSettings() const
     s.insert("client_secret", clientSecret());
     s.insert("demo_email", demoEmail());
     s.insert("demo_password", passwordFor(demoEmail()));
+    s.insert("demo_account_id", "1001");
     s.insert("trusted_certificate", certificatePath());
     return s;
 }

@@ -268,18 +268,27 @@ void MultiFieldsItemRenderer::commitProperties()
     }
     m_decoratorVisible = m_decorator ? m_decorator(m_rowData) : true;
 
-    const QVariant labelValue = InfiniteListProvider::fieldOf(m_rowData, m_labelField);
-    m_label = labelValue.isValid() && !labelValue.isNull() ? labelValue.toString() : QString();
-    m_message.clear();
-    if (m_messageFunction.isCallable()) {
-        if (QJSEngine *engine = scriptEngineOf(this)) {
-            QJSValue fn = m_messageFunction;
-            const QJSValue r = fn.call({engine->toScriptValue(m_rowData)});
-            if (!r.isError() && !r.isNull() && !r.isUndefined())
-                m_message = r.toString();
-        }
-    }
+    m_label = rowLabel();
+    m_message = rowMessage();
     emit textsChanged();
+}
+
+QString MultiFieldsItemRenderer::rowLabel() const
+{
+    const QVariant labelValue = InfiniteListProvider::fieldOf(m_rowData, m_labelField);
+    return labelValue.isValid() && !labelValue.isNull() ? labelValue.toString() : QString();
+}
+
+QString MultiFieldsItemRenderer::rowMessage() const
+{
+    if (!m_messageFunction.isCallable())
+        return {};
+    QJSEngine *engine = scriptEngineOf(this);
+    if (!engine)
+        return {};
+    QJSValue fn = m_messageFunction;
+    const QJSValue r = fn.call({engine->toScriptValue(m_rowData)});
+    return !r.isError() && !r.isNull() && !r.isUndefined() ? r.toString() : QString();
 }
 
 QVariantList MultiFieldsItemRenderer::fieldYs() const
@@ -385,6 +394,10 @@ double MultiFieldsItemRenderer::decoratorY(double decoratorHeight) const
 void MultiFieldsItemRenderer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // Only the width moves the columns; a row that grows with its wrapped label must not lay the
+    // label out again (a binding loop).
+    if (newGeometry.width() == oldGeometry.width())
+        return;
     m_lastLayoutWidth = newGeometry.width();
     emit geometryChanged();
 }

@@ -176,6 +176,10 @@ signals:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    /** The label of the row data: its `labelField`. */
+    virtual QString rowLabel() const;
+    /** The message line: `messageFunction` of the row data. */
+    virtual QString rowMessage() const;
 
 private:
     double gap() const;

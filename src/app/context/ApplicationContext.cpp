@@ -31,7 +31,9 @@
 #include "app/valueObjects/RecordRegistry.h"
 #include "brenlo/components/cache/ImageDataCache.h"
 #include "brenlo/services/impl/Service.h"
+#include "platform/device/Contacts.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/media/PictureDevice.h"
 #include "platform/net/NetworkAccessFactory.h"
 #include "platform/scanner/CameraBarcodeScanner.h"
@@ -145,6 +147,9 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
     add(new DeviceUtil(this));
+    // The address book and the link opener of the location's contact card (the desktop's stand-ins).
+    add<platform::Contacts>(new platform::StandInContacts(this));
+    alias<platform::UrlOpener>(add(new platform::DesktopUrlOpener(this)));
     auto *formatters = add(new F(this));
     F::setInstance(formatters);
     profile->setFormatters(formatters);

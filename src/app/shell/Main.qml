@@ -125,6 +125,9 @@ L.Main {
         objectName: "busyIndicator"
     }
 
+    // Option lists asked for through the dialogs (a linked contact's actions).
+    LU.OptionsDialog {}
+
     LU.Toast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

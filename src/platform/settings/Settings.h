@@ -37,6 +37,8 @@ public:
     static constexpr auto SalesLeadWebhook = "sales_lead_webhook_url";
     static constexpr auto DemoEmail = "demo_email";
     static constexpr auto DemoPassword = "demo_password";
+    /** The demo account's `account_id`: its users never see the note on permission management. */
+    static constexpr auto DemoAccountId = "demo_account_id";
     static constexpr auto TrustedCertificate = "trusted_certificate";
     static constexpr auto RatingAndroidId = "rating_android_id";
     static constexpr auto RatingIosId = "rating_ios_id";

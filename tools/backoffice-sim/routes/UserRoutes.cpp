@@ -7,6 +7,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QHash>
+#include <QLocale>
 
 namespace sim {
 
@@ -141,6 +142,46 @@ QCborArray generatedLocations(SimServer &server, const QString &account)
         store.insert(QStringLiteral("ly"), QStringLiteral("$%1").arg(1000 + (i * 29) % 9000));
         store.insert(QStringLiteral("change"), double((i * 13) % 200 - 100) / 10);
         l.insert(QStringLiteral("store"), store);
+        // The other figures of a list row: every 9th a bracketed negative, every 7th no change.
+        static const QLocale us(QLocale::English, QLocale::UnitedStates);
+        l.insert(QStringLiteral("purchDate"), i % 4 ? QStringLiteral("2026-12-25") : QString());
+        auto figures = [&](int base, const QString &prefix, const QString &suffix) {
+            QCborMap f;
+            const int now = base + (i * 41) % base, ly = base + (i * 23) % base;
+            f.insert(QStringLiteral("current"),
+                i % 9 == 4 ? QStringLiteral("(%1%2%3)").arg(prefix, us.toString(now), suffix)
+                           : prefix + us.toString(now) + suffix);
+            f.insert(QStringLiteral("ly"), prefix + us.toString(ly) + suffix);
+            f.insert(QStringLiteral("change"), i % 7 == 3 ? 0.0 : double((now - ly) * 1000 / ly) / 10);
+            return f;
+        };
+        l.insert(QStringLiteral("fuel"), figures(3000, {}, {}));
+        l.insert(QStringLiteral("transactions"), figures(400, {}, {}));
+        QCborMap gpm = figures(20, {}, QStringLiteral("%"));
+        l.insert(QStringLiteral("gpm"), gpm);
+        QCborMap profit;
+        profit.insert(QStringLiteral("current"), 500.0 + (i * 17) % 3000);
+        profit.insert(QStringLiteral("ly"), 500.0 + (i * 19) % 3000);
+        profit.insert(QStringLiteral("change"), i % 7 == 3 ? 0.0 : double((i * 7) % 30 - 10));
+        l.insert(QStringLiteral("profit"), profit);
+        QCborMap current, lastYear, inventory;
+        current.insert(QStringLiteral("lastInventory"), us.toString(50000 + (i * 53) % 90000));
+        current.insert(QStringLiteral("dateLastInventory"), QStringLiteral("2026-12-2%1").arg(i % 6));
+        lastYear.insert(
+            QStringLiteral("lastInventory"), i % 11 == 5 ? QStringLiteral("0") : us.toString(48000 + (i * 31) % 90000));
+        inventory.insert(QStringLiteral("dateLastInventory"), QStringLiteral("2026-12-2%1").arg(i % 6));
+        inventory.insert(QStringLiteral("current"), current);
+        inventory.insert(QStringLiteral("ly"), lastYear);
+        l.insert(QStringLiteral("inventory"), inventory);
+        QCborMap info;
+        info.insert(QStringLiteral("phone"), QStringLiteral("+1212555%1").arg(i % 10000, 4, 10, QLatin1Char('0')));
+        info.insert(QStringLiteral("mail"), QStringLiteral("store%1@broadway.test").arg(i + 1));
+        info.insert(QStringLiteral("address"), QStringLiteral("%1 %2").arg(100 + i).arg(QLatin1String(streets[i % 7])));
+        info.insert(QStringLiteral("city"), QStringLiteral("New York"));
+        info.insert(QStringLiteral("state"), QStringLiteral("New York"));
+        info.insert(QStringLiteral("zip"), QStringLiteral("10%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
+        info.insert(QStringLiteral("contactPerson"), i % 3 ? QStringLiteral("Manager %1").arg(i + 1) : QString());
+        l.insert(QStringLiteral("info"), info);
         QCborMap tag;
         tag.insert(QStringLiteral("id"), i % 2 ? QStringLiteral("63") : QStringLiteral("62"));
         tag.insert(QStringLiteral("value"), i % 2 ? QStringLiteral("West") : QStringLiteral("East"));

@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Shop</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transaktionen</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>BGM</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventur</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Standorte</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Standorte suchen</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Standortdaten</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Kontakt verknüpfen</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Personen, die Sie zu diesem Standort anrufen, griffbereit halten</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

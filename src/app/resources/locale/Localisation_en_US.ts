@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Purch</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Locations</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Search locations</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Location Info</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Link a contact</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Keep people you call about this location at hand</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transacciones</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>MBB</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Compras</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Locales</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Buscar locales</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Datos del local</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Vincular un contacto</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Tenga a mano a las personas a las que llama por este local</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>

@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Magasin</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>MBB</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Achats</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Sites</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Rechercher des sites</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Infos du site</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Associer un contact</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Gardez sous la main les personnes à appeler pour ce site</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>

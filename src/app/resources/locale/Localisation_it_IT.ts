@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Commento</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Carburante</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Negozio</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transazioni</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>MLV</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Acquisti</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Nessun dato</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Punti vendita</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Cerca punti vendita</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Dati del punto vendita</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Collega un contatto</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Tieni a portata di mano le persone da chiamare per questo punto vendita</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Annulla</translation>

@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Comentário</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Loja</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Transações</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>MBB</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Inventário</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Compras</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Locais</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Pesquisar locais</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Dados do local</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Associar um contacto</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Tenha à mão as pessoas a quem liga sobre este local</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>

@@ -775,6 +775,62 @@
         <source>Comment</source>
         <translation>Комментарий</translation>
     </message>
+    <message id="fuel">
+        <source>Fuel</source>
+        <translation>Топливо</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Магазин</translation>
+    </message>
+    <message id="transactions">
+        <source>Transactions</source>
+        <translation>Транзакции</translation>
+    </message>
+    <message id="gpm">
+        <source>GPM</source>
+        <translation>Маржа</translation>
+    </message>
+    <message id="inventory_sh">
+        <source>Inventory</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message id="purch">
+        <source>Purch</source>
+        <translation>Закупки</translation>
+    </message>
+    <message id="no_data">
+        <source>No data</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message id="locations_title">
+        <source>Locations</source>
+        <translation>Точки</translation>
+    </message>
+    <message id="search_locations">
+        <source>Search locations</source>
+        <translation>Поиск точек</translation>
+    </message>
+    <message id="totals">
+        <source>Totals</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="location_info">
+        <source>Location Info</source>
+        <translation>Сведения о точке</translation>
+    </message>
+    <message id="link_contact">
+        <source>Link a contact</source>
+        <translation>Привязать контакт</translation>
+    </message>
+    <message id="link_contact_message">
+        <source>Keep people you call about this location at hand</source>
+        <translation>Держите под рукой людей, которым вы звоните по этой точке</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Отмена</translation>
