@@ -59,16 +59,22 @@ struct SummaryRig : lwtest::ReportRig
     std::unique_ptr<LocationMenuView> view;
     QQuickItem content;
 
+    QStringList added;
+
     SummaryRig()
     {
+        // Cards of screens not built yet get a registration of their own (the factory makes fixtures anyway).
         for (const QString &name : Later)
-            SummaryGroupRegistry::instance().add(name, QUrl(QStringLiteral("test:") + name));
+            if (!SummaryGroupRegistry::instance().contains(name)) {
+                SummaryGroupRegistry::instance().add(name, QUrl(QStringLiteral("test:") + name));
+                added << name;
+            }
         withRecord(QStringLiteral("101"));
     }
     ~SummaryRig()
     {
         view.reset();
-        for (const QString &name : Later)
+        for (const QString &name : std::as_const(added))
             SummaryGroupRegistry::instance().remove(name);
     }
     void withRecord(const QString &id)
