@@ -347,12 +347,9 @@ TEXTS = {
                            "Data do turno", "Дата смены"],
     "reject_comment_caption": ["Comment", "Comentario", "Commentaire", "Kommentar", "Commento", "Comentário",
                                "Комментарий"],
-    # Locations card and location summary
-    "fuel": ["Fuel", "Combustible", "Carburant", "Kraftstoff", "Carburante", "Combustível", "Топливо"],
-    "store": ["Store", "Tienda", "Magasin", "Shop", "Negozio", "Loja", "Магазин"],
+    # Locations card and location summary (the metric names "fuel", "store" and "gpm" are the key-figure rows')
     "transactions": ["Transactions", "Transacciones", "Transactions", "Transaktionen", "Transazioni", "Transações",
                      "Транзакции"],
-    "gpm": ["GPM", "MBB", "MBB", "BGM", "MLV", "MBB", "Маржа"],
     "inventory_sh": ["Inventory", "Inventario", "Inventaire", "Inventur", "Inventario", "Inventário", "Инвентаризация"],
     "purch": ["Purch", "Compras", "Achats", "Einkauf", "Acquisti", "Compras", "Закупки"],
     "no_data": ["No data", "Sin datos", "Aucune donnée", "Keine Daten", "Nessun dato", "Sem dados", "Нет данных"],

@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Kraftstoff</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Shop</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transaktionen</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>BGM</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

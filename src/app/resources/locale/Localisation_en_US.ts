@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Fuel</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Store</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transactions</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>GPM</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Combustible</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Tienda</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transacciones</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>MBB</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

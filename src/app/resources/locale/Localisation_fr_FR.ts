@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Carburant</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Magasin</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transactions</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>MBB</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Commento</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Carburante</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Negozio</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transazioni</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>MLV</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Comentário</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Combustível</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Loja</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Transações</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>MBB</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>

@@ -775,21 +775,9 @@
         <source>Comment</source>
         <translation>Комментарий</translation>
     </message>
-    <message id="fuel">
-        <source>Fuel</source>
-        <translation>Топливо</translation>
-    </message>
-    <message id="store">
-        <source>Store</source>
-        <translation>Магазин</translation>
-    </message>
     <message id="transactions">
         <source>Transactions</source>
         <translation>Транзакции</translation>
-    </message>
-    <message id="gpm">
-        <source>GPM</source>
-        <translation>Маржа</translation>
     </message>
     <message id="inventory_sh">
         <source>Inventory</source>
