@@ -224,12 +224,15 @@ L.DocflowDocumentCard {
             }
         }
 
-        LU.DocflowPageStrip {
+        LU.ImagesListGroup {
             id: strip
             objectName: "pageStrip"
             anchors.bottom: body.bottom
             width: body.width
-            card: card
+            height: implicitHeight
+            documentVO: card.documentVO
+            imagesCollection: card.imagesCollection
+            newImagesCollection: card.newImagesCollection
         }
     }
 

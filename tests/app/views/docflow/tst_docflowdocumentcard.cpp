@@ -617,7 +617,7 @@ private slots:
         auto *save = rig.card->findChild<QQuickItem *>("saveButton");
         auto *shift = rig.card->findChild<QQuickItem *>("shiftField");
         QVERIFY(save && shift && save->isVisible() && shift->isVisible());
-        auto *pages = rig.card->findChild<QQuickItem *>("pages");
+        auto *pages = rig.card->findChild<QQuickItem *>("imagesList");
         QVERIFY(pages);
         QTRY_COMPARE(pages->property("count").toInt(), 2);
         ::save(win.window(), "docflow-card-new-" + size);
