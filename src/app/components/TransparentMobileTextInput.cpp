@@ -29,8 +29,10 @@ void TransparentMobileTextInput::commitToPrompt()
 {
     if (m_text.isEmpty())
         return;
-    setPrompt(m_text);
+    const QString typed = m_text;
+    setPrompt(typed);
     setText(QString());
+    emit committed(typed);
 }
 
 QList<brenlo::SkinnableComponent::SkinPart> TransparentMobileTextInput::skinParts() const

@@ -34,6 +34,8 @@ public:
 signals:
     void textChanged();
     void promptChanged();
+    /** A typed value became the prompt. */
+    void committed(const QString &text);
 
 protected:
     QList<SkinPart> skinParts() const override;

@@ -120,7 +120,8 @@ SimReply nextLoad(SimServer &s, const SimRequest &r, const QString &)
         const QCborMap item = items[i].toMap();
         const QCborMap grade = grades.at(i).toMap();
         QCborMap p;
-        p.insert(QStringLiteral("id"), ordered.at(i).toMap().value(QStringLiteral("veskproductid")).toString().toInt());
+        p.insert(
+            QStringLiteral("id"), ordered.at(i).toMap().value(QStringLiteral("veskproductid")).toVariant().toInt());
         p.insert(QStringLiteral("Inventory"), grade.value(QStringLiteral("inventory")));
         p.insert(QStringLiteral("sales"), 0);
         p.insert(QStringLiteral("name"), item.value(QStringLiteral("type")));
@@ -185,7 +186,9 @@ SimReply fuelOrder(SimServer &s, const SimRequest &r, const QString &)
         shifts.append(sh);
     }
     QCborMap options;
-    options.insert(QStringLiteral("shifts"), shifts);
+    // A location may leave the day's shifts out of its order options.
+    if (fuel.value(QStringLiteral("orderOptions")).toMap().value(QStringLiteral("shifts")).toBool(true))
+        options.insert(QStringLiteral("shifts"), shifts);
     options.insert(QStringLiteral("fuels"), fuels);
     QCborMap reply;
     reply.insert(QStringLiteral("options"), options);
@@ -255,95 +258,6 @@ QDate readDate(const QString &text)
             return d;
     }
     return {};
-}
-
-// The day's figures: the latest day of the data when the date has none. Shift "0" (or none) is
-// the whole day; the two shifts split it.
-SimReply dailyFuelSales(SimServer &s, const SimRequest &r, const QString &)
-{
-    const QString location = arg(r, "locationId");
-    const QCborArray rows
-        = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("fuelSales")).toArray();
-    QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
-    bool found = false;
-    for (const QCborValue &v : rows)
-        found = found || v.toMap().value(QStringLiteral("date")).toString() == day;
-    if (!found && !rows.isEmpty())
-        day = rows.last().toMap().value(QStringLiteral("date")).toString();
-    const QString shift = arg(r, "shiftNumber");
-    const double share = shift == QLatin1String("1") ? 0.55 : shift == QLatin1String("2") ? 0.45 : 1.0;
-    QHash<QString, double> retail;
-    for (const QCborValue &g : locationData(s, "gateway_reports", location)
-                                   .toMap()
-                                   .value(QStringLiteral("competitorsGasPrices"))
-                                   .toMap()
-                                   .value(QStringLiteral("location"))
-                                   .toMap()
-                                   .value(QStringLiteral("retails"))
-                                   .toArray())
-        retail.insert(g.toMap().value(QStringLiteral("name")).toString(),
-            g.toMap().value(QStringLiteral("retail")).toString().toDouble());
-    QCborArray gasoline;
-    for (const QCborValue &v : rows) {
-        const QCborMap row = v.toMap();
-        if (row.value(QStringLiteral("date")).toString() != day)
-            continue;
-        const QString name = row.value(QStringLiteral("name")).toString();
-        const double volume = qRound(row.value(QStringLiteral("quantity")).toString().toDouble() * share);
-        const double price = retail.value(name);
-        QCborMap p;
-        p.insert(QStringLiteral("fuelproductid"), row.value(QStringLiteral("fuelproductid")));
-        p.insert(QStringLiteral("fuelProductName"), name);
-        p.insert(QStringLiteral("fuelProductType"),
-            name.startsWith(QLatin1String("Diesel")) ? QStringLiteral("Diesel") : QStringLiteral("Gasoline"));
-        p.insert(QStringLiteral("volume"), QString::number(volume, 'f', 0));
-        p.insert(QStringLiteral("retail"), QString::number(price, 'f', 3));
-        p.insert(QStringLiteral("amount"), QString::number(volume * price, 'f', 2));
-        p.insert(QStringLiteral("ssvolume"), QString::number(qRound(volume * 0.08), 'f', 0));
-        p.insert(QStringLiteral("ssamount"), QString::number(qRound(volume * 0.08) * price, 'f', 2));
-        p.insert(QStringLiteral("adjustment"), QCborValue(nullptr));
-        gasoline.append(p);
-    }
-    QCborMap one;
-    one.insert(QStringLiteral("gasoline"), gasoline);
-    QCborMap sales;
-    sales.insert(QStringLiteral("1"), one);
-    QCborMap reply;
-    reply.insert(QStringLiteral("date"), day);
-    reply.insert(QStringLiteral("shifts"), QCborArray {QStringLiteral("1"), QStringLiteral("2")});
-    reply.insert(QStringLiteral("sales"), sales);
-    return SimReply::json(reply);
-}
-
-SimReply dailyStoreSales(SimServer &s, const SimRequest &r, const QString &)
-{
-    const QString location = arg(r, "locationId");
-    const QCborArray rows
-        = locationData(s, "gateway_reports", location).toMap().value(QStringLiteral("StoreSalesDetailed")).toArray();
-    const QString day = readDate(arg(r, "date")).toString(QStringLiteral("yyyy-MM-dd"));
-    double total = rows.isEmpty() ? 0 : rows.last().toMap().value(QStringLiteral("totalStore")).toDouble();
-    for (const QCborValue &v : rows)
-        if (v.toMap().value(QStringLiteral("date")).toString() == day)
-            total = v.toMap().value(QStringLiteral("totalStore")).toDouble();
-    const QString shift = arg(r, "shiftNumber");
-    total *= shift == QLatin1String("2") ? 0.45 : 0.55;
-    auto group = [](double sales, double refunds) {
-        QCborMap g;
-        g.insert(QStringLiteral("Sales"), QString::number(sales, 'f', 2));
-        g.insert(QStringLiteral("Refunds"), QString::number(refunds, 'f', 2));
-        g.insert(QStringLiteral("Net Sales"), QString::number(sales - refunds, 'f', 2));
-        return g;
-    };
-    const double nonTax = total * 0.38, tax = total * 0.62, taxes = tax * 0.06;
-    QCborMap reply;
-    reply.insert(QStringLiteral("date"), day);
-    reply.insert(QStringLiteral("shifts"), QCborArray {QStringLiteral("1"), QStringLiteral("2")});
-    reply.insert(QStringLiteral("Grocery_Non_Tax"), group(nonTax, nonTax * 0.004));
-    reply.insert(QStringLiteral("Grocery_Tax"), group(tax, tax * 0.006));
-    reply.insert(QStringLiteral("Total_Store"), group(total, total * 0.0053));
-    reply.insert(QStringLiteral("Taxes"), group(taxes, 0));
-    reply.insert(QStringLiteral("Total_Sales"), group(total + taxes, total * 0.0053));
-    return SimReply::json(reply);
 }
 
 // Document flow ---------------------------------------------------------------------------------
@@ -621,8 +535,7 @@ void installMethods()
     get("bols", wrapped("bols", "bols", QCborArray()));
     get("gasolineInvoices", wrapped("gasolineInvoices", "invoices", QCborMap()));
     get("creditCards", wrapped("creditcards", "creditcards", QCborArray()));
-    get("dailyFuelSales", dailyFuelSales);
-    get("storeSales", dailyStoreSales);
+    // dailyFuelSales, storeSales: DailyEntryRoutes.cpp
 }
 
 void install(SimServer &server)

@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>SPEICHERN</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>Bestätigungs-Nr.</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Tageserfassung</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Kraftstoffverkäufe</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Shopverkäufe</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Erfassung Kraftstoffverkäufe</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Shopverkäufe</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>SS-Menge</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>SS-Betrag</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Lebensmittel, steuerfrei</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Lebensmittel, steuerpflichtig</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Shop gesamt</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Umsatz gesamt</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Erstattungen</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Nettoumsatz</translation>
+    </message>
 </context>
 </TS>

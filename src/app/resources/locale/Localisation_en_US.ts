@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>SAVE</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>Confirmation no.</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Products</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Daily entry</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Fuel sales</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Store sales</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Fuel Sales Entry</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Store Sales</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Retail</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>SS volume</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>SS amount</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Grocery, non-taxable</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Grocery, taxable</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Store total</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Total sales</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Refunds</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Net sales</translation>
+    </message>
 </context>
 </TS>

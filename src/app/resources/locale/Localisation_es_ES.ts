@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>GUARDAR</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>N.º de confirmación</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Registro diario</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Ventas de combustible</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Ventas de tienda</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Registro de ventas de combustible</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Ventas de tienda</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Introduzca un número.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>Volumen SS</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>Importe SS</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Comestibles sin impuestos</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Comestibles con impuestos</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Total de tienda</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Impuestos</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Ventas totales</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Devoluciones</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Ventas netas</translation>
+    </message>
 </context>
 </TS>

@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>ENREGISTRER</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Équipe</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>N° de confirmation</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Saisie du jour</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Ventes de carburant</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Ventes du magasin</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Saisie des ventes de carburant</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Ventes du magasin</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Saisissez un nombre.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Équipe</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Prix</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>Volume SS</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>Montant SS</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Ajustement</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Épicerie non taxable</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Épicerie taxable</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Total magasin</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Ventes totales</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Remboursements</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Ventes nettes</translation>
+    </message>
 </context>
 </TS>

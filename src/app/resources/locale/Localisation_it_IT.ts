@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>SALVA</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>N. conferma</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Inserimento giornaliero</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Vendite carburante</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Vendite negozio</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Inserimento vendite carburante</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Vendite negozio</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Inserisci un numero.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>Volume SS</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>Importo SS</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Rettifica</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>SALVA</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Alimentari esenti</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Alimentari tassati</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Totale negozio</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Imposte</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Vendite totali</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Vendite</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Rimborsi</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Vendite nette</translation>
+    </message>
 </context>
 </TS>

@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>GUARDAR</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>N.º de confirmação</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Produtos</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Registo diário</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Vendas de combustível</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Vendas da loja</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Registo de vendas de combustível</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Vendas da loja</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Introduza um número.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Preço</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>Volume SS</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>Montante SS</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Mercearia isenta</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Mercearia tributável</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Total da loja</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Impostos</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Vendas totais</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Reembolsos</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Vendas líquidas</translation>
+    </message>
 </context>
 </TS>

@@ -951,5 +951,137 @@
         <source>SAVE</source>
         <translation>СОХРАНИТЬ</translation>
     </message>
+    <message id="list">
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message id="order_date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="confirmation_number">
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message id="order_status">
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message id="fo_date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="fo_shift">
+        <source>Shift</source>
+        <translation>Смена</translation>
+    </message>
+    <message id="fo_status">
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message id="fo_confirmation">
+        <source>Confirmation no.</source>
+        <translation>№ подтверждения</translation>
+    </message>
+    <message id="fo_products">
+        <source>Products</source>
+        <translation>Продукты</translation>
+    </message>
+    <message id="fo_total">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="daily_entry">
+        <source>Daily entry</source>
+        <translation>Ежедневный ввод</translation>
+    </message>
+    <message id="fuel_sales">
+        <source>Fuel sales</source>
+        <translation>Продажи топлива</translation>
+    </message>
+    <message id="store_sales">
+        <source>Store sales</source>
+        <translation>Продажи магазина</translation>
+    </message>
+    <message id="fuel_sales_data_entry">
+        <source>Fuel Sales Entry</source>
+        <translation>Ввод продаж топлива</translation>
+    </message>
+    <message id="store_sales_data_entry">
+        <source>Store Sales</source>
+        <translation>Продажи магазина</translation>
+    </message>
+    <message id="invalid_number">
+        <source>Enter a number.</source>
+        <translation>Введите число.</translation>
+    </message>
+    <message id="de_date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="de_shift">
+        <source>Shift</source>
+        <translation>Смена</translation>
+    </message>
+    <message id="de_volume">
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message id="de_retail">
+        <source>Retail</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="de_amount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="de_ss_volume">
+        <source>SS volume</source>
+        <translation>Объём SS</translation>
+    </message>
+    <message id="de_ss_amount">
+        <source>SS amount</source>
+        <translation>Сумма SS</translation>
+    </message>
+    <message id="de_adjustment">
+        <source>Adjustment</source>
+        <translation>Корректировка</translation>
+    </message>
+    <message id="de_save">
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message id="ss_grocery_non_tax">
+        <source>Grocery, non-taxable</source>
+        <translation>Продукты без налога</translation>
+    </message>
+    <message id="ss_grocery_tax">
+        <source>Grocery, taxable</source>
+        <translation>Продукты с налогом</translation>
+    </message>
+    <message id="ss_total_store">
+        <source>Store total</source>
+        <translation>Итого магазин</translation>
+    </message>
+    <message id="ss_taxes">
+        <source>Taxes</source>
+        <translation>Налоги</translation>
+    </message>
+    <message id="ss_total_sales">
+        <source>Total sales</source>
+        <translation>Всего продаж</translation>
+    </message>
+    <message id="ss_sales">
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message id="ss_refunds">
+        <source>Refunds</source>
+        <translation>Возвраты</translation>
+    </message>
+    <message id="ss_net_sales">
+        <source>Net sales</source>
+        <translation>Чистые продажи</translation>
+    </message>
 </context>
 </TS>

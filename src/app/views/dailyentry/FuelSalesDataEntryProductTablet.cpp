@@ -1,0 +1,8 @@
+#include "FuelSalesDataEntryProductTablet.h"
+
+namespace ledgerwick {
+
+FuelSalesDataEntryProductTablet::FuelSalesDataEntryProductTablet(QQuickItem *parent) : FuelSalesEntryRow(parent)
+{ }
+
+} // namespace ledgerwick

@@ -1,0 +1,8 @@
+#include "GasolineOrderRenderer.h"
+
+namespace ledgerwick {
+
+GasolineOrderRenderer::GasolineOrderRenderer(QQuickItem *parent) : GasolineOrderRow(parent)
+{ }
+
+} // namespace ledgerwick
