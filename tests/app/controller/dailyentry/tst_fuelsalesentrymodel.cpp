@@ -93,7 +93,7 @@ private slots:
         m.setRows(reply->records, QStringLiteral("101"), reply->date, QStringLiteral("1"));
         QCOMPARE(m.rowCount(), 2);
         QCOMPARE(m.data(m.index(0), FuelSalesEntryModel::ShownRole).toStringList(),
-            QStringList({"1,200", "3", "3,791", "96", "", ""}));
+            QStringList({"1,200", "3", "3,791", "96", "0", "0"}));
         QCOMPARE(body(m),
             QStringLiteral(
                 R"({"fuelsales":{"1":{"1":{"volume":"1200","retail":"3.159","amount":"3790.80","ssvolume":"96","ssamount":""},)"
