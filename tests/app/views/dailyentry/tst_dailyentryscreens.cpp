@@ -412,15 +412,15 @@ private slots:
         QTest::newRow("with number") << "101"
                                      << "101042"
                                      << "confirmed"
-                                     << "13,800" << QStringList {"4,000", "6,000", "0", "3,800"} << "C101042";
+                                     << "13,800" << QStringList {"0", "4,000", "6,000", "0", "3,800"} << "C101042";
         QTest::newRow("null number") << "101"
                                      << "101043"
                                      << "hard"
-                                     << "10,300" << QStringList {"7,800", "0", "0", "2,500"} << "";
+                                     << "10,300" << QStringList {"0", "7,800", "0", "0", "2,500"} << "";
         QTest::newRow("numeric product ids") << "101"
                                              << "101044"
                                              << "projected"
-                                             << "18,600" << QStringList {"7,800", "4,500", "2,500", "3,800"} << "";
+                                             << "18,600" << QStringList {"0", "7,800", "4,500", "2,500", "3,800"} << "";
         QTest::newRow("no products") << "102"
                                      << "102043"
                                      << "hard"
@@ -428,7 +428,7 @@ private slots:
         QTest::newRow("no order: -1") << "101"
                                       << ""
                                       << ""
-                                      << "0" << QStringList {"0", "0", "0", "0"} << "";
+                                      << "0" << QStringList {"0", "0", "0", "0", "0"} << "";
     }
     void fuelOrder()
     {
