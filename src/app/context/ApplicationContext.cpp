@@ -7,6 +7,7 @@
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/docflow/ImageUploadController.h"
+#include "app/controller/inventory/InventoryController.h"
 #include "app/controller/krv/EmployeesController.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
@@ -140,6 +141,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     alias<IItemPicker>(pricebook);
     alias<IPricebookBrowser>(pricebook);
     add(new DepartmentsCategoriesController(m_service, m_authController, this));
+    // Count tickets per location, kept on the device for the signed-in user.
+    add(new InventoryController(m_model, m_authController, this));
     // The camera barcode scanner of the scan overlays.
     add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));
     // The POS journal filter's employees, loaded at each sign-in.

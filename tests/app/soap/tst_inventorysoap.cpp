@@ -18,11 +18,14 @@ struct Answer
     QString body;
 };
 
-Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType = "text/xml")
+Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType = "text/xml",
+    const QString &token = QString())
 {
     QNetworkAccessManager nam;
     QNetworkRequest request(QUrl(sim.baseUrl() + "/soap/InventoryService.php"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = nam.post(request, envelope.toUtf8());
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
         return {};
@@ -112,26 +115,46 @@ private slots:
     void countUpload()
     {
         lwtest::SimFixture sim;
+        const QString token = sim->issueToken(sim->demoEmail());
         const QString item = SoapDocTemplates::MobileInventoryItemTemplateTxt();
         const QString items = SoapDocTemplates::fill(item,
-                                  {{QStringLiteral("RowID"), QStringLiteral("1")},
-                                      {QStringLiteral("UPC"), QStringLiteral("012000001291")},
+                                  {{QStringLiteral("RowID"), QStringLiteral("0")},
+                                      {QStringLiteral("UPC"), QStringLiteral("01200000100")},
                                       {QStringLiteral("QTY"), QStringLiteral("6")},
-                                      {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:00:00")}})
+                                      {QStringLiteral("Time"), QStringLiteral("2026-12-27T09:00:00")}})
             + SoapDocTemplates::fill(item,
-                {{QStringLiteral("RowID"), QStringLiteral("2")}, {QStringLiteral("UPC"), QStringLiteral("4011")},
-                    {QStringLiteral("QTY"), QStringLiteral("2")},
-                    {QStringLiteral("Time"), QStringLiteral("2026-12-27 09:01:00")}});
+                {{QStringLiteral("RowID"), QStringLiteral("1")}, {QStringLiteral("UPC"), QStringLiteral("04900005010")},
+                    {QStringLiteral("QTY"), QStringLiteral("2.5")},
+                    {QStringLiteral("Time"), QStringLiteral("2026-12-27T09:01:00")}});
         const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")
             + SoapDocTemplates::fill(
                 SoapDocTemplates::MobileInventoryTemplateTxt(), {{QStringLiteral("MobileInventory"), items}});
-        const Answer a = post(sim,
-            SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
-                {{QStringLiteral("StationId"), QStringLiteral("101")}, {QStringLiteral("File"), doc}}),
-            "application/xml");
+        auto envelope = [](const QString &station, const QString &file) {
+            return SoapDocTemplates::fill(SoapDocTemplates::UploadInvResultExtTemplateTxt(),
+                {{QStringLiteral("StationId"), station}, {QStringLiteral("File"), file}});
+        };
+        const Answer a = post(sim, envelope(QStringLiteral("101"), doc), "application/xml", token);
         QCOMPARE(a.status, 200);
         QVERIFY(a.body.contains(QLatin1String("UploadInvResultExtResponse")));
         QCOMPARE(sim->property("lwUploadedCounts").toStringList(), QStringList {doc});
+        QCOMPARE(
+            sim->property("lwCountsByStation").toMap().value(QStringLiteral("101")).toStringList(), QStringList {doc});
+
+        // Refused: no token, another account's station, and rows that break the document's rules.
+        QCOMPARE(post(sim, envelope(QStringLiteral("101"), doc), "application/xml").status, 500);
+        QCOMPARE(post(sim, envelope(QStringLiteral("999999"), doc), "application/xml", token).status, 500);
+        const QList<QPair<QString, QString>> broken {
+            {QStringLiteral("<RowID>1</RowID>"), QStringLiteral("<RowID>2</RowID>")},
+            {QStringLiteral("01200000100"), QStringLiteral("99999999999")},
+            {QStringLiteral(">6<"), QStringLiteral(">-6<")},
+            {QStringLiteral("2026-12-27T09:01:00"), QStringLiteral("2026-12-27 09:01:00")}};
+        for (const auto &[from, to] : broken) {
+            const Answer refused
+                = post(sim, envelope(QStringLiteral("101"), QString(doc).replace(from, to)), "application/xml", token);
+            QCOMPARE(refused.status, 500);
+            QVERIFY(refused.body.contains(QLatin1String("faultstring")));
+        }
+        QCOMPARE(sim->property("lwUploadedCounts").toStringList().size(), 1);
 
         // A body that is no envelope is a SOAP fault.
         const Answer bad = post(sim, QStringLiteral("<nope"));

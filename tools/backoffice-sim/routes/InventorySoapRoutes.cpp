@@ -1,13 +1,18 @@
 // The inventory service on the EDI host: SOAP 1.1 at "/soap/InventoryService.php", answering the
 // pending invoices of a station, the lines of one, the duplicate check, the invoice upload and
-// the count upload from inventory_soap.json. Replies use the namespace the request declared.
+// the count upload of the caller's own stations, from inventory_soap.json. Replies use the
+// namespace the request declared.
+#include "LegacyMethods.h"
 #include "SimServer.h"
 
 #include "brenlo/tools/CoreTools.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -213,29 +218,64 @@ SimReply uploadInvoice(SimServer &s, const SoapCall &call)
     return reply(call, QStringLiteral("Invoice %1 received.").arg(id), QStringLiteral("true"));
 }
 
-SimReply uploadCount(SimServer &s, const SoapCall &call)
+// A count of the caller's own station: rows numbered from 0, price-book UPCs, quantities of 0 or
+// more and times to the second; anything else is a fault. Accepted documents are kept per station.
+SimReply uploadCount(SimServer &s, const SimRequest &request, const SoapCall &call)
 {
+    const QString email = legacyCaller(s, request);
+    if (email.isEmpty())
+        return fault(QStringLiteral("Client"), QStringLiteral("Not signed in."));
+    const QString account = accountOfEmail(s, email);
+    const QString station = call.args.value(QStringLiteral("StationId")).trimmed();
+    if (!locationOfAccount(s, station, account))
+        return fault(QStringLiteral("Client"), QStringLiteral("No such station: ") + station);
+    QSet<QString> known;
+    for (const QCborValue &v :
+        s.data(QStringLiteral("pricebook")).toMap().value(QStringLiteral("items")).toMap().value(account).toArray())
+        known.insert(v.toMap().value(QStringLiteral("upc")).toString());
     const QString file = call.args.value(QStringLiteral("File"));
     QXmlStreamReader r(file);
     int items = 0;
-    QString root;
-    while (!r.atEnd()) {
+    QString root, problem;
+    QHash<QString, QString> row;
+    const QRegularExpression quantity(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    auto checkRow = [&] {
+        if (row.value(QStringLiteral("RowID")) != QString::number(items))
+            problem = QStringLiteral("RowID %1 out of order").arg(row.value(QStringLiteral("RowID")));
+        else if (!known.contains(row.value(QStringLiteral("UPC"))))
+            problem = QStringLiteral("Unknown UPC ") + row.value(QStringLiteral("UPC"));
+        else if (!quantity.match(row.value(QStringLiteral("QTY"))).hasMatch())
+            problem = QStringLiteral("Bad QTY ") + row.value(QStringLiteral("QTY"));
+        else if (!QDateTime::fromString(row.value(QStringLiteral("Time")), QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                      .isValid())
+            problem = QStringLiteral("Bad Time ") + row.value(QStringLiteral("Time"));
+    };
+    while (!r.atEnd() && problem.isEmpty()) {
         r.readNext();
         if (r.isStartElement()) {
             if (root.isEmpty())
                 root = r.name().toString();
-            if (r.name() == QLatin1String("Items"))
-                ++items;
+            else if (r.name() == QLatin1String("Items"))
+                row.clear();
+            else
+                row.insert(r.name().toString(), r.readElementText());
+        } else if (r.isEndElement() && r.name() == QLatin1String("Items")) {
+            checkRow();
+            ++items;
         }
     }
     if (r.hasError() || root != QLatin1String("MobileInventory"))
         return fault(QStringLiteral("Client"), QStringLiteral("The count document cannot be read."));
+    if (!problem.isEmpty())
+        return fault(QStringLiteral("Client"), problem);
     QStringList counts = s.property("lwUploadedCounts").toStringList();
     counts.append(file);
     s.setProperty("lwUploadedCounts", counts);
-    return reply(call,
-        QStringLiteral("%1 items counted at station %2.").arg(items).arg(call.args.value(QStringLiteral("StationId"))),
-        QStringLiteral("true"));
+    QVariantMap byStation = s.property("lwCountsByStation").toMap();
+    byStation[station] = byStation.value(station).toStringList() << file;
+    s.setProperty("lwCountsByStation", byStation);
+    return reply(
+        call, QStringLiteral("%1 items counted at station %2.").arg(items).arg(station), QStringLiteral("true"));
 }
 
 SimReply inventoryService(SimServer &s, const SimRequest &r)
@@ -252,7 +292,7 @@ SimReply inventoryService(SimServer &s, const SimRequest &r)
     if (call.operation == QLatin1String("UploadInvoiceExt"))
         return uploadInvoice(s, call);
     if (call.operation == QLatin1String("UploadInvResultExt"))
-        return uploadCount(s, call);
+        return uploadCount(s, r, call);
     return fault(QStringLiteral("Client"), QStringLiteral("Unknown operation ") + call.operation);
 }
 
