@@ -56,6 +56,12 @@ int main(int argc, char *argv[])
         QNetworkRequest req(url);
         req.setRawHeader("Authorization", "Bearer " + token.toLatin1());
         req.setRawHeader("Accept", "application/json");
+        // The same connection settings as the service's network: HTTP/1.1 only, no redirects
+        // followed, no cookies, so both sides open and reuse their connections alike.
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         QNetworkReply *reply = bare.get(req);
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
             reply->readAll();

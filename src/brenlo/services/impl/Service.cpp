@@ -62,7 +62,7 @@ bool Service::mayCarryToken(const QUrl &url) const
     const QString key = hostKey(url);
     if (key.isEmpty())
         return false;
-    return key == hostKey(QUrl(m_endpoint)) || m_tokenHosts.contains(key);
+    return key == m_endpointKey || m_tokenHosts.contains(key);
 }
 
 QList<IServiceRequest *> Service::queue() const
@@ -338,6 +338,7 @@ void Service::setEndpoint(const QString &endpoint)
         return;
     const QString old = m_endpoint;
     m_endpoint = endpoint;
+    m_endpointKey = hostKey(QUrl(endpoint));
     emit propertyChange(QStringLiteral("endpoint"), old, endpoint);
     emit endpointChanged();
     for (const auto &r : std::as_const(m_queue))

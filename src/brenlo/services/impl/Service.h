@@ -105,6 +105,7 @@ private:
     QString m_auth, m_authType, m_endpoint;
     QStringList m_tokenHostList;
     QSet<QString> m_tokenHosts;
+    QString m_endpointKey; // hostKey of m_endpoint, kept with it: every request's token check asks
     /** The queue in creation order, with an index for constant-time membership and removal. */
     using Queue = std::list<QPointer<IServiceRequest>>;
     Queue m_queue;
