@@ -7,7 +7,9 @@ import Ledgerwick as L
 L.GasolineOrderRendererTablet {
     id: row
     readonly property real dp: B.Density.scale
-    readonly property real fixedWidth: 560 * dp
+    readonly property real fixedWidth: 610 * dp
+    // Room kept right of the volumes for the row arrow.
+    readonly property real arrowWidth: 80 * dp
     implicitHeight: 90 * dp
     Rectangle { anchors.fill: parent; color: L.Palette.white }
     Column {
@@ -35,7 +37,7 @@ L.GasolineOrderRendererTablet {
     }
     BU.Label {
         objectName: "statusLabel"
-        x: 445 * row.dp; width: 110 * row.dp
+        x: 445 * row.dp; width: 160 * row.dp
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.family: L.Fonts.text; font.pixelSize: 24 * row.dp; color: L.Palette.gray2
@@ -44,7 +46,7 @@ L.GasolineOrderRendererTablet {
     Row {
         objectName: "productsLabelsGroup"
         x: row.fixedWidth
-        width: parent.width - row.fixedWidth - 60 * row.dp
+        width: parent.width - row.fixedWidth - row.arrowWidth
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
             model: row.volumes

@@ -34,8 +34,8 @@ L.GasolineOrdersListView {
             }
             Row {
                 objectName: "productsLabelsGroup"
-                x: 560 * view.dp
-                width: parent.width - x - 60 * view.dp
+                x: 610 * view.dp
+                width: parent.width - x - 80 * view.dp
                 anchors.verticalCenter: parent.verticalCenter
                 Repeater {
                     model: view.productsLabels

@@ -340,7 +340,9 @@ private slots:
         }));
         QCOMPARE(order->selectedOrderId(), QStringLiteral("101043"));
         QCOMPARE(order->statusLabel(), QStringLiteral("hard"));
-        shot("orders-tablet-pane");
+        // The window is phone-sized unless LW_TABLET is set; the pane picture needs the tablet window.
+        if (qEnvironmentVariableIsSet("LW_TABLET"))
+            shot("orders-tablet-pane");
 
         sim->server().setLocationDelay(QStringLiteral("101"), 300);
         v->loadData();
