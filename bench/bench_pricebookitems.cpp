@@ -1,6 +1,6 @@
 // Price-book item search: the time from a reply's text to the rows of a page of 15 (strict
-// records and full codes), and a search of the simulated back office to its first page on the
-// list screen (offscreen, software renderer).
+// records and full codes), a search of the simulated back office to its first page on the list
+// screen, and the item card's opening from a row to its first frame (offscreen, software renderer).
 #include "TestSupport.h"
 
 #include "QmlTestWindow.h"
@@ -8,6 +8,8 @@
 #include "app/context/ApplicationContext.h"
 #include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/model/Model.h"
+#include "app/valueObjects/BrenloPricebookItemVO.h"
+#include "app/views/pricebook/PricebookCard.h"
 #include "app/views/pricebook/PricebookItemsList.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/services/impl/Service.h"
@@ -94,7 +96,33 @@ int main(int argc, char *argv[])
         if (!done)
             return 1;
     }
+    // The item card: the first opening makes it, later ones only wire it and draw.
+    auto *card = w.create<ledgerwick::PricebookCard>("LU.PricebookCard {}");
+    if (!card)
+        return 1;
+    card->setVisible(true);
+    std::vector<double> openings;
+    double first = 0;
+    for (int i = 0; i < 21; ++i) {
+        const QVariant row = list->infiniteListProvider()->getItemAt(i % 10);
+        QElapsedTimer t;
+        t.start();
+        browser->browse(row);
+        QCoreApplication::processEvents();
+        w.window().grabWindow();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (card->currentState() != ledgerwick::PricebookCard::ITEM_CARD)
+            return 1;
+        if (i == 0)
+            first = ms;
+        else
+            openings.push_back(ms);
+        browser->restorePreviousState();
+        QCoreApplication::processEvents();
+    }
     std::printf("price-book reply to rows: 15 items in %.1f us (median of %zu)\n", median(rows), rows.size());
+    std::printf("price-book item card opened and drawn: first %.1f ms (made), then %.1f ms (median of %zu)\n", first,
+        median(openings), openings.size());
     std::printf("price-book search to its first page drawn: %.1f ms (median of %zu, TLS on 127.0.0.1)\n",
         median(searches), searches.size());
     return 0;

@@ -1,11 +1,15 @@
-// The price book of the caller's account, from pricebook.json: departments, categories and the
-// item search of a location; and the outside UPC database under /upc, from upc_database.json.
-// Picture addresses that begin with "/" are served by this simulator and answered in full.
+// The price book of the caller's account, from pricebook.json: departments, categories, the
+// item search of a location, the item by GTIN-14 with its retail update, the item-setup form and
+// its code checks; and the outside UPC database under /upc, from upc_database.json. Items made or
+// changed are kept per server for the run. Picture addresses that begin with "/" are served by
+// this simulator and answered in full.
 #include "LegacyMethods.h"
 #include "SimServer.h"
+#include "brenlo/json/Json.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QHash>
 
 namespace sim {
 
@@ -48,9 +52,95 @@ QCborValue withFullAddresses(SimServer &s, QCborValue v)
     return v;
 }
 
-QCborArray itemsOf(SimServer &s, const QString &account)
+// The items of each account as this run left them, one book per server.
+QCborArray &itemsOf(SimServer &s, const QString &account)
 {
-    return s.data(QStringLiteral("pricebook")).toMap().value(QStringLiteral("items")).toMap().value(account).toArray();
+    static QHash<SimServer *, QHash<QString, QCborArray>> books;
+    static QHash<SimServer *, QMetaObject::Connection> gone;
+    if (!gone.contains(&s))
+        gone.insert(&s, QObject::connect(&s, &QObject::destroyed, [p = &s] {
+            books.remove(p);
+            gone.remove(p);
+        }));
+    QHash<QString, QCborArray> &book = books[&s];
+    if (!book.contains(account))
+        book.insert(account,
+            s.data(QStringLiteral("pricebook"))
+                .toMap()
+                .value(QStringLiteral("items"))
+                .toMap()
+                .value(account)
+                .toArray());
+    return book[account];
+}
+
+/** Form or query fields by their decoded names ("ItemData[UPC]"). */
+QHash<QString, QString> fieldsOf(const QUrlQuery &q)
+{
+    QHash<QString, QString> out;
+    for (const auto &[key, value] : q.queryItems(QUrl::FullyDecoded))
+        out.insert(key, value);
+    return out;
+}
+
+bool allowed(SimServer &s, const QString &email, const QString &permissionId)
+{
+    const QCborArray list = s.data(QStringLiteral("users"))
+                                .toMap()
+                                .value(email)
+                                .toMap()
+                                .value(QStringLiteral("rights"))
+                                .toMap()
+                                .value(QStringLiteral("permissions"))
+                                .toArray();
+    for (const QCborValue &p : list)
+        if (p.toMap().value(QStringLiteral("id")).toString() == permissionId)
+            return p.toMap().value(QStringLiteral("allowed")).isTrue();
+    return false;
+}
+
+/** The caller's e-mail when the token lives and every `stations[]` is one of its account's. */
+QString stationCaller(SimServer &s, const SimRequest &r, SimReply &refusal)
+{
+    const QString email = s.authorizedEmail(r);
+    if (email.isEmpty()) {
+        refusal = SimReply::error(401, QStringLiteral("Unauthorized"));
+        return {};
+    }
+    const QStringList stations = r.query.allQueryItemValues(QStringLiteral("stations[]"), QUrl::FullyDecoded);
+    if (stations.isEmpty()) {
+        refusal = SimReply::error(400, QStringLiteral("No location"));
+        return {};
+    }
+    for (const QString &id : stations)
+        if (!locationOfAccount(s, id, accountOfEmail(s, email))) {
+            refusal = SimReply::error(403, QStringLiteral("No such location: ") + id);
+            return {};
+        }
+    return email;
+}
+
+qsizetype indexOfGtin(const QCborArray &items, const QString &gtin)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).toMap().value(QStringLiteral("gtin")).toString() == gtin)
+            return i;
+    return -1;
+}
+
+qsizetype indexOfUpc(const QCborArray &items, const QString &upc)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).toMap().value(QStringLiteral("upc")).toString() == upc)
+            return i;
+    return -1;
+}
+
+/** The page the back office shows when it does not take a form; a 200 like its success. */
+SimReply refusalPage(const QString &why)
+{
+    return SimReply::raw("<html><body><div class=\"error\">" + why.toHtmlEscaped().toUtf8() + "</div></body></html>",
+        "text/html; charset=utf-8");
 }
 
 SimReply items(SimServer &s, const SimRequest &r)
@@ -88,14 +178,155 @@ SimReply items(SimServer &s, const SimRequest &r)
 
 SimReply item(SimServer &s, const SimRequest &r)
 {
+    SimReply refusal;
+    const QString email = stationCaller(s, r, refusal);
+    if (email.isEmpty())
+        return refusal;
+    const QString gtin = r.path.mid(r.path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QCborArray &items = itemsOf(s, accountOfEmail(s, email));
+    const qsizetype at = indexOfGtin(items, gtin);
+    if (at < 0)
+        return SimReply::error(404, QStringLiteral("No such item"));
+    return SimReply::envelope(withFullAddresses(s, items.at(at)));
+}
+
+// The retail update: exactly the four retail members, each a text or null (price may be left out).
+SimReply putItem(SimServer &s, const SimRequest &r)
+{
+    SimReply refusal;
+    const QString email = stationCaller(s, r, refusal);
+    if (email.isEmpty())
+        return refusal;
+    const QString gtin = r.path.mid(r.path.lastIndexOf(QLatin1Char('/')) + 1);
+    QCborArray &items = itemsOf(s, accountOfEmail(s, email));
+    const qsizetype at = indexOfGtin(items, gtin);
+    if (at < 0)
+        return SimReply::error(404, QStringLiteral("No such item"));
+    const QCborValue body = brenlo::Json::parse(r.body);
+    if (!body.isMap())
+        return SimReply::error(400, QStringLiteral("The body is no JSON object"));
+    const QStringList members {QStringLiteral("price"), QStringLiteral("min_retail"), QStringLiteral("max_retail"),
+        QStringLiteral("recommended_retail")};
+    const QCborMap m = body.toMap();
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        if (!members.contains(it.key().toString()) || !(it.value().isString() || it.value().isNull()))
+            return SimReply::error(400, QStringLiteral("Unexpected member: ") + it.key().toString());
+    for (const QString &name : members.mid(1))
+        if (!m.contains(name))
+            return SimReply::error(400, QStringLiteral("Missing member: ") + name);
+    QCborMap kept = items.at(at).toMap();
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        kept.insert(it.key(), it.value());
+    items[at] = kept;
+    return SimReply::envelope(withFullAddresses(s, kept));
+}
+
+// The item-setup form: "Add" makes an item, "Edit" changes the one named by the query's UPC.
+// Whatever it does not take answers with a refusal page and keeps nothing.
+SimReply itemSetup(SimServer &s, const SimRequest &r)
+{
     const QString email = s.authorizedEmail(r);
     if (email.isEmpty())
         return SimReply::error(401, QStringLiteral("Unauthorized"));
-    const QString gtin = r.path.mid(r.path.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const QCborValue &v : itemsOf(s, accountOfEmail(s, email)))
-        if (v.toMap().value(QStringLiteral("gtin")).toString() == gtin)
-            return SimReply::envelope(withFullAddresses(s, v));
-    return SimReply::error(404, QStringLiteral("No such item"));
+    const QHash<QString, QString> query = fieldsOf(r.query);
+    const QHash<QString, QString> form = fieldsOf(r.form());
+    const QString mode = query.value(QStringLiteral("text_hidden"));
+    if (form.value(QStringLiteral("text_hidden")) != QLatin1String("Save") || (mode != "Add" && mode != "Edit"))
+        return refusalPage(QStringLiteral("Unknown action."));
+    QCborArray &items = itemsOf(s, accountOfEmail(s, email));
+    const QString upc = form.value(QStringLiteral("dbUPC"));
+    const QString full = form.value(QStringLiteral("ItemData[UPC]"));
+    qsizetype at = -1;
+    QCborMap item;
+    if (mode == QLatin1String("Add")) {
+        if (!allowed(s, email, QStringLiteral("70")))
+            return refusalPage(QStringLiteral("You may not set up items."));
+        if (upc.isEmpty() || full.isEmpty() || indexOfUpc(items, upc) >= 0)
+            return refusalPage(QStringLiteral("An item with this UPC already exists."));
+        item.insert(QStringLiteral("gtin"), full.rightJustified(14, QLatin1Char('0')));
+        item.insert(QStringLiteral("gtintype"), QStringLiteral("0"));
+        for (const char *key : {"name", "crname", "size", "customcategoryid", "plu", "departmentid"})
+            item.insert(QLatin1String(key), QString());
+        item.insert(QStringLiteral("recommended_retail"), QCborValue(QCborValue::Null));
+        for (const char *key : {"image", "description"})
+            item.insert(QLatin1String(key), QString());
+        for (const char *key : {"price", "min_retail", "max_retail"})
+            item.insert(QLatin1String(key), QCborValue(QCborValue::Null));
+        item.insert(QStringLiteral("img"), QString());
+        item.insert(QStringLiteral("upc"), upc);
+        item.insert(QStringLiteral("product_full_code"), full);
+    } else {
+        at = indexOfUpc(items, query.value(QStringLiteral("ItemData[UPC]")));
+        if (at < 0)
+            return refusalPage(QStringLiteral("No such item."));
+        item = items.at(at).toMap();
+    }
+    struct Field
+    {
+        const char *form;
+        const char *member;
+        const char *permission;
+    };
+    static const Field fields[]
+        = {{"ItemData[Name]", "name", "104"}, {"ItemData[CRName]", "crname", "104"}, {"ItemData[PLU]", "plu", "104"},
+            {"ItemData[DepartmentId]", "departmentid", "1"}, {"ItemData[CustomCategoryId]", "customcategoryid", "2"}};
+    for (const Field &f : fields) {
+        const QString name = QLatin1String(f.form);
+        if (!form.contains(name))
+            continue;
+        const QString value = form.value(name).trimmed();
+        if (value == item.value(QLatin1String(f.member)).toString())
+            continue;
+        if (!allowed(s, email, QLatin1String(f.permission)))
+            return refusalPage(QStringLiteral("You may not change ") + QLatin1String(f.member) + u'.');
+        item.insert(QLatin1String(f.member), value);
+    }
+    if (item.value(QStringLiteral("name")).toString().isEmpty())
+        return refusalPage(QStringLiteral("The description is required."));
+    if (mode == QLatin1String("Edit") && !upc.isEmpty() && upc != item.value(QStringLiteral("upc")).toString()) {
+        if (indexOfUpc(items, upc) >= 0)
+            return refusalPage(QStringLiteral("An item with this UPC already exists."));
+        item.insert(QStringLiteral("upc"), upc);
+        item.insert(QStringLiteral("product_full_code"), full);
+        item.insert(QStringLiteral("gtintype"), QStringLiteral("0"));
+        item.insert(QStringLiteral("gtin"), full.rightJustified(14, QLatin1Char('0')));
+    }
+    if (at < 0)
+        items.append(item);
+    else
+        items[at] = item;
+    return SimReply::raw("<html><body><div class=\"ok\">Saved.</div></body></html>", "text/html; charset=utf-8");
+}
+
+// The code checks of the form: {status, UPC}, UPC naming the item that already holds the value.
+SimReply checkInput(SimServer &s, const SimRequest &r)
+{
+    const QString email = s.authorizedEmail(r);
+    if (email.isEmpty())
+        return SimReply::error(401, QStringLiteral("Unauthorized"));
+    const QHash<QString, QString> form = fieldsOf(r.form());
+    QCborMap out;
+    if (form.value(QStringLiteral("action")) != QLatin1String("checkInput")) {
+        out.insert(QStringLiteral("status"), QStringLiteral("error"));
+        return SimReply::json(out);
+    }
+    const QString parameter = form.value(QStringLiteral("parameter"));
+    QString holder;
+    for (const QCborValue &v : itemsOf(s, accountOfEmail(s, email))) {
+        const QCborMap m = v.toMap();
+        const QString code = m.value(QStringLiteral("product_full_code")).toString();
+        const bool hit = parameter == QLatin1String("UPC")
+            ? !form.value(QStringLiteral("UPC")).isEmpty() && code == form.value(QStringLiteral("UPC"))
+            : parameter == QLatin1String("PluValue") && !form.value(QStringLiteral("PLU")).isEmpty()
+                && m.value(QStringLiteral("plu")).toString() == form.value(QStringLiteral("PLU"));
+        if (hit) {
+            holder = code.isEmpty() ? m.value(QStringLiteral("upc")).toString() : code;
+            break;
+        }
+    }
+    out.insert(QStringLiteral("status"), QStringLiteral("ok"));
+    out.insert(QStringLiteral("UPC"), holder);
+    return SimReply::json(out);
 }
 
 SimReply upcLookup(SimServer &s, const SimRequest &r)
@@ -111,6 +342,9 @@ void install(SimServer &server)
 {
     server.addRoute("GET", QStringLiteral("/app.php/api/brenlo/items"), items);
     server.addRoute("GET", QStringLiteral("/app.php/api/brenlo/items/*"), item);
+    server.addRoute("PUT", QStringLiteral("/app.php/api/brenlo/items/*"), putItem);
+    server.addRoute("POST", QStringLiteral("/PriceBook/ItemSetup/AccountItemSetup.php"), itemSetup);
+    server.addRoute("POST", QStringLiteral("/PriceBook/ItemSetup/ajax.actions.php"), checkInput);
     server.addRoute("GET", QStringLiteral("/upc/api/v1/upc/*"), upcLookup);
     server.addRoute("GET", QStringLiteral("/app.php/pricebook/import/departments/"),
         [](SimServer &s, const SimRequest &r) { return listOf(s, r, QStringLiteral("departments")); });

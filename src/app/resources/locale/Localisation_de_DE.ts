@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Noch nichts anzuzeigen.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Das Preisbuch konnte nicht durchsucht werden. Der Artikel existiert vielleicht.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Der Artikel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Nicht alle Änderungen wurden übernommen.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Der Code konnte nicht geprüft werden.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>Der Höchstpreis liegt unter dem Mindestpreis.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>Der aktuelle Preis sollte zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>Der empfohlene Preis sollte zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Kassenbezeichnung</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Aktueller Preis</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Mindestpreis</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Höchstpreis</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Empfohlener Preis</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Zählung</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Regaletikett</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Neuer Artikel</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>Der Kamerazugriff ist aus. Zum Schließen tippen.</translation>

@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Nothing to show yet.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Could not search the price book. The item may exist.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Could not save the item.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Not every change was taken.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Could not check the code.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>The maximum retail is below the minimum retail.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>The current retail should be between %1 and %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>The recommended retail should be between %1 and %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Register description</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Current retail</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Min retail</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Max retail</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Recommended retail</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Shelf tag</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>New item</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>Camera access is off. Tap to close.</translation>

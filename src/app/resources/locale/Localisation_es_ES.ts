@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Todavía no hay nada que mostrar.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>No se pudo buscar en la lista de precios. Puede que el artículo exista.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>No se pudo guardar el artículo.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>No se aceptaron todos los cambios.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>No se pudo comprobar el código.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>El precio máximo es inferior al precio mínimo.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>El precio actual debería estar entre %1 y %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>El precio recomendado debería estar entre %1 y %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Descripción en caja</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Precio actual</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Precio mín.</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Precio máx.</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Precio recomendado</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Conteo</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Artículo nuevo</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>El acceso a la cámara está desactivado. Toque para cerrar.</translation>

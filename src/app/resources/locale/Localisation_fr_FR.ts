@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Rien à afficher pour l'instant.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Impossible de rechercher dans le catalogue de prix. L'article existe peut-être.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Impossible d'enregistrer l'article.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Toutes les modifications n'ont pas été prises en compte.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Impossible de vérifier le code.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>Le prix maximum est inférieur au prix minimum.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>Le prix actuel devrait être compris entre %1 et %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>Le prix conseillé devrait être compris entre %1 et %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Description en caisse</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Prix actuel</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Prix min.</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Prix max.</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Prix conseillé</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Rayon</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Comptage</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Nouvel article</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>L'accès à la caméra est désactivé. Touchez pour fermer.</translation>

@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Ancora niente da mostrare.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Impossibile cercare nel listino prezzi. L'articolo potrebbe esistere.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Impossibile salvare l'articolo.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Non tutte le modifiche sono state accettate.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Impossibile verificare il codice.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>Il prezzo massimo è inferiore al prezzo minimo.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>Il prezzo attuale dovrebbe essere tra %1 e %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>Il prezzo consigliato dovrebbe essere tra %1 e %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Descrizione in cassa</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Prezzo attuale</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Prezzo min.</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Prezzo max.</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Prezzo consigliato</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Nuovo articolo</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>L'accesso alla fotocamera è disattivato. Tocca per chiudere.</translation>

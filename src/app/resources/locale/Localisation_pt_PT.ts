@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Ainda não há nada para mostrar.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Não foi possível pesquisar a tabela de preços. O artigo pode existir.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Não foi possível guardar o artigo.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Nem todas as alterações foram aceites.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Não foi possível verificar o código.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>O preço máximo é inferior ao preço mínimo.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>O preço atual deveria estar entre %1 e %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>O preço recomendado deveria estar entre %1 e %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Descrição na caixa</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Preço atual</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Preço mín.</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Preço máx.</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Preço recomendado</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Artigo novo</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>O acesso à câmara está desativado. Toque para fechar.</translation>

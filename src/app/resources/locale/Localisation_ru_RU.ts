@@ -383,6 +383,102 @@
         <source>Nothing to show yet.</source>
         <translation>Пока нечего показать.</translation>
     </message>
+    <message id="search_failed">
+        <source>Could not search the price book. The item may exist.</source>
+        <translation>Не удалось выполнить поиск по прайс-листу. Возможно, товар уже есть.</translation>
+    </message>
+    <message id="error_save_item">
+        <source>Could not save the item.</source>
+        <translation>Не удалось сохранить товар.</translation>
+    </message>
+    <message id="item_changes_not_saved">
+        <source>Not every change was taken.</source>
+        <translation>Приняты не все изменения.</translation>
+    </message>
+    <message id="code_check_failed">
+        <source>Could not check the code.</source>
+        <translation>Не удалось проверить код.</translation>
+    </message>
+    <message id="incorrect_min_max_retail">
+        <source>The maximum retail is below the minimum retail.</source>
+        <translation>Максимальная цена ниже минимальной.</translation>
+    </message>
+    <message id="current_retail_validation_error">
+        <source>The current retail should be between %1 and %2.</source>
+        <translation>Текущая цена должна быть от %1 до %2.</translation>
+    </message>
+    <message id="recommended_retail_validation_error">
+        <source>The recommended retail should be between %1 and %2.</source>
+        <translation>Рекомендуемая цена должна быть от %1 до %2.</translation>
+    </message>
+    <message id="upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="ean13">
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message id="ean8">
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message id="item_name">
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message id="item_crname">
+        <source>Register description</source>
+        <translation>Описание для кассы</translation>
+    </message>
+    <message id="item_plu">
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message id="item_current_retail">
+        <source>Current retail</source>
+        <translation>Текущая цена</translation>
+    </message>
+    <message id="item_min_retail">
+        <source>Min retail</source>
+        <translation>Мин. цена</translation>
+    </message>
+    <message id="item_max_retail">
+        <source>Max retail</source>
+        <translation>Макс. цена</translation>
+    </message>
+    <message id="item_recommended_retail">
+        <source>Recommended retail</source>
+        <translation>Рекомендуемая цена</translation>
+    </message>
+    <message id="item_department">
+        <source>Department</source>
+        <translation>Отдел</translation>
+    </message>
+    <message id="item_category">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message id="item_none_chosen">
+        <source>None</source>
+        <translation>Не выбрано</translation>
+    </message>
+    <message id="item_save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="item_count">
+        <source>Count</source>
+        <translation>Подсчёт</translation>
+    </message>
+    <message id="item_shelf_tags">
+        <source>Shelf tag</source>
+        <translation>Ценник</translation>
+    </message>
+    <message id="item_new">
+        <source>New item</source>
+        <translation>Новый товар</translation>
+    </message>
     <message id="camera_access_denied">
         <source>Camera access is off. Tap to close.</source>
         <translation>Доступ к камере выключен. Нажмите, чтобы закрыть.</translation>

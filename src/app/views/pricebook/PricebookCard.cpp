@@ -201,6 +201,11 @@ void PricebookCard::fillAreas(QQuickItem *child)
 
 void PricebookCard::closeButton_clickHandler()
 {
+    // The list's own close clears its rows before the reset, so the next opening searches anew.
+    if (m_shown && m_shown == m_list && m_shown->metaObject()->indexOfMethod("closeButton_clickHandler()") >= 0) {
+        QMetaObject::invokeMethod(m_shown, "closeButton_clickHandler", Qt::DirectConnection);
+        return;
+    }
     if (m_browser)
         m_browser->reset();
 }

@@ -15,6 +15,9 @@ L.PricebookCard {
              : currentState === "itemCard" ? qsTrId("pricebook_item") : qsTrId("price_book")
     childHolder: holder
     listComponent: Component { LU.PricebookItemsList {} }
+    itemCardComponent: Component { LU.BrenloPricebookItemCard {} }
+    // The item card's save steps and code checks show in the card's busy bar.
+    isLoading: currentState === "itemCard" && !!itemCard && itemCard.isLoading === true
 
     defaultTopNavigationAreaContent: [
         Item {

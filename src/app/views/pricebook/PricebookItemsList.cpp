@@ -17,10 +17,12 @@
 #include "brenlo/json/ObjectMapper.h"
 #include "brenlo/services/IService.h"
 #include "platform/context/MessageBus.h"
+#include "platform/dialogs/IDialogs.h"
 #include "platform/settings/Settings.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QColor>
 #include <QQmlEngine>
 
 namespace ledgerwick {
@@ -63,6 +65,7 @@ PricebookItemsList::PricebookItemsList(QQuickItem *parent)
 PricebookItemsList::~PricebookItemsList()
 {
     disconnect(m_browserChange);
+    disconnect(m_rowActions);
     if (m_serviceGuard)
         m_service->cancel(Group);
 }
@@ -86,6 +89,10 @@ void PricebookItemsList::setServices(Model *model, brenlo::IService *service, Pr
 void PricebookItemsList::wired(platform::Context &context)
 {
     auto *settings = context.get<platform::Settings>();
+    m_dialogs = context.get<platform::IDialogs>();
+    disconnect(m_rowActions);
+    m_rowActions = connect(this, &PricebookItemsList::itemAction, this,
+        [this](const brenlo::ItemActionEvent &event) { viewPressed(event.item); });
     setServices(context.get<Model>(), context.get<brenlo::IService>(), context.get<PricebookBrowseController>(),
         &context.bus(), settings ? settings->text(QLatin1String(platform::Settings::UpcLookup)) : QString());
 }
@@ -93,6 +100,7 @@ void PricebookItemsList::wired(platform::Context &context)
 void PricebookItemsList::unwired(platform::Context &)
 {
     disconnect(m_browserChange);
+    disconnect(m_rowActions);
 }
 
 void PricebookItemsList::setSearchString(const QString &text)
@@ -255,6 +263,14 @@ void PricebookItemsList::pageFailed(bool first)
 {
     m_searchBegin = false;
     emit stateChanged();
+    // Proposing a new item without knowing whether one exists: the user is told.
+    if (first && m_dialogs) {
+        const char *key = "search_failed";
+        const QString t = qtTrId(key);
+        m_dialogs->toast(
+            t != QLatin1String(key) ? t : QStringLiteral("Could not search the price book. The item may exist."),
+            platform::IDialogs::Duration::Long, QColor(0xFF0000));
+    }
     if (first && !m_searchString.isEmpty()) {
         proposeOrLookUp();
         return;

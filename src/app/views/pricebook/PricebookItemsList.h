@@ -2,6 +2,7 @@
 
 #include "app/components/IInfiniteListService.h"
 #include "app/components/ItemList.h"
+#include "brenlo/components/list/ItemActionEvent.h"
 #include "platform/context/Context.h"
 
 #include <QPointer>
@@ -13,8 +14,9 @@ namespace brenlo {
 class IService;
 }
 namespace platform {
+class IDialogs;
 class MessageBus;
-}
+} // namespace platform
 
 namespace ledgerwick {
 
@@ -83,6 +85,9 @@ public:
     void setServices(Model *model, brenlo::IService *service, PricebookBrowseController *browser,
         platform::MessageBus *bus, const QString &lookupAddress);
 
+    /** Where toasts go; none shows nothing. */
+    void setDialogs(platform::IDialogs *dialogs) { m_dialogs = dialogs; }
+
     void wired(platform::Context &context) override;
     void unwired(platform::Context &context) override;
 
@@ -122,6 +127,8 @@ signals:
     void change();
     /** Asks the shell for an overlay card ("permission_request"). */
     void cardNavigation(const QString &type, const QVariant &data);
+    /** A row's own button, raised by the row (its view mark); heard while the list is wired. */
+    void itemAction(brenlo::ItemActionEvent event);
 
 private:
     void followBrowser();
@@ -146,6 +153,8 @@ private:
     QPointer<PricebookBrowseController> m_browser;
     QPointer<platform::MessageBus> m_bus;
     QMetaObject::Connection m_browserChange;
+    QMetaObject::Connection m_rowActions;
+    platform::IDialogs *m_dialogs = nullptr;
     QString m_searchString;
     QVariant m_searchContext;
     bool m_allowAddNewItems = false;

@@ -111,9 +111,7 @@ L.PricebookItemsList {
     }
     Component {
         id: itemRow
-        LU.PricebookItemListRenderer {
-            onItemAction: (row) => view.viewPressed(row)
-        }
+        LU.PricebookItemListRenderer {}
     }
     Component {
         id: loadingRow

@@ -39,6 +39,7 @@ struct Rig
     PricebookBrowseController *browser;
     PricebookItemsList *list;
     QStringList cards;
+    lwtest::RecordingDialogs dialogs;
 
     explicit Rig(lwtest::SimFixture &sim, const QString &location = QStringLiteral("101")) : sim(sim)
     {
@@ -58,6 +59,7 @@ struct Rig
         QObject::connect(list, &PricebookItemsList::cardNavigation, &ctx,
             [this](const QString &type, const QVariant &) { cards.append(type); });
         list->setServices(model, service, browser, &ctx.bus(), sim.baseUrl() + QStringLiteral("/upc"));
+        list->setDialogs(&dialogs);
     }
     bool settle()
     {
@@ -245,6 +247,12 @@ private slots:
         rig.browser->browse(QStringLiteral("Pretzels"));
         QVERIFY(rig.settle());
         QCOMPARE(rig.rows(), QStringList {"Pretzels|(Add New) |"});
+        // The proposal may stand for an item that exists: the user is told, in red.
+        QCOMPARE(rig.dialogs.toasts.size(), 1);
+        QCOMPARE(
+            rig.dialogs.toasts.first().text, QStringLiteral("Could not search the price book. The item may exist."));
+        QCOMPARE(rig.dialogs.toasts.first().duration, platform::IDialogs::Duration::Long);
+        QCOMPARE(rig.dialogs.toasts.first().color, QColor(0xFF0000));
 
         // A second page failing ends the list until the next search.
         rig.list->searchCommitted(QStringLiteral("Cola"));
@@ -255,6 +263,7 @@ private slots:
         QVERIFY(rig.settle());
         QCOMPARE(rig.rows().size(), 15);
         QVERIFY(rig.list->infiniteListProvider()->fullyLoaded());
+        QCOMPARE(rig.dialogs.toasts.size(), 1); // a later page failing proposes nothing: no toast
     }
 
     void selection()

@@ -1,17 +1,22 @@
 // The price-book card with its item search on screen against the simulated back office, at phone
 // and tablet size: a search's rows with their pictures and view marks, proposals from the outside
-// UPC database; and a walk a new user would take (type a name, scroll to the next page, press a row).
+// UPC database, the item card; and walks a new user would take (type a name, scroll to the next
+// page, press a row; change an item's price; create an item from an unknown code).
 // With LW_SCREENSHOT_DIR set, each screen is also written there as a PNG.
 #include "TestSupport.h"
 
 #include "QmlTestWindow.h"
 #include "app/components/InfiniteListProvider.h"
+#include "app/controller/DepartmentsCategoriesController.h"
 #include "app/controller/UMController.h"
 #include "app/controller/pricebook/PricebookBrowseController.h"
+#include "app/controller/pricebook/PricebookItemSaver.h"
+#include "app/controller/profile/UserProfileController.h"
 #include "app/model/FormFactor.h"
 #include "app/model/Model.h"
 #include "app/utils/Localization.h"
 #include "app/valueObjects/BrenloPricebookItemVO.h"
+#include "app/views/pricebook/BrenloPricebookItemCard.h"
 #include "app/views/pricebook/PricebookCard.h"
 #include "app/views/pricebook/PricebookItemsList.h"
 #include "brenlo/services/impl/Service.h"
@@ -19,6 +24,7 @@
 #include "platform/ticker/FrameTicker.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 using namespace ledgerwick;
 
@@ -79,9 +85,39 @@ struct Screen
         location->setId(QStringLiteral("101"));
         ctx.model()->setSelectedLocation(location);
         browser = ctx.get<PricebookBrowseController>();
+        grantRights();
+        // The pickers' lists, as a sign-in loads them.
+        auto *departments = ctx.get<DepartmentsCategoriesController>();
+        QSignalSpy loaded(departments, &DepartmentsCategoriesController::loaded);
+        departments->load();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return loaded.size() == 2;
+            },
+            15000));
         card = w.create<PricebookCard>("LU.PricebookCard {}");
         if (card)
             card->setVisible(true);
+    }
+    /** The demo user's rights, class-wide, as a sign-in leaves them. */
+    void grantRights()
+    {
+        brenlo::Service service;
+        service.setEndpoint(sim.baseUrl());
+        service.setAuthType(QStringLiteral("bearer"));
+        service.setAuthorizationToken(sim->issueToken(sim->demoEmail()));
+        UserProfileController profile(nullptr);
+        profile.currentUser()->setAccount_id(QStringLiteral("1001"));
+        UMController um(&service, &profile);
+        QSignalSpy loaded(&um, &UMController::loaded);
+        um.load();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !loaded.isEmpty();
+            },
+            15000));
     }
     PricebookItemsList *list() const { return qobject_cast<PricebookItemsList *>(card->pricebookItemsList()); }
     bool settle()
@@ -93,6 +129,37 @@ struct Screen
                 return l && !l->refreshing() && !l->searchBegin() && !l->infiniteListProvider()->loading();
             },
             15000);
+    }
+    BrenloPricebookItemCard *itemCard() const { return qobject_cast<BrenloPricebookItemCard *>(card->itemCard()); }
+    bool saved()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                platform::FrameTicker::instance().step();
+                return itemCard() && !itemCard()->isLoading() && !w.context().service()->inProgress();
+            },
+            15000);
+    }
+    /** Types into a field of the item card as a user would, leaving it focused. */
+    void type(const QString &field, const QByteArray &keys)
+    {
+        QQuickItem *input = find(card, field + QStringLiteral("Field"));
+        QVERIFY(input);
+        w.window().requestActivate();
+        QMetaObject::invokeMethod(input, "setFocus");
+        // The field takes the focus on the next frame.
+        platform::FrameTicker::instance().step();
+        platform::FrameTicker::instance().step();
+        QMetaObject::invokeMethod(input, "selectAll");
+        for (char c : keys)
+            QTest::keyClick(&w.window(), c);
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *button = find(card, name);
+        QVERIFY(button);
+        QTest::mouseClick(&w.window(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     }
     /** Lets the pictures arrive and the rows draw. */
     void draw()
@@ -158,6 +225,105 @@ private slots:
         save(s.w.window(),
             QStringLiteral("pricebook-list-") + (proposals ? "proposals-" : "items-")
                 + (tablet ? QStringLiteral("tablet") : QStringLiteral("phone")));
+    }
+
+    void itemCardScreens_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet") << true;
+    }
+    void itemCardScreens()
+    {
+        QFETCH(bool, tablet);
+        Screen s(*sim, tablet);
+        QVERIFY(s.card);
+        s.browser->browse(QStringLiteral("049000050103"));
+        QVERIFY(s.settle());
+        s.draw();
+        // The row's view mark raises its item action, which the list hears and opens the card with.
+        s.click(QStringLiteral("decoratorIcon"));
+        QCOMPARE(s.card->currentState(), PricebookCard::ITEM_CARD);
+        QVERIFY(s.itemCard());
+        s.draw();
+        QCOMPARE(find(s.card, QStringLiteral("nameInputField"))->property("text").toString(),
+            QStringLiteral("Cola Classic 12oz Can"));
+        QCOMPARE(find(s.card, QStringLiteral("barcodeUpcLabel"))->property("text").toString(),
+            QStringLiteral("UPC 049000050103"));
+        QCOMPARE(s.itemCard()->departmentText(), QStringLiteral("10|Grocery"));
+        QCOMPARE(s.itemCard()->categoryText(), QStringLiteral("100|Snacks"));
+        for (const char *name : {"saveButton", "backButton", "inventoryCountButton", "shelfTagsButton", "closeButton"})
+            QVERIFY2(find(s.card, QString::fromLatin1(name)), name);
+        // Every field and button lies inside the window, none over another's caption.
+        QQuickItem *price = find(s.card, QStringLiteral("currentRetailInput"));
+        const QRectF r = price->mapRectToScene(price->boundingRect());
+        QVERIFY(r.right() <= s.w.window().width() && r.left() >= 0);
+        save(s.w.window(), QStringLiteral("pricebook-item-card-") + (tablet ? "tablet" : "phone"));
+    }
+
+    // A store manager opens an item, types a new price and saves it.
+    void walkChangeAPrice()
+    {
+        lwtest::SimFixture own; // the save changes the price book
+        Screen s(own, false);
+        QVERIFY(s.card);
+        s.browser->browse(QStringLiteral("Cola Zero"));
+        QVERIFY(s.settle());
+        s.list()->rowPressed(0);
+        QVERIFY(s.itemCard());
+        s.draw();
+        BrenloPricebookItemVO *item = s.itemCard()->pricebookItem();
+        const QString gtin = item->gtin();
+        s.type(QStringLiteral("currentRetailInput"), "1.4");
+        s.click(QStringLiteral("saveButton"));
+        QVERIFY(s.itemCard()->isLoading());
+        QVERIFY(s.saved());
+        // The form, the read-back and the retail update; the card shows the back office's copy.
+        QStringList calls;
+        for (const sim::SimRequest &r : own->requests())
+            if (r.path.contains(QLatin1String("ItemSetup")) || r.path.startsWith(PricebookItemSaver::ItemPath))
+                calls.append(QString::fromLatin1(r.method) + u' ' + r.path.section(u'/', -1));
+        QCOMPARE(calls, (QStringList {"POST AccountItemSetup.php", "GET " + gtin, "PUT " + gtin}));
+        QCOMPARE(s.itemCard()->pricebookItem()->price(), QStringLiteral("1.40"));
+        QVERIFY(!s.itemCard()->noAnyChanges());
+        s.draw();
+        save(s.w.window(), QStringLiteral("pricebook-item-card-saved-phone"));
+        // Back after a save: the plain list, searched anew.
+        s.click(QStringLiteral("backButton"));
+        QCOMPARE(s.card->currentState(), PricebookCard::LIST);
+        QVERIFY(s.settle());
+        QVERIFY(s.list()->infiniteListProvider()->length() > 0);
+    }
+
+    // A store manager searches an unknown code, takes the outside database's match and saves it.
+    void walkCreateFromAnUnknownCode()
+    {
+        lwtest::SimFixture own; // the save adds to the price book
+        Screen s(own, true);
+        QVERIFY(s.card);
+        s.browser->browse(QStringLiteral("036000291452"));
+        QVERIFY(s.settle());
+        s.list()->rowPressed(0);
+        QVERIFY(s.itemCard());
+        QVERIFY(s.itemCard()->isNewItem());
+        s.draw();
+        QCOMPARE(find(s.card, QStringLiteral("nameInputField"))->property("text").toString(),
+            QStringLiteral("Facial Tissue Soft Pack 2-Ply 160 Sheets"));
+        save(s.w.window(), QStringLiteral("pricebook-item-card-new-tablet"));
+        s.type(QStringLiteral("currentRetailInput"), "3.29");
+        s.click(QStringLiteral("saveButton"));
+        QVERIFY(s.saved());
+        QVERIFY(!s.itemCard()->isNewItem());
+        QCOMPARE(s.itemCard()->pricebookItem()->gtin(), QStringLiteral("00036000291452"));
+        QCOMPARE(s.itemCard()->pricebookItem()->price(), QStringLiteral("3.29"));
+        QCOMPARE(s.itemCard()->pricebookItem()->crname(), QStringLiteral("Facial Tissue Soft P"));
+        // The price book now finds it.
+        s.click(QStringLiteral("backButton"));
+        s.browser->browse(QStringLiteral("036000291452"));
+        QVERIFY(s.settle());
+        QCOMPARE(s.list()->infiniteListProvider()->length(), 1);
+        QVERIFY(PricebookItemsList::isItem(s.list()->infiniteListProvider()->getItemAt(0)));
+        QVERIFY(!PricebookItemsList::isProposal(s.list()->infiniteListProvider()->getItemAt(0)));
     }
 
     // A new user types a name, commits it, scrolls to the next page and presses a row.

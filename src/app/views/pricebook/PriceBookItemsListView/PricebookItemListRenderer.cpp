@@ -3,6 +3,7 @@
 #include "app/valueObjects/BrenloPricebookItemVO.h"
 #include "app/valueObjects/SmartPricebookItemVO.h"
 #include "app/views/pricebook/PricebookItemsList.h"
+#include "brenlo/components/list/ItemActionEvent.h"
 
 namespace ledgerwick {
 
@@ -23,6 +24,12 @@ void PricebookItemListRenderer::setRowData(const QVariant &row)
     m_extra = PricebookItemsList::extraText(row);
     m_image = item ? item->img() : QString();
     emit rowChanged();
+}
+
+void PricebookItemListRenderer::viewMarkPressed()
+{
+    brenlo::ItemActionEvent::dispatchFrom(this,
+        brenlo::ItemActionEvent(QString::fromLatin1(brenlo::ItemActionEvent::ITEM_ACTION), m_row, QString(), true));
 }
 
 } // namespace ledgerwick

@@ -38,10 +38,11 @@ public:
     bool hasImage() const { return !m_image.isEmpty(); }
     QString imageAddress() const { return m_image; }
 
+    /** The view mark was pressed: raises a bubbling "itemAction" with the row's data; the row itself is not pressed. */
+    Q_INVOKABLE void viewMarkPressed();
+
 signals:
     void rowChanged();
-    /** The view mark was pressed: the row itself is not pressed. */
-    void itemAction(const QVariant &row);
 
 private:
     QVariant m_row;

@@ -92,7 +92,7 @@ L.PricebookItemListRenderer {
         MouseArea {
             anchors.fill: parent
             enabled: row.isItem
-            onClicked: row.itemAction(row.rowData)
+            onClicked: row.viewMarkPressed()
         }
     }
     Rectangle {
