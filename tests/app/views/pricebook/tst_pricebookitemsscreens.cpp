@@ -225,6 +225,10 @@ private slots:
         save(s.w.window(),
             QStringLiteral("pricebook-list-") + (proposals ? "proposals-" : "items-")
                 + (tablet ? QStringLiteral("tablet") : QStringLiteral("phone")));
+        // The card's close button clears the rows, so the same search asks again next time.
+        s.click(QStringLiteral("closeButton"));
+        QCOMPARE(s.browser->getStatus(), PricebookBrowseController::IDLE);
+        QCOMPARE(s.list()->infiniteListProvider()->length(), 0);
     }
 
     void itemCardScreens_data()
