@@ -10,6 +10,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QHash>
+#include <QImage>
 
 namespace sim {
 
@@ -338,8 +339,104 @@ SimReply upcLookup(SimServer &s, const SimRequest &r)
     return SimReply::json(withFullAddresses(s, hit));
 }
 
+// Pictures uploaded for items this run, by id; their bytes are served under UploadedPrefix.
+const QString UploadedPrefix = QStringLiteral("/images/uploads/");
+QHash<QString, QByteArray> &uploadsOf(SimServer &s)
+{
+    static QHash<SimServer *, QHash<QString, QByteArray>> books;
+    static QHash<SimServer *, QMetaObject::Connection> gone;
+    if (!gone.contains(&s))
+        gone.insert(&s, QObject::connect(&s, &QObject::destroyed, [p = &s] {
+            books.remove(p);
+            gone.remove(p);
+        }));
+    return books[&s];
+}
+
+/** The bytes of the multipart part whose file name is `fileName`, or null. */
+QByteArray filePart(const SimRequest &r, const QByteArray &fileName)
+{
+    const QByteArray type = r.header("Content-Type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (!type.startsWith("multipart/form-data") || at < 0)
+        return {};
+    const QByteArray delimiter = "--" + type.mid(at + 9).trimmed();
+    qsizetype from = 0;
+    while ((from = r.body.indexOf(delimiter, from)) >= 0) {
+        from += delimiter.size();
+        const qsizetype end = r.body.indexOf(delimiter, from);
+        if (end < 0)
+            break;
+        const QByteArray part = r.body.mid(from, end - from);
+        const qsizetype head = part.indexOf("\r\n\r\n");
+        if (head >= 0 && part.left(head).contains("filename=\"" + fileName + "\"")) {
+            QByteArray bytes = part.mid(head + 4);
+            if (bytes.endsWith("\r\n"))
+                bytes.chop(2);
+            return bytes;
+        }
+    }
+    return {};
+}
+
+// The item picture upload: a JPEG file part named "itemImage", kept and served for the run.
+SimReply uploadImage(SimServer &s, const SimRequest &r)
+{
+    if (s.authorizedEmail(r).isEmpty())
+        return SimReply::error(401, QStringLiteral("Unauthorized"));
+    if (r.query.queryItemValue(QStringLiteral("contentType")) != QLatin1String("true")
+        || r.query.queryItemValue(QStringLiteral("type")) != QLatin1String("media_lib"))
+        return SimReply::error(400, QStringLiteral("contentType and type are required"));
+    const QByteArray bytes = filePart(r, "itemImage");
+    if (bytes.isEmpty() || QImage::fromData(bytes, "JPEG").isNull())
+        return SimReply::error(400, QStringLiteral("No JPEG picture named itemImage"));
+    QHash<QString, QByteArray> &uploads = uploadsOf(s);
+    const QString id = QString::number(9000 + uploads.size());
+    uploads.insert(id, bytes);
+    QCborMap data;
+    data.insert(QStringLiteral("id"), id);
+    data.insert(QStringLiteral("full_path"), s.baseUrl() + UploadedPrefix + id + QStringLiteral(".jpg"));
+    return SimReply::envelope(data);
+}
+
+SimReply uploadedImage(SimServer &s, const SimRequest &r)
+{
+    QString id = r.path.mid(UploadedPrefix.size());
+    id.chop(4);
+    const QHash<QString, QByteArray> &uploads = uploadsOf(s);
+    if (!r.path.endsWith(QLatin1String(".jpg")) || !uploads.contains(id))
+        return SimReply::error(404, QStringLiteral("No such picture"));
+    return SimReply::raw(uploads.value(id), "image/jpeg");
+}
+
+// The link of an uploaded picture to an item (a POST overriding to PATCH): the item shows it.
+SimReply linkImage(SimServer &s, const SimRequest &r)
+{
+    const QString email = s.authorizedEmail(r);
+    if (email.isEmpty())
+        return SimReply::error(401, QStringLiteral("Unauthorized"));
+    if (r.header("X-HTTP-Method-Override") != "PATCH")
+        return SimReply::error(405, QStringLiteral("PATCH only"));
+    const QStringList parts = r.path.mid(QStringLiteral("/app.php/api/brenlo/images/").size()).split(u'/');
+    if (parts.size() != 3 || parts.at(1) != QLatin1String("items") || !uploadsOf(s).contains(parts.at(0)))
+        return SimReply::error(404, QStringLiteral("No such picture"));
+    QCborArray &items = itemsOf(s, accountOfEmail(s, email));
+    const qsizetype at = indexOfGtin(items, parts.at(2));
+    if (at < 0)
+        return SimReply::error(404, QStringLiteral("No such item"));
+    QCborMap item = items.at(at).toMap();
+    const QString path = UploadedPrefix + parts.at(0) + QStringLiteral(".jpg");
+    item.insert(QStringLiteral("img"), path);
+    item.insert(QStringLiteral("image"), path);
+    items[at] = item;
+    return SimReply::envelope(QCborValue(true));
+}
+
 void install(SimServer &server)
 {
+    server.addRoute("POST", QStringLiteral("/app.php/api/brenlo/items/0/images"), uploadImage);
+    server.addRoute("GET", UploadedPrefix + u'*', uploadedImage);
+    server.addRoute("POST", QStringLiteral("/app.php/api/brenlo/images/*"), linkImage);
     server.addRoute("GET", QStringLiteral("/app.php/api/brenlo/items"), items);
     server.addRoute("GET", QStringLiteral("/app.php/api/brenlo/items/*"), item);
     server.addRoute("PUT", QStringLiteral("/app.php/api/brenlo/items/*"), putItem);

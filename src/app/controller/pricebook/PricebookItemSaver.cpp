@@ -1,11 +1,13 @@
 #include "PricebookItemSaver.h"
 
+#include "app/controller/pictures/BitmapImageUploadController.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/utils/UPCAGenerator.h"
 #include "app/valueObjects/BrenloPricebookItemVO.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/json/ObjectMapper.h"
+#include "brenlo/model/async/OperationToken.h"
 #include "brenlo/services/IService.h"
 #include "brenlo/services/impl/RequestContentType.h"
 #include "brenlo/services/impl/RequestMethod.h"
@@ -19,6 +21,7 @@ namespace {
 
 const QString ProblemSaving = QStringLiteral("There seems to be a problem saving the item.");
 const QString Required = QStringLiteral("UPC, Description and CR Description are required.");
+const QString ProblemImage = QStringLiteral("There seems to be a problem saving the item's image.");
 
 QString text(const char *key, const char *english)
 {
@@ -75,6 +78,11 @@ void PricebookItemSaver::setServices(brenlo::IService *service, Model *model, pl
     m_dialogs = dialogs;
 }
 
+void PricebookItemSaver::setUploader(BitmapImageUploadController *uploader)
+{
+    m_uploader = uploader;
+}
+
 QString PricebookItemSaver::locationId() const
 {
     LocationModel *location = m_model ? m_model->selectedLocation() : nullptr;
@@ -95,6 +103,8 @@ void PricebookItemSaver::open(BrenloPricebookItemVO *item, bool isNewItem)
     m_noAnyChanges = true;
     m_lastUpcInput.clear();
     m_sent.clear();
+    m_picture = QImage();
+    m_upload.reset();
     rememberOwnCodes();
     setSaving(false);
     m_checks = 0;
@@ -112,6 +122,9 @@ void PricebookItemSaver::close()
         m_service->cancel(CheckGroup);
     }
     m_lastUpcInput.clear();
+    m_picture = QImage();
+    // A new item's upload still waits for its read-back, which is cancelled: it is not linked.
+    m_upload.reset();
     m_saving = false;
     m_checks = 0;
     emit isLoadingChanged();
@@ -245,8 +258,11 @@ bool PricebookItemSaver::save()
         ->data(body)
         ->group(SaveGroup)
         ->onResult([self, generation](const QCborValue &) {
-            if (self && self->m_generation == generation)
-                self->readBack(generation);
+            if (!self || self->m_generation != generation)
+                return;
+            self->readBack(generation);
+            if (!self->m_picture.isNull())
+                self->uploadPicture(self->m_picture);
         })
         ->onError([self, generation](const QCborValue &error) {
             if (self && self->m_generation == generation)
@@ -257,6 +273,7 @@ bool PricebookItemSaver::save()
 
 void PricebookItemSaver::failSave(const QCborValue &error)
 {
+    m_upload.reset();
     toast(saveError(messageOf(error)));
     setSaving(false);
 }
@@ -286,6 +303,8 @@ void PricebookItemSaver::readBack(int generation)
 
 void PricebookItemSaver::readBackArrived(const QCborValue &data)
 {
+    // Only a read-back that returns the saved item gives a new item's picture its GTIN.
+    const std::shared_ptr<Upload> upload = std::exchange(m_upload, nullptr);
     if (!hasData(data)) {
         toast(ProblemSaving);
         setSaving(false);
@@ -314,6 +333,11 @@ void PricebookItemSaver::readBackArrived(const QCborValue &data)
     if (m_isNewItem) {
         m_isNewItem = false;
         emit stateChanged();
+        // A new item's picture is linked to the GTIN the back office gave it.
+        if (upload) {
+            upload->gtin = reply->gtin();
+            link(upload);
+        }
     }
     if (m_item && !sameRetail(*m_item, *reply)) {
         // The card keeps its record until the retail update answers; the GTIN is the back office's.
@@ -358,6 +382,52 @@ void PricebookItemSaver::saveRetail(int generation)
             if (self && self->m_generation == generation)
                 self->failSave(error);
         });
+}
+
+void PricebookItemSaver::uploadPicture(const QImage &picture)
+{
+    const QString base = m_model ? m_model->accountUrl() : QString();
+    auto upload = std::make_shared<Upload>();
+    upload->generation = m_generation;
+    if (!m_isNewItem && m_item)
+        upload->gtin = m_item->gtin();
+    m_upload = m_isNewItem ? upload : nullptr;
+    if (!m_uploader) {
+        toast(ProblemImage);
+        return;
+    }
+    brenlo::OperationToken *token = m_uploader->upload(base + UploadPath, QVariant::fromValue(picture), "itemImage");
+    QPointer<PricebookItemSaver> self(this);
+    const auto done = [self, upload, token] {
+        if (!token->completed() || !self)
+            return;
+        const QVariantMap data = token->completedResult() ? token->result().toMap() : QVariantMap();
+        const QString id = data.value(QStringLiteral("id")).toString();
+        const QString url = data.value(QStringLiteral("full_path")).toString();
+        if (id.isEmpty() || url.isEmpty()) {
+            self->toast(ProblemImage);
+            return;
+        }
+        upload->id = id;
+        // Shown and dropped only by the opening it was taken in; the link goes out whatever shows.
+        if (self->m_generation == upload->generation) {
+            self->m_picture = QImage();
+            emit self->pictureUploaded(url);
+        }
+        self->link(upload);
+    };
+    if (token->completed())
+        done();
+    else
+        connect(token, &brenlo::OperationToken::changed, this, done);
+}
+
+void PricebookItemSaver::link(const std::shared_ptr<Upload> &upload)
+{
+    if (!upload || upload->linked || upload->id.isEmpty() || upload->gtin.isEmpty() || !m_serviceGuard)
+        return;
+    upload->linked = true;
+    m_service->createRequest()->url(LinkPath.arg(upload->id, upload->gtin))->method(brenlo::RequestMethod::PATCH);
 }
 
 void PricebookItemSaver::replaceItem(BrenloPricebookItemVO *reply, bool redraw)

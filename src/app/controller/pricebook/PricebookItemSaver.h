@@ -2,10 +2,12 @@
 
 #include <QCborMap>
 #include <QCborValue>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <utility>
 
 namespace brenlo {
@@ -17,6 +19,7 @@ class IDialogs;
 
 namespace ledgerwick {
 
+class BitmapImageUploadController;
 class BrenloPricebookItemVO;
 class Model;
 
@@ -24,7 +27,9 @@ class Model;
  * Saves the item card's record and checks the codes typed into it. A save is the item-setup form,
  * the read-back of the item from the JSON API and, when the read-back holds other retail values
  * than the card, the retail update; the back office's copy then replaces the record. The UPC and
- * PLU checks ask the form's ajax page whether another item holds the code.
+ * PLU checks ask the form's ajax page whether another item holds the code. A picture from the device
+ * goes up beside the read-back and is linked to the item once both the upload and the item's GTIN
+ * are known; the upload and its link go on after the card closed.
  *
  * `isLoading` stays on while any save step or check runs; a save sends nothing while one runs.
  * Every answer counts only for the opening it was asked in: `open` and `close` drop the rest.
@@ -44,6 +49,9 @@ public:
     static inline const QString FormPath = QStringLiteral("/PriceBook/ItemSetup/AccountItemSetup.php");
     static inline const QString CheckPath = QStringLiteral("/PriceBook/ItemSetup/ajax.actions.php");
     static inline const QString ItemPath = QStringLiteral("/app.php/api/brenlo/items/");
+    static inline const QString UploadPath
+        = QStringLiteral("/app.php/api/brenlo/items/0/images?contentType=true&type=media_lib");
+    static inline const QString LinkPath = QStringLiteral("/app.php/api/brenlo/images/%1/items/%2");
 
     /** A form field and its value; a null value is none. */
     using Pair = std::pair<QString, QString>;
@@ -53,6 +61,11 @@ public:
     ~PricebookItemSaver() override;
 
     void setServices(brenlo::IService *service, Model *model, platform::IDialogs *dialogs);
+    void setUploader(BitmapImageUploadController *uploader);
+
+    /** The picture from the device that the next save uploads; a null one uploads nothing. */
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &picture) { m_picture = picture; }
 
     BrenloPricebookItemVO *item() const { return m_item; }
     bool isNewItem() const { return m_isNewItem; }
@@ -89,8 +102,19 @@ signals:
     void isLoadingChanged();
     /** The barcode is to be drawn again from the record. */
     void barcodeRedraw();
+    /** The device picture went up for the opening it was taken in: the card shows it from `url`. */
+    void pictureUploaded(const QString &url);
 
 private:
+    struct Upload
+    {
+        int generation = 0;
+        QString id;
+        QString gtin;
+        bool linked = false;
+    };
+    void uploadPicture(const QImage &picture);
+    void link(const std::shared_ptr<Upload> &upload);
     void setSaving(bool on);
     void endCheck();
     void failSave(const QCborValue &error);
@@ -106,6 +130,10 @@ private:
     QPointer<QObject> m_serviceGuard;
     QPointer<Model> m_model;
     platform::IDialogs *m_dialogs = nullptr;
+    QPointer<BitmapImageUploadController> m_uploader;
+    QImage m_picture;
+    // The upload of the save under way, waiting for the new item's GTIN from its read-back.
+    std::shared_ptr<Upload> m_upload;
     QPointer<BrenloPricebookItemVO> m_item;
     bool m_isNewItem = false;
     bool m_noAnyChanges = true;

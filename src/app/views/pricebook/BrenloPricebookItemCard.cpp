@@ -1,6 +1,7 @@
 #include "BrenloPricebookItemCard.h"
 
 #include "PriceBookItemEvent.h"
+#include "app/components/IBitmapSource.h"
 #include "app/controller/DepartmentsCategoriesController.h"
 #include "app/controller/UMController.h"
 #include "app/controller/permissions/vesk/_generator/ExtendedDescriptionProvider.h"
@@ -13,6 +14,8 @@
 #include "app/controller/permissions/vesk/permissions/pricebook/CurrentRetail.h"
 #include "app/controller/permissions/vesk/permissions/pricebook/CustomCategoryId.h"
 #include "app/controller/permissions/vesk/permissions/pricebook/DepartmentId.h"
+#include "app/controller/pictures/BitmapDataManager.h"
+#include "app/controller/pictures/BitmapImageUploadController.h"
 #include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/pricebook/PricebookItemSaver.h"
 #include "app/events/CardNavigationEvent.h"
@@ -23,6 +26,8 @@
 #include "app/utils/getRawNumber.h"
 #include "app/valueObjects/BrenloPricebookItemVO.h"
 #include "app/valueObjects/SmartPricebookItemVO.h"
+#include "brenlo/components/cache/ImageDataToken.h"
+#include "brenlo/model/async/OperationToken.h"
 #include "brenlo/services/IService.h"
 #include "brenlo/tools/NumberFormatter.h"
 #include "platform/collections/ListCollection.h"
@@ -81,6 +86,7 @@ BrenloPricebookItemCard::BrenloPricebookItemCard(QQuickItem *parent)
       m_cycleCount(new Cyclecounttickets(this)),
       m_shelfTags(new ShelfTags(this))
 {
+    m_pictureToken = new brenlo::ImageDataToken(QStringLiteral("bitmapData"), this);
     connect(m_saver, &PricebookItemSaver::itemChanged, this, [this] {
         emit pricebookItemChanged();
         emit pickersChanged();
@@ -91,6 +97,12 @@ BrenloPricebookItemCard::BrenloPricebookItemCard(QQuickItem *parent)
     connect(m_saver, &PricebookItemSaver::stateChanged, this, &BrenloPricebookItemCard::stateChanged);
     connect(m_saver, &PricebookItemSaver::isLoadingChanged, this, &BrenloPricebookItemCard::isLoadingChanged);
     connect(m_saver, &PricebookItemSaver::barcodeRedraw, this, &BrenloPricebookItemCard::showBarcode);
+    connect(m_saver, &PricebookItemSaver::pictureUploaded, this, [this](const QString &url) {
+        // From now on the picture is the back office's: a later save uploads nothing.
+        m_pictureToken->setSource(QVariant());
+        m_imageUrl = url;
+        emit imageChanged();
+    });
 }
 
 BrenloPricebookItemCard::~BrenloPricebookItemCard() = default;
@@ -139,8 +151,19 @@ void BrenloPricebookItemCard::setServices(brenlo::IService *service, Model *mode
     emit pickersChanged();
 }
 
+void BrenloPricebookItemCard::setPictureServices(
+    IBitmapSource *source, BitmapDataManager *urls, BitmapImageUploadController *uploader)
+{
+    m_source = source;
+    m_sourceGuard = dynamic_cast<QObject *>(source);
+    m_urls = urls;
+    m_saver->setUploader(uploader);
+}
+
 void BrenloPricebookItemCard::wired(platform::Context &context)
 {
+    setPictureServices(
+        context.get<IBitmapSource>(), context.get<BitmapDataManager>(), context.get<BitmapImageUploadController>());
     setServices(context.get<brenlo::IService>(), context.get<Model>(), context.get<PricebookBrowseController>(),
         &context.bus(), context.get<platform::IDialogs>(), context.get<DepartmentsCategoriesController>());
     init();
@@ -157,15 +180,23 @@ void BrenloPricebookItemCard::init()
     BrenloPricebookItemVO *item = recordOf(data);
     if (!item)
         return;
-    m_saver->open(item, qobject_cast<SmartPricebookItemVO *>(item) != nullptr);
+    ++m_opening;
+    const bool proposal = qobject_cast<SmartPricebookItemVO *>(item) != nullptr;
+    m_saver->open(item, proposal);
+    setDevicePicture(QImage());
+    // Shown by its address at once; a proposal's picture, once fetched, is held to be uploaded.
     m_imageUrl = item->img();
     emit imageChanged();
+    if (proposal && !m_imageUrl.isEmpty() && m_urls)
+        takePicture(m_urls->getFromUrl(m_imageUrl));
     showBarcode();
 }
 
 void BrenloPricebookItemCard::destroy()
 {
+    ++m_opening;
     m_saver->close();
+    setDevicePicture(QImage());
     m_barcodeText.clear();
     emit barcodeChanged();
     m_imageUrl.clear();
@@ -492,9 +523,58 @@ void BrenloPricebookItemCard::backButton_clickHandler()
         m_browser->browse();
 }
 
+QUrl BrenloPricebookItemCard::devicePictureUrl() const
+{
+    return hasDevicePicture() ? m_pictureToken->url() : QUrl();
+}
+
+bool BrenloPricebookItemCard::hasDevicePicture() const
+{
+    return !m_saver->picture().isNull();
+}
+
+void BrenloPricebookItemCard::setDevicePicture(const QImage &picture)
+{
+    m_saver->setPicture(picture);
+    m_pictureToken->setSource(picture.isNull() ? QVariant() : QVariant::fromValue(picture));
+    emit imageChanged();
+}
+
+void BrenloPricebookItemCard::takePicture(brenlo::OperationToken *token)
+{
+    if (!token)
+        return;
+    QPointer<BrenloPricebookItemCard> self(this);
+    const int opening = m_opening;
+    const auto done = [self, token, opening] {
+        // A picture that comes back after the card moved on is not this record's.
+        if (!self || !token->completedResult() || self->m_opening != opening)
+            return;
+        const QImage picture = token->result().value<QImage>();
+        if (!picture.isNull())
+            self->setDevicePicture(picture);
+    };
+    if (token->completed())
+        done();
+    else
+        connect(token, &brenlo::OperationToken::changed, this, done, Qt::SingleShotConnection);
+}
+
+void BrenloPricebookItemCard::itemSourceControl_cameraHandler()
+{
+    if (pricebookItem() && m_sourceGuard && mayUse(QStringLiteral("camera")))
+        takePicture(m_source->getFromCamera());
+}
+
+void BrenloPricebookItemCard::itemSourceControl_galleryHandler()
+{
+    if (pricebookItem() && m_sourceGuard && mayUse(QStringLiteral("camera")))
+        takePicture(m_source->getFromFolder());
+}
+
 void BrenloPricebookItemCard::itemImage_clickHandler(const QVariant &picture)
 {
-    if (m_bus && !m_imageUrl.isEmpty())
+    if (m_bus && (!m_imageUrl.isEmpty() || hasDevicePicture()))
         m_bus->dispatch(ImageEvent(ImageEvent::SHOW_IMAGE_FULLSCREEN, true, picture));
 }
 

@@ -3,15 +3,19 @@
 #include "app/components/ItemList.h"
 #include "platform/context/Context.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace brenlo {
 class IService;
-}
+class ImageDataToken;
+class OperationToken;
+} // namespace brenlo
 namespace platform {
 class IDialogs;
 class ListCollection;
@@ -20,7 +24,10 @@ class MessageBus;
 
 namespace ledgerwick {
 
+class BitmapDataManager;
+class BitmapImageUploadController;
 class BrenloPricebookItemVO;
+class IBitmapSource;
 class DepartmentsCategoriesController;
 class IPermissionModel;
 class Model;
@@ -49,8 +56,10 @@ class BrenloPricebookItemCard : public QQuickItem, public platform::IWireable
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY pickersChanged)
     Q_PROPERTY(platform::ListCollection *departments READ departments NOTIFY pickersChanged)
     Q_PROPERTY(platform::ListCollection *categories READ categories NOTIFY pickersChanged)
-    /** The picture's address, shown through the picture cache. */
+    /** The picture's address, shown through the picture cache while no device picture is held. */
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageChanged)
+    /** The device picture's address for an Image (empty when none is held); a save uploads it. */
+    Q_PROPERTY(QUrl devicePictureUrl READ devicePictureUrl NOTIFY imageChanged)
     Q_PROPERTY(QStringList countChoices READ countChoices CONSTANT)
     Q_PROPERTY(bool showNameInput MEMBER m_showFields CONSTANT)
     Q_PROPERTY(bool showCrNameInput MEMBER m_showFields CONSTANT)
@@ -81,6 +90,8 @@ public:
     platform::ListCollection *departments() const;
     platform::ListCollection *categories() const;
     QString imageUrl() const { return m_imageUrl; }
+    QUrl devicePictureUrl() const;
+    bool hasDevicePicture() const;
     QStringList countChoices() const;
     PricebookItemSaver *saver() const { return m_saver; }
     QQmlListProperty<QQuickItem> topActionAreaContent() { return m_topAction.property(this); }
@@ -91,6 +102,9 @@ public:
      */
     void setServices(brenlo::IService *service, Model *model, PricebookBrowseController *browser,
         platform::MessageBus *bus, platform::IDialogs *dialogs, DepartmentsCategoriesController *departments);
+
+    /** Where pictures come from: the camera and gallery, and URLs; the uploader of a save. */
+    void setPictureServices(IBitmapSource *source, BitmapDataManager *urls, BitmapImageUploadController *uploader);
 
     void wired(platform::Context &context) override;
     void unwired(platform::Context &context) override;
@@ -128,6 +142,9 @@ public:
     Q_INVOKABLE void shelfTagsButton_clickHandler();
     Q_INVOKABLE void saveButton_clickHandler();
     Q_INVOKABLE void backButton_clickHandler();
+    /** The camera and gallery buttons: a picture that comes back is held and shown. */
+    Q_INVOKABLE void itemSourceControl_cameraHandler();
+    Q_INVOKABLE void itemSourceControl_galleryHandler();
     /** A tap on the picture with what it shows. */
     Q_INVOKABLE void itemImage_clickHandler(const QVariant &picture);
 
@@ -151,6 +168,8 @@ signals:
 
 private:
     void showBarcode();
+    void takePicture(brenlo::OperationToken *token);
+    void setDevicePicture(const QImage &picture);
     void toast(const QString &text, bool longer = false);
     void requestPermission(const QObject *permission);
     IPermissionModel *rightOf(const QString &control) const;
@@ -163,6 +182,12 @@ private:
     QPointer<DepartmentsCategoriesController> m_departments;
     platform::IDialogs *m_dialogs = nullptr;
     QMetaObject::Connection m_departmentsChange, m_categoriesChange;
+    IBitmapSource *m_source = nullptr;
+    QPointer<QObject> m_sourceGuard;
+    QPointer<BitmapDataManager> m_urls;
+    brenlo::ImageDataToken *m_pictureToken = nullptr;
+    // Bumped by every opening and closing: a picture asked for earlier serves no later record.
+    int m_opening = 0;
     QString m_barcodeText;
     QString m_imageUrl;
     bool m_showFields = true;

@@ -201,9 +201,42 @@ L.BrenloPricebookItemCard {
                         anchors.margins: 8 * card.dp
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
-                        source: card.token ? card.token.url : ""
+                        source: card.devicePictureUrl.toString() !== "" ? card.devicePictureUrl
+                                                                        : card.token ? card.token.url : ""
                     }
                     MouseArea { anchors.fill: parent; onClicked: card.itemImage_clickHandler(card.token) }
+                    Row {
+                        objectName: "itemSourceControl"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 4 * card.dp
+                        spacing: 4 * card.dp
+                        Repeater {
+                            model: [{ name: "cameraButton", glyph: L.MaterialIcon.CAMERA },
+                                    { name: "galleryButton", glyph: L.MaterialIcon.FOLDER_IMAGE }]
+                            Rectangle {
+                                required property var modelData
+                                objectName: modelData.name
+                                width: 56 * card.dp
+                                height: 56 * card.dp
+                                radius: 28 * card.dp
+                                color: L.Palette.white
+                                border.color: L.Palette.grayline
+                                BU.Label {
+                                    anchors.centerIn: parent
+                                    text: parent.modelData.glyph
+                                    font.family: L.Fonts.materialIcons
+                                    font.pixelSize: 32 * card.dp
+                                    color: L.Palette.black
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: parent.modelData.name === "cameraButton" ? card.itemSourceControl_cameraHandler()
+                                                                                       : card.itemSourceControl_galleryHandler()
+                                }
+                            }
+                        }
+                    }
                 }
                 Column {
                     id: barcodeGroup

@@ -3,6 +3,7 @@
 // checks, a double press, a refusal page, and answers that come after the card closed.
 #include "TestSupport.h"
 
+#include "app/controller/pictures/BitmapImageUploadController.h"
 #include "app/controller/pricebook/PricebookItemSaver.h"
 #include "app/model/Model.h"
 #include "app/utils/UPCAGenerator.h"
@@ -16,6 +17,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace ledgerwick;
@@ -54,7 +56,11 @@ struct Rig
         loc->setId(QStringLiteral("101"));
         model->setSelectedLocation(loc);
         saver.setServices(service, model, &dialogs);
+        model->setAccountUrl(sim.baseUrl());
+        uploader = new BitmapImageUploadController(service, &ctx);
+        saver.setUploader(uploader);
     }
+    BitmapImageUploadController *uploader;
     /** A record of the simulated price book as the search list makes it. */
     BrenloPricebookItemVO *item(const QString &name)
     {
@@ -110,7 +116,8 @@ struct Rig
     {
         QStringList out;
         for (const sim::SimRequest &r : sim->requests())
-            if (r.path == Form || r.path == Check || r.path.startsWith(ItemPath))
+            if (r.path == Form || r.path == Check || r.path.startsWith(ItemPath)
+                || r.path.startsWith(QLatin1String("/app.php/api/brenlo/images/")))
                 out.append(QString::fromLatin1(r.method) + u' ' + r.path);
         return out;
     }
@@ -581,6 +588,103 @@ private slots:
         // Nothing the closed card asked for reaches it.
         QCOMPARE(rig.toasts(), QStringList {});
         QCOMPARE(rig.saver.item(), item);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<bool>("proposal");
+        QTest::addColumn<int>("uploadStatus"); // 0: the back office's own answer
+        QTest::addColumn<bool>("readBackFails");
+        QTest::addColumn<bool>("closeEarly"); // the card moves on while the upload runs
+        QTest::addColumn<QString>("linkedTo"); // empty: no link
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("an existing item") << false << 0 << false << false << "00028400000017"
+                                          << "";
+        QTest::newRow("a new item: linked to its read-back's GTIN") << true << 0 << false << false << "00036000291452"
+                                                                    << "";
+        QTest::newRow("an upload that fails") << false << 500 << false << false << ""
+                                              << "There seems to be a problem saving the item's image.";
+        QTest::newRow("a new item whose read-back fails: no link") << true << 0 << true << false << ""
+                                                                   << "Could not save the item.";
+        QTest::newRow("an upload ending after the card moved on") << false << 0 << false << true << "00028400000017"
+                                                                  << "";
+    }
+    void pictures()
+    {
+        QFETCH(bool, proposal);
+        QFETCH(int, uploadStatus);
+        QFETCH(bool, readBackFails);
+        QFETCH(bool, closeEarly);
+        QFETCH(QString, linkedTo);
+        QFETCH(QString, toast);
+        Rig rig(*sim);
+        BrenloPricebookItemVO *item = proposal ? rig.proposal(QStringLiteral("036000291452"), QStringLiteral("Tissues"))
+                                               : rig.item(QStringLiteral("Potato Chips Salted"));
+        rig.saver.open(item, proposal);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        rig.saver.setPicture(picture);
+        QSignalSpy uploaded(&rig.saver, &PricebookItemSaver::pictureUploaded);
+        const QString upload = QStringLiteral("/app.php/api/brenlo/items/0/images");
+        if (uploadStatus)
+            sim->server().script(upload, sim::SimReply::error(uploadStatus, QStringLiteral("down")));
+        if (readBackFails)
+            sim->server().script(ItemPath + QStringLiteral("00036000291452"), sim::SimReply::error(500, QString()));
+        if (closeEarly)
+            sim->server().setDelay(300);
+        QVERIFY(rig.saver.save());
+        if (closeEarly) {
+            // The form has answered and the upload is on its way: the card closes.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    platform::FrameTicker::instance().step();
+                    return !rig.service->inProgress(PricebookItemSaver::SaveGroup) && !rig.saver.picture().isNull()
+                        && rig.service->inProgress();
+                },
+                15000));
+            platform::FrameTicker::instance().step();
+            rig.saver.close();
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !rig.service->inProgress() && !sim->server().requestsTo(upload).isEmpty();
+            },
+            15000));
+        sim->server().setDelay(0);
+        const sim::SimRequest sent = sim->server().requestsTo(upload).value(0);
+        QVERIFY(sent.header("Content-Type").startsWith("multipart/form-data; boundary="));
+        QVERIFY(sent.body.contains("filename=\"itemImage\""));
+        QCOMPARE(sent.query.queryItemValue(QStringLiteral("type")), QStringLiteral("media_lib"));
+        QVERIFY(!sent.bearer().isEmpty());
+        // The link comes last, after the upload and the read-back it needs.
+        const QStringList calls = rig.calls();
+        QStringList links;
+        for (const QString &c : calls)
+            if (c.contains(QLatin1String("/images/")))
+                links.append(c);
+        if (linkedTo.isEmpty()) {
+            QCOMPARE(links, QStringList {});
+        } else {
+            QCOMPARE(links.size(), 1);
+            QVERIFY(links.first().startsWith(QStringLiteral("POST /app.php/api/brenlo/images/")));
+            QVERIFY(links.first().endsWith(QStringLiteral("/items/") + linkedTo));
+            QCOMPARE(calls.last(), links.first());
+            const sim::SimRequest l = sim->server().requestsTo(links.first().section(u' ', 1)).value(0);
+            QCOMPARE(l.header("X-HTTP-Method-Override"), QByteArray("PATCH"));
+        }
+        QCOMPARE(rig.toasts(), toast.isEmpty() ? QStringList {} : QStringList {toast});
+        // Shown and dropped by the card only while it still shows the item.
+        const bool shown = uploadStatus == 0 && !closeEarly;
+        QCOMPARE(uploaded.size(), shown ? 1 : 0);
+        if (shown) {
+            QVERIFY(rig.saver.picture().isNull());
+            // A later save uploads nothing.
+            sim->server().clearRequests();
+            QVERIFY(rig.saver.save());
+            QVERIFY(rig.settle());
+            QCOMPARE(sim->server().requestsTo(upload).size(), 0);
+        }
     }
 
     void payload_data()

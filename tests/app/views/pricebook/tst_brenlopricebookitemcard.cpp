@@ -4,9 +4,11 @@
 #include "TestSupport.h"
 
 #include "QmlTestWindow.h"
+#include "app/components/IBitmapSource.h"
 #include "app/components/SearchableListCallout.h"
 #include "app/controller/DepartmentsCategoriesController.h"
 #include "app/controller/UMController.h"
+#include "app/controller/pictures/BitmapDataManager.h"
 #include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/pricebook/PricebookItemSaver.h"
 #include "app/controller/profile/UserProfileController.h"
@@ -17,6 +19,7 @@
 #include "app/valueObjects/SmartPricebookItemVO.h"
 #include "app/views/pricebook/BrenloPricebookItemCard.h"
 #include "app/views/pricebook/PriceBookItemEvent.h"
+#include "brenlo/model/async/OperationToken.h"
 #include "brenlo/model/async/impl/AsyncValue.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/collections/ListCollection.h"
@@ -80,6 +83,30 @@ struct Rig
         return out;
     }
 };
+
+/** A camera and gallery that hand out tokens the test completes. */
+class FakeSource : public QObject, public IBitmapSource
+{
+public:
+    QList<QPointer<brenlo::OperationToken>> tokens;
+    brenlo::OperationToken *getFromCamera() override { return make(); }
+    brenlo::OperationToken *getFromFolder() override { return make(); }
+
+private:
+    brenlo::OperationToken *make()
+    {
+        auto *t = new brenlo::OperationToken({}, {}, this);
+        tokens.append(t);
+        return t;
+    }
+};
+
+QImage aPicture()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    return image;
+}
 
 /** Loads a rights list that grants every permission the card tests but `denied`. */
 void grantAllBut(lwtest::SimFixture &sim, const QString &denied)
@@ -448,6 +475,75 @@ private slots:
         rig.card.destroy();
         QVERIFY(!rig.card.isLoading());
         QVERIFY(!service.inProgress(PricebookItemSaver::SaveGroup));
+    }
+
+    void pictureFromTheDevice()
+    {
+        grantAllBut(*sim, QString());
+        Rig rig;
+        FakeSource source;
+        rig.card.setPictureServices(&source, nullptr, nullptr);
+        rig.existing();
+        QVERIFY(!rig.card.hasDevicePicture());
+        rig.card.itemSourceControl_cameraHandler();
+        QCOMPARE(source.tokens.size(), 1);
+        source.tokens.at(0)->setResult(QVariant::fromValue(aPicture()));
+        QVERIFY(rig.card.hasDevicePicture());
+        QVERIFY(rig.card.devicePictureUrl().isValid());
+        QCOMPARE(rig.card.saver()->picture().size(), QSize(32, 32));
+
+        // A gallery pick that answers after another item opened is not that item's.
+        rig.card.itemSourceControl_galleryHandler();
+        QCOMPARE(source.tokens.size(), 2);
+        rig.open(new SmartPricebookItemVO);
+        QVERIFY(!rig.card.hasDevicePicture());
+        source.tokens.at(1)->setResult(QVariant::fromValue(aPicture()));
+        QVERIFY(!rig.card.hasDevicePicture());
+        // A cancelled capture leaves the picture as it was; closing drops it.
+        rig.card.itemSourceControl_cameraHandler();
+        source.tokens.at(2)->setResult(QVariant::fromValue(aPicture()));
+        rig.card.itemSourceControl_cameraHandler();
+        QVERIFY(rig.card.hasDevicePicture());
+        rig.card.destroy();
+        QVERIFY(!rig.card.hasDevicePicture());
+
+        // Without the right to edit items there is no capture.
+        grantAllBut(*sim, QStringLiteral("104"));
+        rig.existing();
+        rig.card.itemSourceControl_cameraHandler();
+        QCOMPARE(source.tokens.size(), 4);
+        QCOMPARE(rig.crumbs, QStringList {"Price Book > Allow users to edit Items"});
+    }
+
+    void proposalPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("fetched: held to be uploaded") << "/images/items/tissues.jpg" << true;
+        QTest::newRow("not fetched: shown by its address") << "/images/items/missing-tissues.jpg" << false;
+    }
+    void proposalPicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, held);
+        Rig rig;
+        Model model(nullptr);
+        BitmapDataManager urls(&model, nullptr);
+        rig.card.setPictureServices(nullptr, &urls, nullptr);
+        auto *proposal = new SmartPricebookItemVO;
+        proposal->setImg(sim->baseUrl() + picture);
+        rig.open(proposal);
+        // Shown by its address while the fetch is out.
+        QCOMPARE(rig.card.imageUrl(), sim->baseUrl() + picture);
+        QVERIFY(urls.isPending());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !urls.isPending();
+            },
+            15000));
+        QCOMPARE(rig.card.hasDevicePicture(), held);
+        QCOMPARE(rig.card.imageUrl(), sim->baseUrl() + picture);
     }
 
     void pickersByIdAndName()

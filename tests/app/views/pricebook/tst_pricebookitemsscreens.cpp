@@ -76,6 +76,7 @@ struct Screen
         Localization::apply(QStringLiteral("en_US"), &w.engine());
         ctx.model()->formFactor()->setValue(tablet ? QStringLiteral("tablet") : QStringLiteral("phone"));
         ctx.service()->setEndpoint(sim.baseUrl());
+        ctx.model()->setAccountUrl(sim.baseUrl());
         ctx.service()->setAuthType(QStringLiteral("bearer"));
         ctx.service()->setAuthorizationToken(sim->issueToken(sim->demoEmail()));
         // The outside UPC database's address, as the settings file gives it.
@@ -327,6 +328,10 @@ private slots:
         QVERIFY(s.settle());
         QCOMPARE(s.list()->infiniteListProvider()->length(), 1);
         QVERIFY(PricebookItemsList::isItem(s.list()->infiniteListProvider()->getItemAt(0)));
+        // With the outside database's picture, uploaded and linked to the new item.
+        auto *found = qobject_cast<BrenloPricebookItemVO *>(
+            s.list()->infiniteListProvider()->getItemAt(0).value<QObject *>());
+        QVERIFY(found->img().contains(QLatin1String("/images/uploads/")));
         QVERIFY(!PricebookItemsList::isProposal(s.list()->infiniteListProvider()->getItemAt(0)));
     }
 
