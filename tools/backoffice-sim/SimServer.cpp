@@ -153,6 +153,7 @@ void SimServer::loadState()
     // Test values made here, never kept in the repository.
     ensure("client_secret", QUuid::createUuid().toString(QUuid::WithoutBraces));
     ensure("camera_credential", "viewer:" + randomSecret(9));
+    ensure("lead_signature", randomSecret(32));
     QJsonObject passwords = m_state.value("passwords").toObject();
     const QCborArray users = data("accounts").toArray();
     for (const QCborValue &u : users) {
@@ -279,7 +280,8 @@ QJsonObject SimServer::appSettings() const
     s.insert("help_url", base + "/help");
     s.insert("sales_phone", "+15550100");
     s.insert("chat_url", base + "/chat");
-    s.insert("sales_lead_webhook_url", base + "/hooks/sales-lead");
+    s.insert("sales_lead_webhook_url",
+        base + "/hooks/sales-lead?api-version=2016-10-01&sp=%2Ftriggers%2Fmanual%2Frun&sv=1.0&sig=" + leadSignature());
     s.insert("client_secret", clientSecret());
     s.insert("demo_email", demoEmail());
     s.insert("demo_password", passwordFor(demoEmail()));

@@ -83,6 +83,8 @@ public:
     QString baseUrl() const;
     QString certificatePath() const;
     QString clientSecret() const { return m_state.value("client_secret").toString(); }
+    /** The `sig` of the sales-lead webhook's address (43 characters of base64url). */
+    QString leadSignature() const { return m_state.value("lead_signature").toString(); }
     QString demoEmail() const;
     QString passwordFor(const QString &email) const;
     /** Changes a user's password for this run (not kept in the state folder). */

@@ -10,6 +10,7 @@
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardOperations.h"
+#include "app/navigation/CardRegistry.h"
 #include "app/navigation/MainLayer.h"
 #include "app/navigation/NavigationRouter.h"
 #include "app/navigation/ShellServices.h"
@@ -25,6 +26,9 @@
 #include "app/utils/ga/GAEvents.h"
 #include "app/valueObjects/LocationVO.h"
 #include "app/views/login/LoginView.h"
+#include "app/views/navigation/AppBottomBar.h"
+#include "app/views/navigation/NavigationDrawer.h"
+#include "app/views/navigation/StartGuideLayer.h"
 #include "brenlo/components/core/Density.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/AppServices.h"
@@ -33,6 +37,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -178,7 +184,38 @@ void Main::setMenu(bool open)
     if (m_menu == open)
         return;
     m_menu = open;
+    if (auto *drawer = qobject_cast<NavigationDrawer *>(m_drawer); drawer && drawer->menuVisible() != open)
+        drawer->setMenuVisible(open);
     emit menuChanged();
+}
+
+void Main::setDrawer(QQuickItem *item)
+{
+    if (m_drawer == item)
+        return;
+    if (m_drawer)
+        disconnect(m_drawer, nullptr, this, nullptr);
+    m_drawer = item;
+    if (auto *drawer = qobject_cast<NavigationDrawer *>(item)) {
+        // Each closing by the drawer (a choice, the location block, the veil) closes `menu` too.
+        connect(drawer, &NavigationDrawer::menuVisibleChange, this, [this, drawer] { setMenu(drawer->menuVisible()); });
+        connect(drawer, &NavigationDrawer::itemSelected, this, &Main::menuDrawer_itemSelectedHandler);
+        if (drawer->menuVisible() != m_menu)
+            drawer->setMenuVisible(m_menu);
+    }
+    emit chromeItemsChanged();
+}
+
+void Main::setBottomBar(QQuickItem *item)
+{
+    if (m_bottomBar == item)
+        return;
+    if (m_bottomBar)
+        disconnect(m_bottomBar, nullptr, this, nullptr);
+    m_bottomBar = item;
+    if (auto *bar = qobject_cast<AppBottomBar *>(item))
+        connect(bar, &AppBottomBar::itemSelected, this, &Main::menuDrawer_itemSelectedHandler);
+    emit chromeItemsChanged();
 }
 
 bool Main::signedIn() const
@@ -431,7 +468,49 @@ void Main::onSignInSuccess()
     });
     if (IImageUploadStarter *upload = m_context->get<IImageUploadStarter>())
         upload->startUploadProcess();
-    // The start guide joins here, on phones, once its layer exists.
+    showStartGuide();
+}
+
+void Main::showStartGuide()
+{
+    // Phones only, once per device: the flag is written as the layer is added, so a guide cut
+    // short does not come back. A stored false counts as unset.
+    if (tablet() || m_startGuide)
+        return;
+    const QString key = QString::fromLatin1(StartGuideLayer::FlagKey);
+    if (EncryptedLocalStorageHelper::getValue(key).toBool())
+        return;
+    QQmlContext *context = qmlContext(this);
+    if (!context)
+        return;
+    QQmlComponent component(context->engine(), LW_LOOK_URL(StartGuideLayer));
+    auto *layer = qobject_cast<QQuickItem *>(component.create(context));
+    if (!layer) {
+        qCWarning(lcMain, "the start guide could not be made: %s", qPrintable(component.errorString()));
+        return;
+    }
+    QQmlEngine::setObjectOwnership(layer, QQmlEngine::CppOwnership);
+    layer->setParent(this);
+    layer->setZ(3000); // above the drawer, the bars and the toast
+    layer->setSize(size());
+    m_startGuide = layer;
+    connect(this, &QQuickItem::widthChanged, layer, [this, layer] { layer->setSize(size()); });
+    connect(this, &QQuickItem::heightChanged, layer, [this, layer] { layer->setSize(size()); });
+    connect(layer, SIGNAL(close()), this, SLOT(onStartGuideClose()));
+    layer->setParentItem(this);
+    EncryptedLocalStorageHelper::setValue(key, true);
+    emit startGuideLayerChanged();
+}
+
+void Main::onStartGuideClose()
+{
+    if (!m_startGuide)
+        return;
+    QQuickItem *layer = m_startGuide;
+    m_startGuide = nullptr;
+    layer->setParentItem(nullptr);
+    layer->deleteLater();
+    emit startGuideLayerChanged();
 }
 
 void Main::onSignOut()

@@ -52,6 +52,11 @@ class Main : public QQuickItem, public platform::IWireable
     Q_PROPERTY(bool viewNavigatorInTransition READ viewNavigatorInTransition NOTIFY viewNavigatorInTransitionChanged)
     /** Item pixels per authored pixel. */
     Q_PROPERTY(double scale READ layoutScale CONSTANT)
+    /** The drawer and the bottom bar of the look: their options go to the routing. */
+    Q_PROPERTY(QQuickItem *drawer READ drawer WRITE setDrawer NOTIFY chromeItemsChanged)
+    Q_PROPERTY(QQuickItem *bottomBar READ bottomBar WRITE setBottomBar NOTIFY chromeItemsChanged)
+    /** The start guide while it shows, else null. */
+    Q_PROPERTY(QQuickItem *startGuideLayer READ startGuideLayer NOTIFY startGuideLayerChanged)
 public:
     static constexpr int AutoSignInDelayMs = 1000;
     /** Runs `fn` once after `ms` of wall time; the default is a QTimer. */
@@ -93,6 +98,12 @@ public:
     QString locationName() const;
     bool viewNavigatorInTransition() const;
     double layoutScale() const;
+    QQuickItem *startGuideLayer() const { return m_startGuide; }
+    QQuickItem *drawer() const { return m_drawer; }
+    /** The drawer's open state follows `menu` and `menu` follows it. */
+    void setDrawer(QQuickItem *drawer);
+    QQuickItem *bottomBar() const { return m_bottomBar; }
+    void setBottomBar(QQuickItem *bar);
 
     /** The refresh button: every visible screen that handles it reloads. */
     Q_INVOKABLE void dispatchRefresh();
@@ -114,6 +125,8 @@ signals:
     void menuChanged();
     void chromeChanged();
     void viewNavigatorInTransitionChanged();
+    void startGuideLayerChanged();
+    void chromeItemsChanged();
 
 protected:
     void componentComplete() override;
@@ -122,6 +135,7 @@ protected:
 
 private slots:
     void onBrowserChange();
+    void onStartGuideClose();
 
 private:
     void creationComplete();
@@ -139,6 +153,7 @@ private:
     void elementAdded(QQuickItem *view);
     void setActionBarBusy(bool on);
     void setRefreshVisible(bool on);
+    void showStartGuide();
 
     ViewNavigator *m_navigator;
     MainLayer *m_layer;
@@ -146,6 +161,9 @@ private:
     ScanBarcodeHardwareUtil *m_wedge;
     QPointer<QQuickItem> m_layerHost;
     QPointer<QQuickItem> m_busy;
+    QPointer<QQuickItem> m_startGuide;
+    QPointer<QQuickItem> m_drawer;
+    QPointer<QQuickItem> m_bottomBar;
     ApplicationContext *m_context = nullptr;
     bool m_actionBarBusy = false;
     bool m_refreshVisible = true;

@@ -12,6 +12,8 @@ L.Main {
     objectName: "main"
     layerHost: layer
     busyIndicator: busy
+    drawer: menuDrawer
+    bottomBar: bottomBar
     readonly property real dp: B.Density.scale
     state: app.layoutState
     states: [
@@ -31,7 +33,7 @@ L.Main {
             x: app.tablet && app.sidebarVisible ? 702 * app.dp : 0
             y: bar.visible ? bar.height : 0
             width: parent.width - x
-            height: parent.height - y
+            height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
             clip: true
             // Pushes and pops both slide toward the left, 200 ms.
             pushEnter: Transition { XAnimator { from: stack.width; to: 0; duration: 200 } }
@@ -61,14 +63,11 @@ L.Main {
             isBusy: app.actionBarBusy
             title: app.viewName
             navigationContent: [
-                BU.Label {
+                LU.NavMenuButton {
                     objectName: "navMenuButton"
                     visible: app.menuButtonVisible && !app.backButtonVisible
-                    text: L.MaterialIcon.MENU
-                    font.family: L.Fonts.materialIcons
-                    font.pixelSize: 50 * app.dp
-                    color: L.Palette.white
-                    TapHandler { onTapped: app.menu = !app.menu }
+                    menu: app.menu
+                    onMenuChanged: app.menu = menu
                 },
                 BU.Label {
                     objectName: "backButton"
@@ -101,6 +100,24 @@ L.Main {
                 }
             ]
         }
+
+        // The bar at the foot: beside the sidebar on tablets, below the cards.
+        LU.AppBottomBar {
+            id: bottomBar
+            objectName: "bottomBar"
+            z: 0.5
+            visible: app.signedIn
+            x: app.tablet ? 702 * app.dp : 0
+            width: parent.width - x
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    LU.NavigationDrawer {
+        id: menuDrawer
+        objectName: "navigationDrawer"
+        anchors.fill: parent
+        z: 900
     }
 
     // The swipe recogniser: a horizontal swipe that starts at either edge.

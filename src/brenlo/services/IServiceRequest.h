@@ -74,6 +74,8 @@ public:
     /** Seconds without any traffic before the call is given up. */
     virtual IServiceRequest *idleTimeout(uint seconds = 180) = 0;
     virtual IServiceRequest *managedCookies(bool manage = false) = 0;
+    /** The address's query is a secret (a signed link): the log shows the address without it. */
+    virtual IServiceRequest *privateQuery(bool hidden = true) = 0;
 
     // What the request service needs of a request it queues.
 

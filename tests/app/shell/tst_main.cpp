@@ -9,7 +9,10 @@
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/auth/AuthToken.h"
+#include "app/controller/navigation/DrawerMenuModel.h"
+#include "app/controller/permissions/IPermissionModel.h"
 #include "app/controller/vendors/VendorsController.h"
+#include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/FormFactor.h"
 #include "app/model/LocationModel.h"
@@ -24,6 +27,10 @@
 #include "app/valueObjects/StoreKPIVO.h"
 #include "app/views/locations/StoreKPIGroup.h"
 #include "app/views/login/LoginView.h"
+#include "app/views/navigation/AppBottomBar.h"
+#include "app/views/navigation/NavigationDrawer.h"
+#include "app/views/navigation/StartGuideLayer.h"
+#include "app/views/permissions/PermissionRequestCard.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/settings/Settings.h"
@@ -56,6 +63,8 @@ struct Rig
         context->attach(&window.engine());
         platform::DeviceServices::instance().setReachabilityOverride(true);
         EncryptedLocalStorageHelper::setValue(QString::fromLatin1(LoginView::AutosigninKey), autosignin);
+        // The start guide's own tests clear this; the others sign in under no guide.
+        EncryptedLocalStorageHelper::setValue(QString::fromLatin1(StartGuideLayer::FlagKey), true);
         Main::setScheduler([this](int ms, QObject *, std::function<void()> fn) {
             QCOMPARE(ms, 1000);
             autoSignIn = std::move(fn);
@@ -354,6 +363,23 @@ private slots:
         card->setVisible(true);
         shot(QStringLiteral("card"));
         QCOMPARE(rig.main->mainLayer()->foregroundElement(), card);
+        card->setVisible(false);
+
+        // The chrome: the drawer open, the bar's pick list, a request for a right.
+        rig.main->setMenu(true);
+        shot(QStringLiteral("drawer"));
+        rig.main->setMenu(false);
+        auto *bottom = qobject_cast<AppBottomBar *>(rig.main->bottomBar());
+        QVERIFY(bottom);
+        bottom->setRights([](const IPermissionModel &) { return true; });
+        bottom->pressButton(
+            QStringLiteral("docs"), bottom->findChild<QQuickItem *>(QStringLiteral("docsAndFilesLabel")));
+        QVERIFY(bottom->docsAndFilesCallout()->isOpen());
+        shot(QStringLiteral("bar-picklist"));
+        bottom->docsAndFilesCallout()->close(false);
+        rig.context->bus().dispatch(CardNavigationEvent(CardNavigationEvent::PERMISSION_REQUEST,
+            QStringList {QStringLiteral("Price Book > Allow users to edit Items")}));
+        shot(QStringLiteral("permission-request"));
     }
 
     void busyIndicatorsAreSingleFlags()
@@ -374,6 +400,95 @@ private slots:
         QVERIFY(rig.main->navigator()->pushView(QStringLiteral("LocationMenuView")));
         QVERIFY(!rig.main->actionBarBusy());
         QVERIFY(rig.main->refreshVisible());
+    }
+
+    void startGuideAtTheFirstPhoneSignIn_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("phone, first sign-in") << false << QVariant() << true;
+        QTest::newRow("phone, stored false") << false << QVariant(false) << true;
+        QTest::newRow("phone, seen") << false << QVariant(true) << false;
+        QTest::newRow("tablet") << true << QVariant() << false;
+    }
+    void startGuideAtTheFirstPhoneSignIn()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, shows);
+        Rig rig(tablet);
+        const QString key = QString::fromLatin1(StartGuideLayer::FlagKey);
+        if (stored.isValid())
+            EncryptedLocalStorageHelper::setValue(key, stored);
+        else
+            platform::EncryptedStore::app().removeItem(key);
+        QVERIFY(rig.signIn());
+        QCOMPARE(rig.main->startGuideLayer() != nullptr, shows);
+        // Written as the layer is added; never on tablets.
+        QCOMPARE(EncryptedLocalStorageHelper::getValue(key), shows || stored.isValid() ? QVariant(true) : QVariant());
+        if (!shows)
+            return;
+        auto *guide = qobject_cast<StartGuideLayer *>(rig.main->startGuideLayer());
+        QVERIFY(guide);
+        QCOMPARE(guide->parentItem(), rig.main);
+        QCOMPARE(guide->size(), rig.main->size());
+        QCOMPARE(guide->phase(), QStringLiteral("waiting"));
+        // A later sign-in on this phone shows none; signing out leaves the one showing.
+        rig.context->bus().dispatch(SignInMessage());
+        QCOMPARE(rig.main->startGuideLayer(), guide);
+        rig.context->bus().dispatch(SignOutMessage());
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        QCOMPARE(rig.main->startGuideLayer(), guide);
+        QPointer<StartGuideLayer> gone(guide);
+        guide->closePressed();
+        QCOMPARE(rig.main->startGuideLayer(), nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+    }
+
+    void theDrawerRoutesItsOptions()
+    {
+        Rig rig;
+        QVERIFY(rig.signIn());
+        platform::FrameTicker::instance().advance(200);
+        auto *drawer = qobject_cast<NavigationDrawer *>(rig.main->drawer());
+        QVERIFY(drawer);
+        QVERIFY(rig.main->bottomBar());
+        // The menu button's state and the drawer's are one.
+        rig.main->setMenu(true);
+        QVERIFY(drawer->menuVisible());
+        platform::FrameTicker::instance().advance(200);
+        drawer->fogPressed();
+        QVERIFY(!rig.main->menu());
+        rig.main->swipe(1); // the left-edge swipe opens it
+        QVERIFY(drawer->menuVisible());
+        platform::FrameTicker::instance().advance(200);
+
+        // Sign-out from the drawer: after the panel has left, the login view.
+        drawer->choose(int(drawer->menuList()->values().indexOf(QStringLiteral("sign_out"))));
+        QVERIFY(!rig.main->menu());
+        QCOMPARE(rig.active(), QStringLiteral("LocationMenuView"));
+        platform::FrameTicker::instance().advance(200);
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        QCOMPARE(rig.context->model()->selectedLocation(), nullptr);
+    }
+
+    void aDeniedRightShowsTheRequestCard()
+    {
+        Rig rig;
+        QVERIFY(rig.signIn());
+        rig.context->bus().dispatch(CardNavigationEvent(
+            CardNavigationEvent::PERMISSION_REQUEST, QStringList {QStringLiteral("Shifts > Undo")}));
+        auto *card = qobject_cast<PermissionRequestCard *>(
+            rig.main->mainLayer()->existing(QStringLiteral("permissionRequestCard")));
+        QVERIFY(card);
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->requiredPermissionsNames(), QStringList {QStringLiteral("Shifts > Undo")});
+        QCOMPARE(rig.main->mainLayer()->foregroundElement(), card);
+        // The right-edge swipe closes it.
+        rig.main->swipe(rig.main->width() - 1);
+        platform::FrameTicker::instance().advance(400);
+        QVERIFY(!card->isVisible());
     }
 };
 

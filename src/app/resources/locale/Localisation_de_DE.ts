@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Nettoumsatz</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Testen</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Regaletiketten</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Inventur</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Verlustprävention</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Live-Kameras</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Kassenjournal</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Geräte und Bestellungen</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Standorte</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Inventur</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Vertrieb anrufen</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Chat mit dem Vertrieb</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Berechtigung erforderlich</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Ihre Rolle erlaubt das nicht. Senden Sie eine Anfrage an die Person, die die Rollen Ihres Kontos verwaltet:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Anfrage senden</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>Was Sie hier sehen, richtet sich nach den Rechten Ihrer Rolle. Weitere erhalten Sie vom Administrator.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Vom linken Rand wischen, um das Menü zu öffnen</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Vom rechten Rand wischen, um zurückzugehen</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Auf der Leiste nach oben oder unten wischen zum Scannen</translation>
+    </message>
 </context>
 </TS>

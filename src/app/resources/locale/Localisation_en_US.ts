@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Net sales</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Try it</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Scan Barcode</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Shelf Tags</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Inventory Count</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Loss Prevention</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Live Cameras</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>POS Journal</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Ordering</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Devices and Orders</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Locations</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Shelf Tags</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Call sales</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Chat with sales</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Learn more</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Permission Required</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Your role does not allow this. Send a request to the person who manages roles in your account:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Send Request</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>What you see here follows the rights of your role. Ask your account's administrator for more.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Swipe from the left edge to open the menu</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Swipe from the right edge to go back</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Swipe up or down on the bar to scan</translation>
+    </message>
 </context>
 </TS>

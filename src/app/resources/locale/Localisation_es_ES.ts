@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Ventas netas</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Pruébelo</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Escanear código</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etiquetas de estante</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Recuento de inventario</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Prevención de pérdidas</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Cámaras en directo</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Diario del TPV</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Dispositivos y pedidos</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Locales</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Escanear</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Llamar a ventas</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Chatear con ventas</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Más información</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Permiso necesario</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Su rol no lo permite. Envíe una solicitud a quien gestiona los roles de su cuenta:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Enviar solicitud</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>Lo que ve aquí sigue los permisos de su rol. Pida más al administrador de su cuenta.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Deslice desde el borde izquierdo para abrir el menú</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Deslice desde el borde derecho para volver</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Deslice hacia arriba o abajo en la barra para escanear</translation>
+    </message>
 </context>
 </TS>

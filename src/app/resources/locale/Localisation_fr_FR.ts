@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Ventes nettes</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Essayez</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Scanner un code</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Étiquettes de rayon</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Prévention des pertes</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Caméras en direct</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Journal de caisse</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Commandes</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Appareils et commandes</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Sites</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Appeler les ventes</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Discuter avec les ventes</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Autorisation requise</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Votre rôle ne le permet pas. Envoyez une demande à la personne qui gère les rôles de votre compte :</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Envoyer la demande</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>Ce que vous voyez ici dépend des droits de votre rôle. Demandez-en davantage à l'administrateur du compte.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Balayez depuis le bord gauche pour ouvrir le menu</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Balayez depuis le bord droit pour revenir</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Balayez la barre vers le haut ou le bas pour scanner</translation>
+    </message>
 </context>
 </TS>

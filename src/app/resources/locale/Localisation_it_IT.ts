@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Vendite nette</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Provalo</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etichette da scaffale</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Conteggio inventario</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Prevenzione perdite</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Telecamere dal vivo</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Giornale di cassa</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Ordini</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Dispositivi e ordini</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Punti vendita</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etichette</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Chiama le vendite</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Chatta con le vendite</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Autorizzazione necessaria</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Il tuo ruolo non lo consente. Invia una richiesta a chi gestisce i ruoli del tuo account:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Autorizzazioni</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>Ciò che vedi qui dipende dai diritti del tuo ruolo. Chiedine altri all'amministratore dell'account.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Scorri dal bordo sinistro per aprire il menu</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Scorri dal bordo destro per tornare indietro</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Scorri la barra in su o in giù per scansionare</translation>
+    </message>
 </context>
 </TS>

@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Vendas líquidas</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Experimente</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Ler código</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etiquetas de prateleira</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Contagem de inventário</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Prevenção de perdas</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Câmaras em direto</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Diário do POS</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Encomendas</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Dispositivos e encomendas</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Locais</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Ler</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Ligar para vendas</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Conversar com vendas</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Saber mais</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Permissão necessária</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>A sua função não o permite. Envie um pedido a quem gere as funções da sua conta:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Enviar pedido</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Permissões</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>O que vê aqui segue os direitos da sua função. Peça mais ao administrador da sua conta.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Deslize da margem esquerda para abrir o menu</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Deslize da margem direita para voltar</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Deslize a barra para cima ou baixo para ler</translation>
+    </message>
 </context>
 </TS>

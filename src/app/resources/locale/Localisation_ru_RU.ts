@@ -1179,5 +1179,129 @@
         <source>Net sales</source>
         <translation>Чистые продажи</translation>
     </message>
+    <message id="drawer_try_it">
+        <source>Try it</source>
+        <translation>Попробуйте</translation>
+    </message>
+    <message id="drawer_scan_barcode">
+        <source>Scan Barcode</source>
+        <translation>Сканировать код</translation>
+    </message>
+    <message id="drawer_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Ценники</translation>
+    </message>
+    <message id="drawer_inventory_count">
+        <source>Inventory Count</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message id="drawer_documents">
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message id="drawer_loss_prevention">
+        <source>Loss Prevention</source>
+        <translation>Предотвращение потерь</translation>
+    </message>
+    <message id="drawer_live_cameras">
+        <source>Live Cameras</source>
+        <translation>Камеры онлайн</translation>
+    </message>
+    <message id="drawer_pos_journal">
+        <source>POS Journal</source>
+        <translation>Журнал кассы</translation>
+    </message>
+    <message id="drawer_ordering">
+        <source>Ordering</source>
+        <translation>Заказы</translation>
+    </message>
+    <message id="drawer_ordering_devices">
+        <source>Devices and Orders</source>
+        <translation>Устройства и заказы</translation>
+    </message>
+    <message id="drawer_account">
+        <source>Account</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message id="drawer_sign_out">
+        <source>Sign Out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="bar_locations">
+        <source>Locations</source>
+        <translation>Точки</translation>
+    </message>
+    <message id="bar_scan">
+        <source>Scan</source>
+        <translation>Скан</translation>
+    </message>
+    <message id="bar_documents">
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message id="bar_inventory_count">
+        <source>Count</source>
+        <translation>Учёт</translation>
+    </message>
+    <message id="bar_shelf_tags">
+        <source>Shelf Tags</source>
+        <translation>Ценники</translation>
+    </message>
+    <message id="promo_call_sales">
+        <source>Call sales</source>
+        <translation>Позвонить в отдел продаж</translation>
+    </message>
+    <message id="promo_chat_sales">
+        <source>Chat with sales</source>
+        <translation>Чат с отделом продаж</translation>
+    </message>
+    <message id="promo_learn_more">
+        <source>Learn more</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message id="permission_request_title">
+        <source>Permission Required</source>
+        <translation>Требуется разрешение</translation>
+    </message>
+    <message id="permission_request_text">
+        <source>Your role does not allow this. Send a request to the person who manages roles in your account:</source>
+        <translation>Ваша роль этого не позволяет. Отправьте запрос тому, кто управляет ролями в вашей учётной записи:</translation>
+    </message>
+    <message id="permission_close">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="permission_send_request">
+        <source>Send Request</source>
+        <translation>Отправить запрос</translation>
+    </message>
+    <message id="permissions_note_title">
+        <source>Permissions</source>
+        <translation>Разрешения</translation>
+    </message>
+    <message id="permissions_note_text">
+        <source>What you see here follows the rights of your role. Ask your account's administrator for more.</source>
+        <translation>Здесь видно то, что разрешает ваша роль. За другими правами обратитесь к администратору.</translation>
+    </message>
+    <message id="permissions_note_dismiss">
+        <source>Got it</source>
+        <translation>Понятно</translation>
+    </message>
+    <message id="permissions_note_help">
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message id="guide_left_swipe">
+        <source>Swipe from the left edge to open the menu</source>
+        <translation>Проведите от левого края, чтобы открыть меню</translation>
+    </message>
+    <message id="guide_right_swipe">
+        <source>Swipe from the right edge to go back</source>
+        <translation>Проведите от правого края, чтобы вернуться</translation>
+    </message>
+    <message id="guide_bottom_bar">
+        <source>Swipe up or down on the bar to scan</source>
+        <translation>Проведите по панели вверх или вниз, чтобы сканировать</translation>
+    </message>
 </context>
 </TS>

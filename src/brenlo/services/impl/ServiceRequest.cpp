@@ -457,6 +457,12 @@ ServiceRequest *ServiceRequest::idleTimeout(uint seconds)
     settings.idleTimeout = seconds;
     return this;
 }
+ServiceRequest *ServiceRequest::privateQuery(bool hidden)
+{
+    settings.privateQuery = hidden;
+    return this;
+}
+
 ServiceRequest *ServiceRequest::managedCookies(bool manage)
 {
     settings.manageCookies = manage;
@@ -997,6 +1003,20 @@ QStringList ServiceRequest::log() const
         entries.append(
             QStringLiteral("Error: ") + (r.errorMessage ? maskedQueries(*r.errorMessage) : logValue(m_error)));
         break;
+    }
+    if (settings.privateQuery) {
+        // The query goes wherever the address shows: the call line, an error text, a failure value.
+        const qsizetype mark = r.baseUrl.indexOf(QLatin1Char('?'));
+        const QString raw = mark >= 0 ? r.baseUrl.mid(mark) : QString();
+        const QUrl url(r.baseUrl, QUrl::TolerantMode);
+        QStringList forms;
+        for (const QString &q : {raw, QLatin1Char('?') + url.query(QUrl::FullyEncoded),
+                 QLatin1Char('?') + url.query(QUrl::PrettyDecoded), QLatin1Char('?') + url.query(QUrl::FullyDecoded)})
+            if (q.size() > 1 && !forms.contains(q))
+                forms.append(q);
+        for (QString &entry : entries)
+            for (const QString &q : std::as_const(forms))
+                entry.replace(q, QString());
     }
     return entries;
 }

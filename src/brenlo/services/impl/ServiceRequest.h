@@ -53,6 +53,7 @@ public:
         QString dataFormat = QStringLiteral("text");
         uint idleTimeout = 180;
         bool manageCookies = false;
+        bool privateQuery = false;
         std::optional<QString> auth;
         std::optional<QString> authType;
     };
@@ -118,6 +119,7 @@ public:
     ServiceRequest *dataFormat(const QString &format = QStringLiteral("text")) override;
     ServiceRequest *idleTimeout(uint seconds = 180) override;
     ServiceRequest *managedCookies(bool manage = false) override;
+    ServiceRequest *privateQuery(bool hidden = true) override;
 
     QString groupName() const override { return settings.group.value_or(QString()); }
     bool isManaged() const override { return settings.managed; }
