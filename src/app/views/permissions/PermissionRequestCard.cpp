@@ -80,6 +80,9 @@ void PermissionRequestCard::sendPressed()
         u ? u->name() : QString(), u ? u->last_name() : QString(), u ? u->email() : QString(), m_names, help));
 }
 
+// The note joins the phone's location summary, which shows it until it is dismissed.
+LW_REGISTER_SUMMARY_GROUP(PermissionsManagementNoteCard)
+
 PermissionsManagementNoteCard::PermissionsManagementNoteCard(QQuickItem *parent) : Card(parent)
 {
     setEnableFog(false);
