@@ -78,26 +78,36 @@ Pair pair(QVariant value, QVariant lastYear)
     return {std::move(value), std::move(lastYear), true};
 }
 
+/** The figures of the first three intervals; the projection is each row's own. */
+template<typename Figures, typename ProjectionPair>
+Pair byInterval(const Figures *v, Interval in, ProjectionPair projection)
+{
+    if (!v)
+        return {};
+    switch (in) {
+    case Interval::OnDate:
+        return pair(v->today(), v->lastYear());
+    case Interval::Mtd:
+        return pair(v->mtd(), v->mtdLY());
+    case Interval::Ytd:
+        return pair(v->ytd(), v->ytdLY());
+    case Interval::Projection:
+        return projection(*v);
+    case Interval::None:
+        return {};
+    }
+    return {};
+}
+
+const auto noProjection = [](const auto &) { return Pair {}; };
+
 Pair storePair(const StoreKPIVO *r, const QString &row, Interval in, bool tablet)
 {
-    if (row == QLatin1String("sales")) {
-        const Sales *s = r->sales();
-        if (!s)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(s->today(), s->lastYear());
-        case Interval::Mtd:
-            return pair(s->mtd(), s->mtdLY());
-        case Interval::Ytd:
-            return pair(s->ytd(), s->ytdLY());
-        case Interval::Projection:
+    if (row == QLatin1String("sales"))
+        return byInterval(r->sales(), in, [tablet](const auto &s) {
             return pair(
-                s->projection(), !tablet && s->projectionLY().isNull() ? QVariant(NaN) : QVariant(s->projectionLY()));
-        case Interval::None:
-            return {};
-        }
-    }
+                s.projection(), !tablet && s.projectionLY().isNull() ? QVariant(NaN) : QVariant(s.projectionLY()));
+        });
     if (row == QLatin1String("gpm")) {
         const Gpm *g = r->gpm();
         if (!g)
@@ -122,45 +132,16 @@ Pair storePair(const StoreKPIVO *r, const QString &row, Interval in, bool tablet
             return {};
         }
     }
-    if (row == QLatin1String("profit")) {
-        const Profit *p = r->profit();
-        if (!p)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(p->today(), p->lastYear());
-        case Interval::Mtd:
-            return pair(p->mtd(), p->mtdLY());
-        case Interval::Ytd:
-            return pair(p->ytd(), p->ytdLY());
-        case Interval::Projection:
-            return pair(p->projection(), p->projectionLY());
-        case Interval::None:
-            return {};
-        }
-    }
+    if (row == QLatin1String("profit"))
+        return byInterval(r->profit(), in, [](const auto &p) { return pair(p.projection(), p.projectionLY()); });
     if (row == QLatin1String("inventory")) {
         const Inventory *i = r->inventory();
         if (!i || in == Interval::None)
             return {};
         return pair(i->today(), i->lastYear());
     }
-    if (row == QLatin1String("inventory_over_short")) {
-        const InventorySh *i = r->inventorySh();
-        if (!i)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(i->today(), i->lastYear());
-        case Interval::Mtd:
-            return pair(i->mtd(), i->mtdLY());
-        case Interval::Ytd:
-            return pair(i->ytd(), i->ytdLY());
-        case Interval::Projection:
-        case Interval::None:
-            return {};
-        }
-    }
+    if (row == QLatin1String("inventory_over_short"))
+        return byInterval(r->inventorySh(), in, noProjection);
     return {};
 }
 
@@ -192,65 +173,21 @@ double quotient(double a, double b)
 
 Pair fuelPair(const FuelKPIVO *r, const QString &row, Interval in, bool tablet)
 {
-    if (row == QLatin1String("volume")) {
-        const Sales *s = r->sales();
-        if (!s)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(s->today(), s->lastYear());
-        case Interval::Mtd:
-            return pair(s->mtd(), s->mtdLY());
-        case Interval::Ytd:
-            return pair(s->ytd(), s->ytdLY());
-        case Interval::Projection:
-            return pair(s->projections(), s->projectionsLY());
-        case Interval::None:
-            return {};
-        }
-    }
-    if (row == QLatin1String("pool_margin")) {
-        const PoolMargin *m = r->poolMargin();
-        if (!m)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(m->today(), m->lastYear());
-        case Interval::Mtd:
-            return pair(m->mtd(), m->mtdLY());
-        case Interval::Ytd:
-            return pair(m->ytd(), m->ytdLY());
-        case Interval::Projection: {
+    if (row == QLatin1String("volume"))
+        return byInterval(r->sales(), in, [](const auto &s) { return pair(s.projections(), s.projectionsLY()); });
+    if (row == QLatin1String("pool_margin"))
+        return byInterval(r->poolMargin(), in, [r, tablet](const auto &) {
             if (!r->profit() || !r->sales())
-                return {};
+                return Pair {};
             const double now = quotient(r->profit()->projections(), r->sales()->projections());
             const double volumeLY = r->sales()->projectionsLY(), profitLY = r->profit()->projectionsLY();
             double ly = quotient(profitLY, volumeLY);
             if (tablet && (std::isnan(volumeLY) || volumeLY == 0 || std::isnan(profitLY)))
                 ly = 0.0 / 1.0;
             return pair(now, ly);
-        }
-        case Interval::None:
-            return {};
-        }
-    }
-    if (row == QLatin1String("profit")) {
-        const Profit *p = r->profit();
-        if (!p)
-            return {};
-        switch (in) {
-        case Interval::OnDate:
-            return pair(p->today(), p->lastYear());
-        case Interval::Mtd:
-            return pair(p->mtd(), p->mtdLY());
-        case Interval::Ytd:
-            return pair(p->ytd(), p->ytdLY());
-        case Interval::Projection:
-            return pair(p->projections(), p->projectionsLY());
-        case Interval::None:
-            return {};
-        }
-    }
+        });
+    if (row == QLatin1String("profit"))
+        return byInterval(r->profit(), in, [](const auto &p) { return pair(p.projections(), p.projectionsLY()); });
     return {};
 }
 

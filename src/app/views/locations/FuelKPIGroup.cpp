@@ -59,19 +59,7 @@ std::optional<QVariant> FuelKPICard::readReply(const ResultEvent &event) const
 
 bool FuelKPICard::takeData(const QVariant &data)
 {
-    auto *record = qobject_cast<FuelKPIVO *>(data.value<QObject *>());
-    if (!record) {
-        // An entry whose data is no fuel record gives no record.
-        if (QObject *o = data.value<QObject *>(); o && !o->parent())
-            delete o;
-        return false;
-    }
-    if (record == m_record)
-        return true;
-    delete m_record;
-    m_record = record;
-    m_record->setParent(this);
-    return true;
+    return adoptKpiRecord<FuelKPIVO>(data, m_record, this);
 }
 
 void FuelKPICard::dropRecord()

@@ -5,6 +5,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QObject>
 #include <QVariant>
 
 #include <optional>
@@ -30,6 +31,27 @@ template<class T> std::optional<QVariant> kpiRecordReply(const ResultEvent &even
     if (!record)
         return std::nullopt;
     return QVariant::fromValue<QObject *>(record);
+}
+
+/**
+ * Takes the record an entry's data holds into `slot`, owned by `owner`, in place of the one held.
+ * Data that is no T gives false; an unowned object in it is freed.
+ */
+template<class T> bool adoptKpiRecord(const QVariant &data, T *&slot, QObject *owner)
+{
+    QObject *o = data.value<QObject *>();
+    auto *record = qobject_cast<T *>(o);
+    if (!record) {
+        if (o && !o->parent())
+            delete o;
+        return false;
+    }
+    if (record == slot)
+        return true;
+    delete slot;
+    slot = record;
+    slot->setParent(owner);
+    return true;
 }
 
 } // namespace ledgerwick

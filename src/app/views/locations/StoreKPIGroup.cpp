@@ -53,18 +53,7 @@ std::optional<QVariant> StoreKPICard::readReply(const ResultEvent &event) const
 
 bool StoreKPICard::takeData(const QVariant &data)
 {
-    auto *record = qobject_cast<StoreKPIVO *>(data.value<QObject *>());
-    if (!record) {
-        if (QObject *o = data.value<QObject *>(); o && !o->parent())
-            delete o;
-        return false;
-    }
-    if (record == m_record)
-        return true;
-    delete m_record;
-    m_record = record;
-    m_record->setParent(this);
-    return true;
+    return adoptKpiRecord<StoreKPIVO>(data, m_record, this);
 }
 
 void StoreKPICard::dropRecord()

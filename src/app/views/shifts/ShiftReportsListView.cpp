@@ -1,5 +1,7 @@
 #include "ShiftReportsListView.h"
 
+#include "ShiftRows.h"
+
 #include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
 #include "app/events/CardNavigationEvent.h"
@@ -189,13 +191,10 @@ void ShiftReportsListView::toggle()
 
 void ShiftReportsListView::pressRow(int index)
 {
-    auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>());
-    if (!s)
-        return;
-    emit shiftRequested(s);
-    if (m_bus)
-        m_bus->dispatch(
-            CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
+    if (auto *s = shiftrows::at(m_rows, index)) {
+        emit shiftRequested(s);
+        shiftrows::openReport(m_bus, s);
+    }
 }
 
 double ShiftReportsListView::valueColumnWidth(double width, int columns)
@@ -205,14 +204,12 @@ double ShiftReportsListView::valueColumnWidth(double width, int columns)
 
 QString ShiftReportsListView::startDateFunction(QObject *item)
 {
-    auto *s = qobject_cast<ShiftVO *>(item);
-    return s ? s->start() : QString();
+    return shiftrows::start(item);
 }
 
 QString ShiftReportsListView::endDateFunction(QObject *item)
 {
-    auto *s = qobject_cast<ShiftVO *>(item);
-    return s ? s->end() : QString();
+    return shiftrows::end(item);
 }
 
 } // namespace ledgerwick

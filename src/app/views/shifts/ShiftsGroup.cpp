@@ -1,5 +1,7 @@
 #include "ShiftsGroup.h"
 
+#include "ShiftRows.h"
+
 #include "app/components/MultiFieldsItemRenderer.h"
 #include "app/controller/shifts/ShiftList.h"
 #include "app/events/CardNavigationEvent.h"
@@ -129,13 +131,10 @@ void ShiftsGroup::openList()
 
 void ShiftsGroup::pressRow(int index)
 {
-    auto *s = qobject_cast<ShiftVO *>(m_rows->getItemAt(index).value<QObject *>());
-    if (!s)
-        return;
-    emit shiftRequested(s);
-    if (m_bus)
-        m_bus->dispatch(
-            CardNavigationEvent(CardNavigationEvent::NAVIGATE_SHIFT_REPORT, QVariant::fromValue<QObject *>(s)));
+    if (auto *s = shiftrows::at(m_rows, index)) {
+        emit shiftRequested(s);
+        shiftrows::openReport(m_bus, s);
+    }
 }
 
 double ShiftsGroup::valueColumnWidth(double width, int columns)
@@ -145,14 +144,12 @@ double ShiftsGroup::valueColumnWidth(double width, int columns)
 
 QString ShiftsGroup::startDateFunction(QObject *item)
 {
-    auto *s = qobject_cast<ShiftVO *>(item);
-    return s ? s->start() : QString();
+    return shiftrows::start(item);
 }
 
 QString ShiftsGroup::endDateFunction(QObject *item)
 {
-    auto *s = qobject_cast<ShiftVO *>(item);
-    return s ? s->end() : QString();
+    return shiftrows::end(item);
 }
 
 } // namespace ledgerwick
