@@ -1,5 +1,6 @@
 // The daily entry of the gateway "/rest/i49.php": a day's fuel sales per shift, read and saved,
 // and its store sales, from gateway_reports.json and the shift tables of gateway_fuel.json.
+#include "DailyEntryBook.h"
 #include "LegacyMethods.h"
 #include "SimServer.h"
 
@@ -298,5 +299,12 @@ const bool registered = LegacyMethods::add("GET", QStringLiteral("dailyFuelSales
     && LegacyMethods::add("GET", QStringLiteral("storeSales"), dailyStoreSales);
 
 } // namespace
+
+void DailyEntryBook::reset(SimServer &server)
+{
+    // Emptied, not removed: the server's destroyed connection stays the only one.
+    if (const auto it = savedFigures().find(&server); it != savedFigures().end())
+        it->clear();
+}
 
 } // namespace sim

@@ -14,6 +14,7 @@
 #include "app/utils/EncryptedLocalStorageHelper.h"
 #include "app/utils/Localization.h"
 #include "app/views/dailyentry/FuelSalesDataEntryView.h"
+#include "app/views/dailyentry/FuelSalesEntryRow.h"
 #include "app/views/dailyentry/StoreSalesDataEntryView.h"
 #include "app/views/fuelorders/FuelOrderView.h"
 #include "app/views/fuelorders/GasolineOrdersListView.h"
@@ -22,10 +23,12 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/storage/EncryptedStore.h"
 #include "platform/ticker/FrameTicker.h"
+#include "routes/DailyEntryBook.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <memory>
@@ -35,6 +38,15 @@ using namespace ledgerwick;
 namespace {
 const QString Gateway = QStringLiteral("/rest/i49.php");
 
+/** A recorded body of tests/data/dailyentry, in the compact form the app writes, members in their order. */
+QByteArray golden(const QString &name)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/dailyentry/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing golden file %s", qPrintable(name));
+    return brenlo::Json::stringify(brenlo::Json::parse(f.readAll()));
+}
+
 /** The first item of that class (and name, when given) under `root`, in the order of the item tree. */
 template<class T> T *findItem(QQuickItem *root, const QString &name = QString())
 {
@@ -42,6 +54,18 @@ template<class T> T *findItem(QQuickItem *root, const QString &name = QString())
         if (auto *t = qobject_cast<T *>(child); t && (name.isEmpty() || t->objectName() == name))
             return t;
         if (T *found = findItem<T>(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/** The named field of the shown row for model row \a row. */
+TransparentMobileTextInput *rowInput(QQuickItem *root, int row, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *r = qobject_cast<FuelSalesEntryRow *>(child); r && r->property("row").toInt() == row)
+            return findItem<TransparentMobileTextInput>(r, name);
+        if (auto *found = rowInput(child, row, name))
             return found;
     }
     return nullptr;
@@ -134,6 +158,7 @@ private slots:
         ticker.setManual(true);
         sim->server().clearScripts();
         sim->server().clearRequests();
+        sim::DailyEntryBook::reset(sim->server());
         for (const char *id : {"101", "102", "103"})
             platform::EncryptedStore::app().removeItem(
                 EncryptedLocalStorageHelper::entryKey(QStringLiteral("gasolineOrdersList"), QLatin1String(id)));
@@ -227,6 +252,84 @@ private slots:
         QCOMPARE(FuelSalesEntryModel::figureText(v->rows()->records().at(0).values[FuelSalesEntryModel::Retail]),
             QStringLiteral("3.459"));
         QCOMPARE(v->rows()->records().at(2).values[FuelSalesEntryModel::SsVolume].toString(), QStringLiteral("7"));
+    }
+
+    // The whole body as posted: committed figures as typed numbers, the amount as volume × retail
+    // to the cent (over a typed one), untouched figures as loaded and a null as "".
+    void fuelSaveBodies_data()
+    {
+        QTest::addColumn<QStringList>("edits"); // row, field, text
+        QTest::addColumn<QString>("goldenFile");
+        const auto edit = [](int row, FuelSalesEntryModel::Field field, const char *text) {
+            return QStringList({QString::number(row), QString::number(field), QString::fromLatin1(text)});
+        };
+        QTest::newRow("retail 3.459 kept, amount to the cent")
+            << (edit(0, FuelSalesEntryModel::Volume, "1,000.5") + edit(0, FuelSalesEntryModel::Retail, "3.459"))
+            << "save_fuelsales_retail.json";
+        QTest::newRow("a typed amount replaced, untouched rows as loaded")
+            << (edit(1, FuelSalesEntryModel::Amount, "99") + edit(1, FuelSalesEntryModel::Volume, "10"))
+            << "save_fuelsales_amount.json";
+    }
+    void fuelSaveBodies()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, goldenFile);
+        auto *v = fuelView();
+        QVERIFY(settle([&] { return v->pendingLoads() == 0 && calls("dailyFuelSales").size() == 2; }));
+        for (qsizetype i = 0; i + 2 < edits.size(); i += 3)
+            v->commit(edits[i].toInt(), edits[i + 1].toInt(), edits[i + 2]);
+        v->save();
+        QVERIFY(settle([&] { return calls("dailyFuelSales").size() == 3 && v->pendingLoads() == 0; }));
+        QCOMPARE(lastBody("dailyFuelSales"), golden(goldenFile));
+    }
+
+    // Through the fields: a focus-out commit in one row, then typed text in another that only
+    // Save commits. Each row's figures reach the body, and the first row's are not disturbed.
+    void fuelFieldsInTwoRows()
+    {
+        auto *v = fuelView();
+        QVERIFY(settle([&] { return v->pendingLoads() == 0 && calls("dailyFuelSales").size() == 2; }));
+        ticker.step(2);
+        auto *volume0 = rowInput(v, 0, QStringLiteral("volumeInput"));
+        auto *retail1 = rowInput(v, 1, QStringLiteral("retailInput"));
+        auto *amount1 = rowInput(v, 1, QStringLiteral("amountInput"));
+        QVERIFY(volume0 && retail1 && amount1);
+        volume0->setText(QStringLiteral("1,200"));
+        volume0->commitToPrompt(); // what its focus-out does
+        QVERIFY(v->saveShown());
+        const QString amount0 = rowInput(v, 0, QStringLiteral("amountInput"))->prompt();
+        retail1->setText(QStringLiteral("2.5"));
+        amount1->setText(QStringLiteral("40"));
+        v->save();
+        QCOMPARE(volume0->prompt(), QStringLiteral("1,200"));
+        QCOMPARE(rowInput(v, 0, QStringLiteral("amountInput"))->prompt(), amount0);
+        QVERIFY(settle([&] { return calls("dailyFuelSales").size() == 3 && v->pendingLoads() == 0; }));
+        QCOMPARE(calls("dailyFuelSales", "POST"), QStringList({"101/2026-12-26/1"}));
+        QCOMPARE(lastBody("dailyFuelSales"), golden(QStringLiteral("save_fuelsales_two_rows.json")));
+    }
+
+    // A press outside the callout while the chosen shift's reply is out chooses it again and
+    // reloads it; once a reply has come nothing is marked and the press loads nothing.
+    void fuelOutsidePressMarked()
+    {
+        auto *v = fuelView();
+        QVERIFY(settle([&] { return v->pendingLoads() == 0 && calls("dailyFuelSales").size() == 2; }));
+        v->pickDate();
+        dialogs.pendingDate(QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+        QVERIFY(settle([&] { return v->pendingLoads() == 0 && calls("dailyFuelSales").size() == 4; }));
+        sim->server().setLocationDelay(QStringLiteral("101"), 300);
+        v->shiftChosen(QStringLiteral("2"));
+        QCOMPARE(v->selection()->markedShift(), QStringLiteral("2"));
+        v->shiftCalloutClosedOutside();
+        sim->server().setLocationDelay(QStringLiteral("101"), 0);
+        QVERIFY(settle([&] { return v->pendingLoads() == 0 && calls("dailyFuelSales").size() == 6; }));
+        QCOMPARE(calls("dailyFuelSales").mid(4), QStringList({"101/2026-12-24/2", "101/2026-12-24/2"}));
+        QCOMPARE(v->rows()->shift(), QStringLiteral("2"));
+        QCOMPARE(v->shiftLabel(), QStringLiteral("2"));
+        QCOMPARE(v->selection()->markedShift(), QString());
+        v->shiftCalloutClosedOutside();
+        QCOMPARE(v->pendingLoads(), 0);
+        QCOMPARE(calls("dailyFuelSales").size(), 6);
     }
 
     // Nothing is sent for a marked field, or for rows of another location or shift than chosen.
