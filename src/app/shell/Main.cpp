@@ -92,6 +92,10 @@ Main::Main(QQuickItem *parent)
     connect(m_navigator, &ViewNavigator::inTransitionChanged, this, &Main::viewNavigatorInTransitionChanged);
     connect(m_wedge, &ScanBarcodeHardwareUtil::complete, this,
         [this](const ScanBarcodeEvent &e) { m_router->onBarcodeScanned(e.data); });
+    // The layer places cards in authored units, as the QML beside it does.
+    auto *density = brenlo::Density::instance();
+    m_layer->setScale(density->scale());
+    connect(density, &brenlo::Density::densityChanged, this, [this, density] { m_layer->setScale(density->scale()); });
 }
 
 Main::~Main()

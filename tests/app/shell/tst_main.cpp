@@ -221,6 +221,16 @@ private slots:
         QVERIFY(rig.signIn());
         QCOMPARE(rig.main->navigator()->viewNames(), QStringList {"LocationMenuView"});
         QCOMPARE(rig.context->model()->sidebarVisible(), tablet);
+        if (tablet) {
+            // The sidebar card and the navigator beside it are laid out in the same units.
+            auto *sidebar = rig.main->mainLayer()->existing(QStringLiteral("locationsListCard"));
+            auto *stack = rig.main->findChild<QQuickItem *>(QStringLiteral("navigator"));
+            QVERIFY(sidebar);
+            QVERIFY(stack);
+            QVERIFY(sidebar->isVisible());
+            QVERIFY(stack->x() > 0);
+            QVERIFY(qAbs(sidebar->x() + sidebar->width() - stack->x()) <= 2);
+        }
         // Phone: the summary slides in; tablet: at once.
         QCOMPARE(rig.main->viewNavigatorInTransition(), !tablet);
         platform::FrameTicker::instance().advance(200);
