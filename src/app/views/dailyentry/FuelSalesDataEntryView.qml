@@ -23,14 +23,19 @@ L.FuelSalesDataEntryView {
             height: parent.height
             Repeater {
                 model: ["de_volume", "de_retail", "de_amount", "de_ss_volume", "de_ss_amount", "de_adjustment"]
-                BU.Label {
+                // As wide as a row's field, so each caption ends where its figures end.
+                Item {
                     required property string modelData
-                    width: parent.width / 6 - 4 * page.dp
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideRight
-                    font.family: L.Fonts.text; font.pixelSize: 22 * page.dp; font.bold: true; color: L.Palette.black
-                    text: qsTrId(modelData)
+                    width: parent.width / 6
+                    height: parent.height
+                    BU.Label {
+                        width: parent.width - 16 * page.dp
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        font.family: L.Fonts.text; font.pixelSize: 22 * page.dp; font.bold: true; color: L.Palette.black
+                        text: qsTrId(parent.modelData)
+                    }
                 }
             }
         }

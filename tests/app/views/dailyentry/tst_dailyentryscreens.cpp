@@ -235,6 +235,16 @@ private slots:
         v->commit(0, FuelSalesEntryModel::Retail, QStringLiteral("3.459"));
         v->commit(2, FuelSalesEntryModel::SsVolume, QStringLiteral("7"));
         QVERIFY(v->saveShown());
+        // Save ends the rows: scrolled into sight for the picture, once the rows are laid out.
+        ticker.step(2);
+        QVERIFY(w->waitForFrame());
+        QQuickItem *scroller = findItem<QQuickItem>(v, QStringLiteral("productsScroller"));
+        if (!scroller)
+            scroller = findItem<QQuickItem>(v, QStringLiteral("productsScrollerTablet"));
+        QVERIFY(scroller);
+        scroller->setProperty("contentY", qMax(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        auto *saveButton = findItem<QQuickItem>(v, QStringLiteral("saveButton"));
+        QVERIFY(saveButton && saveButton->isVisible());
         shot("fuel-sales-save");
         v->save();
         QVERIFY(settle([&] { return calls("dailyFuelSales").size() == 3 && v->pendingLoads() == 0; }));
