@@ -8,6 +8,7 @@
 #include "app/controller/auth/AuthData.h"
 #include "app/controller/docflow/ImageUploadController.h"
 #include "app/controller/inventory/InventoryController.h"
+#include "app/controller/invoice/InvoicesController.h"
 #include "app/controller/krv/EmployeesController.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
@@ -131,6 +132,8 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
         return auth && auth->authStatus() == QLatin1String("ok") ? auth->authData()->getUserId() : QString();
     });
     add(new BitmapImageUploadController(m_service, this));
+    // Pending purchase invoices of the selected location, reloaded after sign-in and a change of location.
+    add(new InvoicesController(m_service, m_serviceConfig, m_model, m_authController, vendors, this));
     // Pictures from the camera, the gallery (here a file dialog) and URLs.
     auto *pictures = add(
         new BitmapDataManager(m_model, add<platform::PictureDevice>(new platform::DesktopPictureDevice(this)), this));

@@ -18,8 +18,8 @@ struct Answer
     QString body;
 };
 
-Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType = "text/xml",
-    const QString &token = QString())
+/** Posts with the given bearer token; an empty one sends none. */
+Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType, const QString &token)
 {
     QNetworkAccessManager nam;
     QNetworkRequest request(QUrl(sim.baseUrl() + "/soap/InventoryService.php"));
@@ -32,6 +32,13 @@ Answer post(lwtest::SimFixture &sim, const QString &envelope, const QByteArray &
     Answer a {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString::fromUtf8(reply->readAll())};
     reply->deleteLater();
     return a;
+}
+
+/** Posts as the demo user, or with no token at all. */
+Answer post(
+    lwtest::SimFixture &sim, const QString &envelope, const QByteArray &contentType = "text/xml", bool signedIn = true)
+{
+    return post(sim, envelope, contentType, signedIn ? sim->issueToken(sim->demoEmail()) : QString());
 }
 
 // The text of an element of the service's namespace, at any depth.
@@ -86,23 +93,25 @@ private slots:
         QCOMPARE(texts(items, QStringLiteral("upc")).size(), 4);
 
         auto exists = [&](const QString &number) {
-            return serviceElement(post(sim,
-                                      SoapDocTemplates::fill(SoapDocTemplates::existsPendingInvoiceTemplateTxt(),
-                                          {{QStringLiteral("StationId"), QStringLiteral("101")},
-                                              {QStringLiteral("InvoiceDate"), QStringLiteral("2026-12-26")},
-                                              {QStringLiteral("InvoiceNumber"), number},
-                                              {QStringLiteral("VendorId"), QStringLiteral("501")}}))
-                                      .body,
+            return serviceElement(
+                post(sim,
+                    SoapDocTemplates::fill(SoapDocTemplates::existsPendingInvoiceTemplateTxt(),
+                        {{QStringLiteral("StationId"), QStringLiteral("101")},
+                            {QStringLiteral("InvoiceDate"), dates.first()}, {QStringLiteral("InvoiceNumber"), number},
+                            {QStringLiteral("VendorId"), QStringLiteral("501")}}))
+                    .body,
                 QStringLiteral("Result"));
         };
         QCOMPARE(exists(ids.first()), QStringLiteral("true"));
         QCOMPARE(exists(QStringLiteral("A&B <new>")), QStringLiteral("false"));
 
         // An invoice whose number holds "&" and "<" travels escaped inside File and is received.
-        const QString invoice
-            = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><Invoice><InvoiceHeader>"
-                             "<id>A&amp;B &lt;new&gt;</id><station_id>101</station_id><vendor_id>501</vendor_id>"
-                             "</InvoiceHeader><InvoiceItems><upc>4011</upc></InvoiceItems></Invoice>");
+        const QString invoice = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><Invoice><InvoiceHeader>"
+            "<invoicenum>A&amp;B &lt;new&gt;</invoicenum><vendorid>501</vendorid>"
+            "<date>12/25/26 9:30:00 AM</date><stationid>101</stationid><mop></mop><checknum></checknum>"
+            "</InvoiceHeader><InvoiceItems><upc>4011</upc><vin></vin><cost>0.5</cost><qty>2</qty>"
+            "<uic>6</uic></InvoiceItems></Invoice>");
         const Answer upload = post(sim,
             SoapDocTemplates::fill(
                 SoapDocTemplates::uploadInvoiceExtTemplateTxt(), {{QStringLiteral("InvoiceData"), invoice}}));
@@ -140,8 +149,9 @@ private slots:
         QCOMPARE(
             sim->property("lwCountsByStation").toMap().value(QStringLiteral("101")).toStringList(), QStringList {doc});
 
-        // Refused: no token, another account's station, and rows that break the document's rules.
-        QCOMPARE(post(sim, envelope(QStringLiteral("101"), doc), "application/xml").status, 500);
+        // Refused: no token (401, so the app signs in again), another account's station, and rows that
+        // break the document's rules (faults).
+        QCOMPARE(post(sim, envelope(QStringLiteral("101"), doc), "application/xml", false).status, 401);
         QCOMPARE(post(sim, envelope(QStringLiteral("999999"), doc), "application/xml", token).status, 500);
         const QList<QPair<QString, QString>> broken {
             {QStringLiteral("<RowID>1</RowID>"), QStringLiteral("<RowID>2</RowID>")},
@@ -156,7 +166,8 @@ private slots:
         }
         QCOMPARE(sim->property("lwUploadedCounts").toStringList().size(), 1);
 
-        // A body that is no envelope is a SOAP fault.
+        // A body that is no envelope is a SOAP fault; a call without a live token is refused.
+        QCOMPARE(post(sim, QStringLiteral("<nope"), "text/xml", false).status, 401);
         const Answer bad = post(sim, QStringLiteral("<nope"));
         QCOMPARE(bad.status, 500);
         QVERIFY(bad.body.contains(QLatin1String("faultstring")));

@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Übersicht</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Offene Rechnungen</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>Keine offenen Rechnungen.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Die offenen Rechnungen konnten nicht geladen werden.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Ohne Tags</translation>

@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Summary</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Pending invoices</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>New invoice</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>No pending invoices.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Could not load the pending invoices.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Without tags</translation>

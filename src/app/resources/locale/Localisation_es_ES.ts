@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Facturas pendientes</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Nueva factura</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>No hay facturas pendientes.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>No se pudieron cargar las facturas pendientes.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Sin etiquetas</translation>

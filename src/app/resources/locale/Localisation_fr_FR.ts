@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Factures en attente</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Nouvelle facture</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>Aucune facture en attente.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Impossible de charger les factures en attente.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Sans étiquette</translation>

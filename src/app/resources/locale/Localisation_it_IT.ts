@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Fatture in sospeso</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Nuova fattura</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>Nessuna fattura in sospeso.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Impossibile caricare le fatture in sospeso.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Senza tag</translation>

@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Resumo</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Faturas pendentes</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Nova fatura</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>Não há faturas pendentes.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Não foi possível carregar as faturas pendentes.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Sem etiquetas</translation>

@@ -67,6 +67,22 @@
         <source>Summary</source>
         <translation>Сводка</translation>
     </message>
+    <message id="pending_invoices">
+        <source>Pending invoices</source>
+        <translation>Ожидающие счета</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New invoice</source>
+        <translation>Новый счёт</translation>
+    </message>
+    <message id="no_pending_invoices">
+        <source>No pending invoices.</source>
+        <translation>Нет ожидающих счетов.</translation>
+    </message>
+    <message id="pending_invoices_not_loaded">
+        <source>Could not load the pending invoices.</source>
+        <translation>Не удалось загрузить ожидающие счета.</translation>
+    </message>
     <message id="without_tags">
         <source>Without tags</source>
         <translation>Без тегов</translation>

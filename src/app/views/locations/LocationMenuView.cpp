@@ -1,6 +1,7 @@
 #include "LocationMenuView.h"
 
 #include "app/controller/UMController.h"
+#include "app/controller/invoice/InvoicesController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
@@ -107,6 +108,7 @@ void LocationMenuView::componentComplete()
 void LocationMenuView::wired(platform::Context &context)
 {
     setServices(context.get<Model>(), context.get<Ledgerwickservice>(), &context.bus());
+    m_invoices = context.get<InvoicesController>();
     QPointer<UserProfileController> profile = context.get<UserProfileController>();
     QPointer<platform::Settings> settings = context.get<platform::Settings>();
     m_gates.note = [profile, settings] {
@@ -183,6 +185,9 @@ bool LocationMenuView::staleData() const
 void LocationMenuView::loadData()
 {
     refreshGroups(true);
+    // The receive-purchases list follows the summary's refreshes.
+    if (m_invoices)
+        m_invoices->loadPendingInvoices();
 }
 
 QString LocationMenuView::nameFor(const Slot &slot) const

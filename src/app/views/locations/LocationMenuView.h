@@ -19,6 +19,8 @@ class Settings;
 
 namespace ledgerwick {
 
+class InvoicesController;
+
 class CallResponder;
 class Ledgerwickservice;
 class Model;
@@ -133,6 +135,7 @@ private:
     QDateTime m_refreshed;
     QPointer<Model> m_model;
     QPointer<Ledgerwickservice> m_service;
+    QPointer<InvoicesController> m_invoices;
     platform::MessageBus *m_bus = nullptr;
     Gates m_gates;
     Factory m_factory;
