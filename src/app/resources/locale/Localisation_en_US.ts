@@ -72,8 +72,8 @@
         <translation>Pending invoices</translation>
     </message>
     <message id="new_invoice">
-        <source>New invoice</source>
-        <translation>New invoice</translation>
+        <source>New Invoice</source>
+        <translation>New Invoice</translation>
     </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
@@ -1002,10 +1002,6 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Invoice #</translation>
-    </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>New Invoice</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

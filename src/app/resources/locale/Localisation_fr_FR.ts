@@ -72,7 +72,7 @@
         <translation>Factures en attente</translation>
     </message>
     <message id="new_invoice">
-        <source>New invoice</source>
+        <source>New Invoice</source>
         <translation>Nouvelle facture</translation>
     </message>
     <message id="no_pending_invoices">
@@ -1002,10 +1002,6 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Facture n° </translation>
-    </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Nouvelle facture</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

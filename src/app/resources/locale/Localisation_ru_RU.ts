@@ -72,7 +72,7 @@
         <translation>Ожидающие счета</translation>
     </message>
     <message id="new_invoice">
-        <source>New invoice</source>
+        <source>New Invoice</source>
         <translation>Новый счёт</translation>
     </message>
     <message id="no_pending_invoices">
@@ -1002,10 +1002,6 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Счёт № </translation>
-    </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Новый счёт</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>
