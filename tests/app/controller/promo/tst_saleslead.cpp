@@ -6,6 +6,7 @@
 
 #include "app/components/promo/PromoGroup.h"
 #include "app/context/ApplicationContext.h"
+#include "app/controller/invoice/InvoicesController.h"
 #include "app/controller/profile/UserProfileController.h"
 #include "app/controller/promo/SalesLead.h"
 #include "app/model/LocationModel.h"
@@ -56,6 +57,7 @@ struct Rig
     LocationVO vo;
     QList<Event> events;
     bool analyticsThrows = false;
+    bool settled = false;
 
     Rig()
     {
@@ -64,10 +66,22 @@ struct Rig
             settings.setValue(it.key(), it.value().toVariant());
         context = std::make_unique<ApplicationContext>(&settings);
         platform::DeviceServices::instance().setReachabilityOverride(true);
+        // Signed in, as the app is whenever a location is selected: the loads that the selection
+        // asks for go out with a live token and are done before a test starts.
+        context->service()->setAuthType(QStringLiteral("bearer"));
+        context->service()->setAuthorizationToken(sim->issueToken(sim->demoEmail()));
         vo.setId(QStringLiteral("101"));
         location.setId(QStringLiteral("101"));
         location.setLocationVO(&vo);
         context->model()->setSelectedLocation(&location);
+        auto *invoices = context->get<InvoicesController>();
+        settled = QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return invoices->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
+                    && context->service()->queue().isEmpty();
+            },
+            15000);
         UserProfile *user = profile()->currentUser();
         user->setAccount_id(QStringLiteral("5"));
         user->setEmail(QStringLiteral("ann.lee@example.com"));
@@ -130,6 +144,7 @@ private slots:
         QFETCH(bool, chat);
         QFETCH(bool, analyticsThrows);
         Rig rig;
+        QVERIFY(rig.settled);
         rig.analyticsThrows = analyticsThrows;
         AppBottomBar bar;
         rig.wire(bar);
@@ -166,6 +181,7 @@ private slots:
     void theLeadDoesNotWaitForASignIn()
     {
         Rig rig;
+        QVERIFY(rig.settled);
         rig.context->service()->setAuthorizationToken(QStringLiteral("token-of-the-last-sign-in"));
         rig.context->service()->setAuthorizing();
         AppBottomBar bar;
@@ -179,6 +195,7 @@ private slots:
     void noLocationNoLead()
     {
         Rig rig;
+        QVERIFY(rig.settled);
         rig.context->model()->setSelectedLocation(nullptr);
         AppBottomBar bar;
         rig.wire(bar);
@@ -199,6 +216,7 @@ private slots:
     void panelActionsEachCountAndFileALead()
     {
         Rig rig;
+        QVERIFY(rig.settled);
         PromoGroup panel;
         rig.wire(panel);
         panel.setProduct(QStringLiteral("BRENLO"));
@@ -226,6 +244,7 @@ private slots:
     void shownCountsEachTurnToVisible()
     {
         Rig rig;
+        QVERIFY(rig.settled);
         PromoGroup panel;
         rig.wire(panel);
         panel.setProduct(QStringLiteral("KRV"));
@@ -248,6 +267,7 @@ private slots:
     void theSignatureStaysOutOfTheLog()
     {
         Rig rig;
+        QVERIFY(rig.settled);
         static QStringList lines;
         static QtMessageHandler previous = nullptr;
         lines.clear();
