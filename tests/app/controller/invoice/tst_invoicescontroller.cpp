@@ -3,11 +3,15 @@
 // reject, and the reload after a change of location.
 #include "TestSupport.h"
 
+#include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/auth/AuthToken.h"
 #include "app/controller/invoice/InvoiceItemModel.h"
 #include "app/controller/invoice/InvoiceModel.h"
 #include "app/controller/invoice/InvoiceXml.h"
 #include "app/controller/invoice/InvoicesController.h"
 #include "app/controller/pictures/UploadPostHelper.h"
+#include "app/controller/vendors/VendorsController.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/model/ServiceConfig.h"
@@ -18,6 +22,7 @@
 #include "brenlo/model/async/OperationToken.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/collections/ListCollection.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QSignalSpy>
@@ -591,6 +596,76 @@ private slots:
             sim->server().setProperty("lwReceivedInvoices", QVariant());
         }
         QVERIFY(watch(controller->acceptInvoice(nullptr), controller.get())->fault);
+    }
+
+    // The report form's query carries the vendor's name and the invoice number URL-encoded: a name
+    // with spaces on a listed invoice, and "&", "/" and spaces in both on one entered here first.
+    void reportFormVendorName_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name with spaces") << "EDI-10101"
+                                            << "501"
+                                            << "Keystone Beverage";
+        QTest::newRow("\"&\", \"/\" and spaces") << "N 1/2 & 3"
+                                                 << "504"
+                                                 << "Penn Dairy & Bakery";
+    }
+    void reportFormVendorName()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, vendor);
+        QFETCH(QString, name);
+        platform::DeviceServices::instance().setReachabilityOverride(true);
+        model->setAccountUrl(sim->baseUrl());
+        AuthController auth(nullptr, model.get(), config.get());
+        auto *token = new AuthToken(auth.authData());
+        token->setAccess_token(sim->server().issueToken(sim->server().demoEmail()));
+        auth.authData()->setToken(token);
+        VendorsController vendors(model.get(), &auth);
+        vendors.setNetwork(service->network());
+        InvoicesController named(service.get(), config.get(), model.get(), nullptr, &vendors);
+        LocationModel other;
+        other.setId("101");
+        model->setSelectedLocation(&other);
+        QVERIFY(waitFor([&] {
+            return named.getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
+                && vendors.requestsInFlight() == 0 && !service->inProgress();
+        }));
+        QCOMPARE(vendors.getMerchandiseVendorName(vendor), name);
+
+        auto find = [&](const QString &number) -> InvoiceModel * {
+            for (InvoiceModel *m : named.pendingList())
+                if (m->invoiceVO()->id() == number)
+                    return m;
+            return nullptr;
+        };
+        if (!find(id)) {
+            auto entered = invoice(id, vendor, QDateTime(QDate(2026, 12, 26), QTime(7, 45, 0)));
+            addLine(entered.get(), "070847811169", 1.6, 2, 12);
+            Outcome *saved = watch(named.saveInvoice(entered.get()), &named);
+            QVERIFY(waitFor([&] { return saved->done; }));
+            QVERIFY(!saved->fault && saved->value.toBool());
+            QVERIFY(waitFor([&] { return find(id) && !service->inProgress(); }));
+        }
+        sim->server().clearRequests();
+        Outcome *o = watch(named.rejectInvoice(find(id)), &named);
+        QVERIFY(waitFor([&] { return o->done; }));
+        QVERIFY(!o->fault);
+        const sim::SimRequest r = sim->server().requestsTo(Report).first();
+        QCOMPARE(r.query.queryItemValue("VendorName", QUrl::FullyDecoded), name);
+        QCOMPARE(r.query.queryItemValue("InvoiceId", QUrl::FullyDecoded), id);
+        QVERIFY(r.rawQuery.contains("VendorName=" + QUrl::toPercentEncoding(name) + '&'));
+        QVERIFY(r.rawQuery.contains("InvoiceId=" + QUrl::toPercentEncoding(id) + '&'));
+        QVERIFY(waitFor([&] { return !service->inProgress() && !find(id); })); // deleted, it left the list
+
+        sim->server().setProperty("lwReceivedInvoices", QVariant());
+        sim->server().setProperty("lwPendingUploads", QVariant());
+        model->setSelectedLocation(location.get());
+        model->setAccountUrl(QString());
+        QVERIFY(waitFor([&] { return !service->inProgress(); }));
+        platform::DeviceServices::instance().resetOverrides();
     }
 
     void acceptOnAnErrorStatus()

@@ -1,15 +1,19 @@
 // The receive-purchases screen and the two invoice rows against the simulated EDI host: the busy
 // bar and the time of the last load, the error text of a failed load, the time re-read every 10 s,
-// a new invoice with and without the receiving right, the row colours, and buttons that act on
-// the press without reaching the list.
+// a new invoice with and without the receiving right, the row colours and vendor names, and
+// buttons that act on the press without reaching the list.
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
 #include "app/controller/UMController.h"
+#include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/auth/AuthToken.h"
 #include "app/controller/invoice/InvoiceItemModel.h"
 #include "app/controller/invoice/InvoiceModel.h"
 #include "app/controller/invoice/InvoicesController.h"
 #include "app/controller/profile/UserProfileController.h"
+#include "app/controller/vendors/VendorsController.h"
 #include "app/events/CardNavigationEvent.h"
 #include "app/events/Messages.h"
 #include "app/model/LocationModel.h"
@@ -181,7 +185,6 @@ private slots:
         QCOMPARE(messages, QStringList {"hide"});
         QVERIFY(view->getRefreshed().isValid());
         QVERIFY(view->refreshedText().startsWith("Updated "));
-        shot("receive-purchases");
 
         // A refresh of the shell reloads while the view shows: busy, no time, an empty list.
         sim->server().setDelay(200);
@@ -208,6 +211,35 @@ private slots:
         QCOMPARE(rows.first()->idText(), QStringLiteral("EDI-10301"));
         QCOMPARE(rows.first()->typeColor(), QColor(0x6A69FA));
         QVERIFY(rows.first()->amountText().contains("412.5"));
+    }
+
+    // A row names its invoice's vendor once the location's vendors are known (also after the row
+    // was made); a vendor outside the location's list shows none.
+    void rowsNameTheirVendor()
+    {
+        auto *view = make<ReceivePurschasesView>("LU.ReceivePurschasesView { width: %W; height: %H }");
+        QVERIFY(settle([&] { return itemsUnder<InvoiceItemRenderer>(view).size() == 5; }));
+        auto row = [&](const QString &id) -> InvoiceItemRenderer * {
+            for (InvoiceItemRenderer *r : itemsUnder<InvoiceItemRenderer>(view))
+                if (r->idText() == id)
+                    return r;
+            return nullptr;
+        };
+        QVERIFY(row("EDI-10301"));
+        QCOMPARE(row("EDI-10301")->vendorText(), QString()); // no vendors before a sign-in
+
+        auto *auth = w->context().get<AuthController>();
+        auto *token = new AuthToken(auth->authData());
+        token->setAccess_token(sim->server().issueToken(sim->server().demoEmail()));
+        auth->authData()->setToken(token);
+        VendorsController *vendors = view->vendorsController();
+        QVERIFY(vendors);
+        vendors->loadVendors();
+        QVERIFY(settle([&] { return vendors->requestsInFlight() == 0; }));
+        QCOMPARE(row("EDI-10301")->vendorText(), QStringLiteral("Keystone Beverage"));
+        QCOMPARE(row("A&B <10302>")->vendorText(), QString()); // 504 is not one of location 103's vendors
+        shot("receive-purchases");
+        auth->authData()->setToken(new AuthToken(auth->authData()));
     }
 
     void failedLoadShowsTheErrorText()
