@@ -1,7 +1,7 @@
 // The receive-purchases screen and the two invoice rows against the simulated EDI host: the busy
 // bar and the time of the last load, the error text of a failed load, the time re-read every 10 s,
-// a new invoice with and without the receiving right, the row colours and vendor names, and
-// buttons that act on the press without reaching the list.
+// the summary's refresh, a new invoice with and without the receiving right, the row colours and
+// vendor names, and buttons that act on the press without reaching the list.
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
@@ -26,6 +26,7 @@
 #include "app/views/invoices/InvoiceItemItemRenderer.h"
 #include "app/views/invoices/InvoiceItemRenderer.h"
 #include "app/views/invoices/ReceivePurschasesView.h"
+#include "app/views/locations/LocationMenuView.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/ticker/FrameTicker.h"
@@ -240,6 +241,28 @@ private slots:
         QCOMPARE(row("A&B <10302>")->vendorText(), QString()); // 504 is not one of location 103's vendors
         shot("receive-purchases");
         auth->authData()->setToken(new AuthToken(auth->authData()));
+    }
+
+    // The location summary's refresh reloads the list as well, and the screen follows a change of
+    // location while it shows.
+    void summaryRefreshAndLocationChange()
+    {
+        auto *view = make<ReceivePurschasesView>("LU.ReceivePurschasesView { width: %W; height: %H }");
+        LocationMenuView summary;
+        w->context().wire(&summary);
+        summary.loadData();
+        QVERIFY(loaded());
+        QCOMPARE(sim->server().requestsTo(Soap).size(), 1);
+        QCOMPARE(view->pendingInvoices()->length(), 5);
+        w->context().unwire(&summary);
+
+        select(QStringLiteral("101"));
+        QVERIFY(settle([&] { return view->busy(); }));
+        QVERIFY(settle([&] { return !view->busy() && view->getRefreshed().isValid(); }));
+        QCOMPARE(view->pendingInvoices()->length(), 4);
+        QCOMPARE(
+            qobject_cast<InvoiceModel *>(view->pendingInvoices()->getItemAt(0).value<QObject *>())->invoiceVO()->id(),
+            QStringLiteral("EDI-10101"));
     }
 
     void failedLoadShowsTheErrorText()
