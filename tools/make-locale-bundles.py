@@ -46,8 +46,6 @@ TEXTS = {
     # Receive purchases
     "pending_invoices": ["Pending invoices", "Facturas pendientes", "Factures en attente", "Offene Rechnungen",
                          "Fatture in sospeso", "Faturas pendentes", "Ожидающие счета"],
-    "new_invoice": ["New invoice", "Nueva factura", "Nouvelle facture", "Neue Rechnung", "Nuova fattura", "Nova fatura",
-                    "Новый счёт"],
     "no_pending_invoices": ["No pending invoices.", "No hay facturas pendientes.", "Aucune facture en attente.",
                             "Keine offenen Rechnungen.", "Nessuna fattura in sospeso.", "Não há faturas pendentes.",
                             "Нет ожидающих счетов."],

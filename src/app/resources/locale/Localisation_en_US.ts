@@ -71,10 +71,6 @@
         <source>Pending invoices</source>
         <translation>Pending invoices</translation>
     </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>New Invoice</translation>
-    </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
         <translation>No pending invoices.</translation>
@@ -1002,6 +998,10 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Invoice #</translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>New Invoice</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

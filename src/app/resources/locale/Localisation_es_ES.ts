@@ -71,10 +71,6 @@
         <source>Pending invoices</source>
         <translation>Facturas pendientes</translation>
     </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Nueva factura</translation>
-    </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
         <translation>No hay facturas pendientes.</translation>
@@ -1002,6 +998,10 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Factura n.º </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nueva factura</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

@@ -71,10 +71,6 @@
         <source>Pending invoices</source>
         <translation>Factures en attente</translation>
     </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Nouvelle facture</translation>
-    </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
         <translation>Aucune facture en attente.</translation>
@@ -1002,6 +998,10 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Facture n° </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nouvelle facture</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

@@ -71,10 +71,6 @@
         <source>Pending invoices</source>
         <translation>Fatture in sospeso</translation>
     </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Nuova fattura</translation>
-    </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
         <translation>Nessuna fattura in sospeso.</translation>
@@ -1002,6 +998,10 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Fattura n. </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Nuova fattura</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>

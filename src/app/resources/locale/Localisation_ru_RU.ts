@@ -71,10 +71,6 @@
         <source>Pending invoices</source>
         <translation>Ожидающие счета</translation>
     </message>
-    <message id="new_invoice">
-        <source>New Invoice</source>
-        <translation>Новый счёт</translation>
-    </message>
     <message id="no_pending_invoices">
         <source>No pending invoices.</source>
         <translation>Нет ожидающих счетов.</translation>
@@ -1002,6 +998,10 @@
     <message id="invoice_n">
         <source>Invoice #</source>
         <translation>Счёт № </translation>
+    </message>
+    <message id="new_invoice">
+        <source>New Invoice</source>
+        <translation>Новый счёт</translation>
     </message>
     <message id="select_MOP">
         <source>Select Method of Payment</source>
