@@ -4,7 +4,6 @@
 
 #include <QCborArray>
 #include <QCborMap>
-#include <QCborStreamWriter>
 #include <QDateTime>
 #include <QMetaProperty>
 
@@ -13,62 +12,112 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace brenlo {
 
 namespace {
 
-void write(QCborStreamWriter &w, simdjson::dom::element e)
+/**
+ * The CBOR encoding of a parsed document, written straight into `out` (no stream writer and its
+ * device between): QCborValue::fromCbor is the one linear-time way to fill ordered maps.
+ */
+class CborOut
 {
-    using T = simdjson::dom::element_type;
-    switch (e.type()) {
-    case T::ARRAY: {
-        simdjson::dom::array a = e.get_array().value_unsafe();
-        w.startArray(a.size());
-        for (simdjson::dom::element c : a)
-            write(w, c);
-        w.endArray();
-        break;
-    }
-    case T::OBJECT: {
-        simdjson::dom::object o = e.get_object().value_unsafe();
-        w.startMap(o.size());
-        for (auto field : o) {
-            const std::string_view k = field.key;
-            w.appendTextString(k.data(), qsizetype(k.size()));
-            write(w, field.value);
+public:
+    explicit CborOut(QByteArray &out) : m_out(out) { }
+
+    void value(simdjson::dom::element e)
+    {
+        using T = simdjson::dom::element_type;
+        switch (e.type()) {
+        case T::ARRAY: {
+            const simdjson::dom::array a = e.get_array().value_unsafe();
+            head(Array, a.size());
+            for (simdjson::dom::element c : a)
+                value(c);
+            break;
         }
-        w.endMap();
-        break;
+        case T::OBJECT: {
+            const simdjson::dom::object o = e.get_object().value_unsafe();
+            head(Map, o.size());
+            for (auto field : o) {
+                text(field.key);
+                value(field.value);
+            }
+            break;
+        }
+        case T::INT64: {
+            const int64_t i = e.get_int64().value_unsafe();
+            if (i >= 0)
+                head(Unsigned, uint64_t(i));
+            else
+                head(Negative, uint64_t(-(i + 1)));
+            break;
+        }
+        case T::UINT64: {
+            const uint64_t u = e.get_uint64().value_unsafe();
+            if (u <= uint64_t(std::numeric_limits<qint64>::max()))
+                head(Unsigned, u);
+            else
+                real(double(u));
+            break;
+        }
+        case T::DOUBLE:
+            real(e.get_double().value_unsafe());
+            break;
+        case T::STRING:
+            text(e.get_string().value_unsafe());
+            break;
+        case T::BOOL:
+            byte(e.get_bool().value_unsafe() ? 0xf5 : 0xf4);
+            break;
+        case T::NULL_VALUE:
+            byte(0xf6);
+            break;
+        }
     }
-    case T::INT64:
-        w.append(qint64(e.get_int64().value_unsafe()));
-        break;
-    case T::UINT64: {
-        const uint64_t u = e.get_uint64().value_unsafe();
-        if (u <= uint64_t(std::numeric_limits<qint64>::max()))
-            w.append(qint64(u));
-        else
-            w.append(double(u));
-        break;
+
+private:
+    enum Major : uint8_t { Unsigned = 0, Negative = 1, Text = 3, Array = 4, Map = 5 };
+
+    void byte(int b) { m_out.append(char(b)); }
+    /** A major type with its argument in the shortest form. */
+    void head(Major major, uint64_t n)
+    {
+        char buf[9];
+        const char m = char(major << 5);
+        qsizetype len = 1;
+        if (n < 24) {
+            buf[0] = char(m | char(n));
+        } else {
+            const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
+            buf[0] = char(m | (bytes == 1 ? 24 : bytes == 2 ? 25 : bytes == 4 ? 26 : 27));
+            for (int i = 0; i < bytes; ++i)
+                buf[1 + i] = char(n >> (8 * (bytes - 1 - i)));
+            len = 1 + bytes;
+        }
+        m_out.append(buf, len);
     }
-    case T::DOUBLE:
-        w.append(e.get_double().value_unsafe());
-        break;
-    case T::STRING: {
-        const std::string_view s = e.get_string().value_unsafe();
-        w.appendTextString(s.data(), qsizetype(s.size()));
-        break;
+    void text(std::string_view s)
+    {
+        head(Text, s.size());
+        m_out.append(s.data(), qsizetype(s.size()));
     }
-    case T::BOOL:
-        w.append(e.get_bool().value_unsafe());
-        break;
-    case T::NULL_VALUE:
-        w.append(nullptr);
-        break;
+    void real(double d)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        char buf[9];
+        buf[0] = char(0xfb);
+        for (int i = 0; i < 8; ++i)
+            buf[1 + i] = char(bits >> (8 * (7 - i)));
+        m_out.append(buf, 9);
     }
-}
+
+    QByteArray &m_out;
+};
 
 void writeString(QByteArray &out, const QString &text)
 {
@@ -213,13 +262,11 @@ QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString 
             *error = QString::fromUtf8(simdjson::error_message(err));
         return QCborValue(QCborSimpleType::Undefined);
     }
-    // Streamed to CBOR bytes and read back: building a QCborMap key by key is quadratic.
+    // Encoded to CBOR and read back: building a QCborMap key by key is quadratic, and a value
+    // built element by element allocates for every text.
     QByteArray bytes;
-    bytes.reserve(size);
-    {
-        QCborStreamWriter w(&bytes);
-        write(w, root);
-    }
+    bytes.reserve(size + 16);
+    CborOut(bytes).value(root);
     if (error)
         error->clear();
     return QCborValue::fromCbor(bytes);

@@ -7,6 +7,7 @@
 #include <QCborMap>
 
 #include <cmath>
+#include <limits>
 
 using brenlo::Json;
 
@@ -46,6 +47,61 @@ private slots:
         const QCborValue v = Json::parse(text);
         QCOMPARE(v.isInteger(), integer);
         QCOMPARE(v.toDouble(), value);
+    }
+
+    // Values whose sizes or lengths sit at each boundary of their binary length forms.
+    void valuesAtLengthBoundaries_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QCborValue>("expected");
+        const qint64 ints[]
+            = {0, 23, 24, 255, 256, 65535, 65536, 4294967295LL, 4294967296LL, std::numeric_limits<qint64>::max(), -1,
+                -24, -25, -256, -257, -65536, -65537, -4294967296LL, -4294967297LL, std::numeric_limits<qint64>::min()};
+        for (const qint64 i : ints)
+            QTest::addRow("integer %lld", i) << QByteArray::number(i) << QCborValue(i);
+        QTest::newRow("uint64 beyond int64") << QByteArray("9223372036854775808") << QCborValue(9223372036854775808.0);
+        QTest::newRow("negative zero") << QByteArray("-0.0") << QCborValue(-0.0);
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308")
+                                        << QCborValue(std::numeric_limits<double>::max());
+        QTest::newRow("smallest double") << QByteArray("5e-324")
+                                         << QCborValue(std::numeric_limits<double>::denorm_min());
+        for (const int n : {0, 23, 24, 255, 256, 65535, 65536}) {
+            const QString t(n, QLatin1Char('x'));
+            QTest::addRow("text of %d", n) << ('"' + t.toUtf8() + '"') << QCborValue(t);
+            QCborArray a;
+            QCborMap m;
+            QByteArray at = "[", mt = "{";
+            for (int i = 0; i < n; ++i) {
+                a.append(i);
+                if (n <= 256)
+                    m.insert(QString::number(i), i);
+                at += (i ? "," : "") + QByteArray::number(i);
+                mt += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+            }
+            QTest::addRow("array of %d", n) << (at + ']') << QCborValue(a);
+            if (n <= 256) // the expected map is filled key by key
+                QTest::addRow("object of %d", n) << (mt + '}') << QCborValue(m);
+        }
+        QTest::newRow("non-ASCII text") << QByteArray("\"Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x9a\x80\"")
+                                        << QCborValue(QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x9a\x80"));
+        QTest::newRow("escapes") << QByteArray("\"a\\\"b\\\\c\\n\\u00e9\"")
+                                 << QCborValue(QString::fromUtf8("a\"b\\c\n\xc3\xa9"));
+        QTest::newRow("nested empties") << QByteArray(R"([{},[],[{}],{"a":[]}])")
+                                        << QCborValue(QCborArray {QCborMap(), QCborArray(), QCborArray {QCborMap()},
+                                               QCborMap {{QStringLiteral("a"), QCborArray()}}});
+        QTest::newRow("literals") << QByteArray("[true,false,null]")
+                                  << QCborValue(QCborArray {true, false, QCborValue(nullptr)});
+    }
+    void valuesAtLengthBoundaries()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QCborValue, expected);
+        QString error;
+        const QCborValue v = Json::parse(text, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(v.type(), expected.type());
+        QCOMPARE(v, expected);
+        QCOMPARE(v.toCbor(), expected.toCbor()); // same members in the same order, same kinds
     }
 
     void invalidTextGivesUndefinedAndAReason()

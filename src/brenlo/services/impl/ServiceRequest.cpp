@@ -9,6 +9,7 @@
 #include "brenlo/tools/CoreTools.h"
 #include "brenlo/tools/SOSLoggingTarget.h"
 #include "platform/net/NetworkAccessFactory.h"
+#include "platform/net/ReplyIdleWatch.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
@@ -674,7 +675,6 @@ ServiceRequest *ServiceRequest::send()
     const auto cookies = settings.manageCookies ? QNetworkRequest::Automatic : QNetworkRequest::Manual;
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, cookies);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
-    request.setTransferTimeout(int(std::min<quint64>(quint64(settings.idleTimeout) * 1000, INT_MAX)));
 
     // A repeated name goes on one line, its values joined by commas, as HTTP allows.
     QList<QByteArray> names;
@@ -748,6 +748,8 @@ ServiceRequest *ServiceRequest::send()
     else
         reply = network->sendCustomRequest(request, verb, b.body);
     m_reply = reply;
+    // The idle time-out: one shared timer for every call in flight, not one per reply.
+    platform::ReplyIdleWatch::instance().watch(reply, qint64(settings.idleTimeout) * 1000);
     connect(reply, &QNetworkReply::metaDataChanged, this, &ServiceRequest::onMetaData);
     connect(reply, &QNetworkReply::finished, this, &ServiceRequest::onFinished);
 
@@ -759,6 +761,7 @@ void ServiceRequest::dispose()
 {
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
+        platform::ReplyIdleWatch::instance().unwatch(reply);
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         reply->deleteLater();
@@ -805,6 +808,7 @@ void ServiceRequest::onFinished()
         return;
     onMetaData();
     m_reply = nullptr;
+    platform::ReplyIdleWatch::instance().unwatch(reply);
     disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
 

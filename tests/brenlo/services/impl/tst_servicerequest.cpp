@@ -12,6 +12,9 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QLoggingCategory>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <limits>
 #include <stdexcept>
@@ -668,6 +671,51 @@ private slots:
             QCOMPARE(r->status(), RequestStatus::ERROR);
             QCOMPARE(completes, 1);
             QVERIFY(ServiceRequest::isIOErrorValue(handed));
+        }
+    }
+
+    // The idle time-out counts time without bytes, not the call's whole time: a reply that keeps
+    // trickling in for longer than the time-out completes, one that stops halfway fails.
+    void idleTimeOutCountsSilenceOnly_data()
+    {
+        QTest::addColumn<int>("stopAfter"); // bytes of the body sent before the server goes quiet
+        QTest::newRow("bytes keep coming") << -1;
+        QTest::newRow("silent halfway") << 10;
+    }
+    void idleTimeOutCountsSilenceOnly()
+    {
+        QFETCH(int, stopAfter);
+        const QByteArray body = R"({"success":true,"data":"trickled"})";
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QPointer<QTcpSocket> peer;
+        QTimer drip;
+        qsizetype sent = 0;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            connect(peer, &QTcpSocket::readyRead, this, [&] {
+                if (!peer->readAll().contains("\r\n\r\n") || drip.isActive())
+                    return;
+                peer->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n");
+                drip.start(40); // the whole body takes over 1.3 s, the time-out is 1 s
+            });
+        });
+        connect(&drip, &QTimer::timeout, this, [&] {
+            if (!peer || sent == body.size() || sent == stopAfter)
+                return;
+            peer->write(body.mid(sent++, 1));
+        });
+        auto *r = new ServiceRequest(this);
+        r->absoluteUrl(QStringLiteral("http://127.0.0.1:%1/trickle").arg(server.serverPort()))->idleTimeout(1)->send();
+        QVERIFY(settled(r));
+        if (stopAfter < 0) {
+            QCOMPARE(r->status(), RequestStatus::COMPLETE);
+            QCOMPARE(r->result(), QCborValue(QStringLiteral("trickled")));
+        } else {
+            QCOMPARE(r->status(), RequestStatus::ERROR);
+            QVERIFY(r->isIOError());
+            QCOMPARE(sent, qsizetype(stopAfter));
         }
     }
 
