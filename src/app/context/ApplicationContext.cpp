@@ -145,7 +145,7 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     alias<IPricebookBrowser>(pricebook);
     add(new DepartmentsCategoriesController(m_service, m_authController, this));
     // Count tickets per location, kept on the device for the signed-in user.
-    add(new InventoryController(m_model, m_authController, this));
+    alias<ILocationCounts>(add(new InventoryController(m_model, m_authController, this)));
     // The camera barcode scanner of the scan overlays.
     add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));
     // The POS journal filter's employees, loaded at each sign-in.

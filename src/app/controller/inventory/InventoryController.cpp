@@ -114,7 +114,12 @@ LocationInventoryModel *InventoryController::getCurrentLocationInventoryModel()
 LocationInventoryModel *InventoryController::observe(LocationInventoryModel *model)
 {
     const QString id = model->locationId();
-    connect(model, &LocationInventoryModel::change, this, [this, id] { markDirty(id); });
+    connect(model, &LocationInventoryModel::change, this, [this, model, id] {
+        markDirty(id);
+        // A model the index replaced may still change; the mark follows the index only.
+        if (m_index.value(id) == model)
+            emit countsChanged(id);
+    });
     return model;
 }
 
@@ -171,6 +176,19 @@ void InventoryController::authStatusChanged(const QString &status, const QString
     m_index = taken;
     emit change();
     emit currentModelChange();
+    emit countsChanged(QString());
+}
+
+int InventoryController::countEntries(const QString &locationId)
+{
+    const LocationInventoryModel *m = m_index.value(locationId);
+    return m ? m->length() : 0;
+}
+
+QMetaObject::Connection InventoryController::onCountsChanged(
+    QObject *receiver, std::function<void(const QString &locationId)> changed)
+{
+    return connect(this, &InventoryController::countsChanged, receiver, std::move(changed));
 }
 
 void InventoryController::readLocations(QHash<QString, LocationInventoryModel *> &into)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ILocationCounts.h"
 #include "LocationInventoryModel.h"
 
 #include <QHash>
@@ -25,7 +26,7 @@ class Model;
  * suspended and when the sign-in status leaves "ok"; an "ok" reads them again, or for another user
  * deletes them.
  */
-class InventoryController : public QObject
+class InventoryController : public QObject, public ILocationCounts
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +55,11 @@ public:
     void writeDirty();
 
     QStringList dirtyLocations() const { return m_dirty; }
+
+    /** The entries of a location's model; 0, making none, for a location without one. */
+    int countEntries(const QString &locationId) override;
+    QMetaObject::Connection onCountsChanged(
+        QObject *receiver, std::function<void(const QString &locationId)> changed) override;
     /** The file of a location: a digits-only id as it is, any other percent-encoded. */
     static QString locationFile(const QString &locationId);
     static QString cachePath(const char *relative);
@@ -65,6 +71,8 @@ public:
 signals:
     void change();
     void currentModelChange();
+    /** A location's model changed; an empty id after the index was replaced. */
+    void countsChanged(const QString &locationId);
 
 private:
     LocationInventoryModel *observe(LocationInventoryModel *model);

@@ -1315,5 +1315,65 @@
         <source>Swipe up or down on the bar to scan</source>
         <translation>Swipe up or down on the bar to scan</translation>
     </message>
+    <message id="cycle_count_title">
+        <source>Cycle Count Ticket</source>
+        <translation>Cycle Count Ticket</translation>
+    </message>
+    <message id="cycle_count_upload">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="cycle_count_search_prompt">
+        <source>UPC or item name</source>
+        <translation>UPC or item name</translation>
+    </message>
+    <message id="cycle_count_empty">
+        <source>Scan or search items to count them.</source>
+        <translation>Scan or search items to count them.</translation>
+    </message>
+    <message id="cycle_count_no_location">
+        <source>Choose a location first.</source>
+        <translation>Choose a location first.</translation>
+    </message>
+    <message id="cycle_count_entry">
+        <source>Entry %1 · total %2</source>
+        <translation>Entry %1 · total %2</translation>
+    </message>
+    <message id="pick_a_count">
+        <source>Pick a Count</source>
+        <translation>Pick a Count</translation>
+    </message>
+    <message id="shelf_tags_title">
+        <source>Print Shelf Tags</source>
+        <translation>Print Shelf Tags</translation>
+    </message>
+    <message id="shelf_tags_print">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="shelf_tags_share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="shelf_tags_scan">
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message id="shelf_tags_uppercase">
+        <source>Upper-case names</source>
+        <translation>Upper-case names</translation>
+    </message>
+    <message id="shelf_tags_use_taxes">
+        <source>Prices with taxes</source>
+        <translation>Prices with taxes</translation>
+    </message>
+    <message id="shelf_tags_basket_empty">
+        <source>Scan or search items to add their tags.</source>
+        <translation>Scan or search items to add their tags.</translation>
+    </message>
+    <message id="shelf_tags_failed">
+        <source>Could not generate Shelf Tags. Try again later.</source>
+        <translation>Could not generate Shelf Tags. Try again later.</translation>
+    </message>
 </context>
 </TS>

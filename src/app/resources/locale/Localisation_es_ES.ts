@@ -1315,5 +1315,65 @@
         <source>Swipe up or down on the bar to scan</source>
         <translation>Deslice hacia arriba o abajo en la barra para escanear</translation>
     </message>
+    <message id="cycle_count_title">
+        <source>Cycle Count Ticket</source>
+        <translation>Ticket de recuento</translation>
+    </message>
+    <message id="cycle_count_upload">
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="cycle_count_search_prompt">
+        <source>UPC or item name</source>
+        <translation>UPC o nombre del artículo</translation>
+    </message>
+    <message id="cycle_count_empty">
+        <source>Scan or search items to count them.</source>
+        <translation>Escanee o busque artículos para contarlos.</translation>
+    </message>
+    <message id="cycle_count_no_location">
+        <source>Choose a location first.</source>
+        <translation>Elija primero un local.</translation>
+    </message>
+    <message id="cycle_count_entry">
+        <source>Entry %1 · total %2</source>
+        <translation>Entrada %1 · total %2</translation>
+    </message>
+    <message id="pick_a_count">
+        <source>Pick a Count</source>
+        <translation>Elija una cantidad</translation>
+    </message>
+    <message id="shelf_tags_title">
+        <source>Print Shelf Tags</source>
+        <translation>Imprimir etiquetas</translation>
+    </message>
+    <message id="shelf_tags_print">
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message id="shelf_tags_share">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="shelf_tags_scan">
+        <source>Scan</source>
+        <translation>Escanear</translation>
+    </message>
+    <message id="shelf_tags_uppercase">
+        <source>Upper-case names</source>
+        <translation>Nombres en mayúsculas</translation>
+    </message>
+    <message id="shelf_tags_use_taxes">
+        <source>Prices with taxes</source>
+        <translation>Precios con impuestos</translation>
+    </message>
+    <message id="shelf_tags_basket_empty">
+        <source>Scan or search items to add their tags.</source>
+        <translation>Escanee o busque artículos para añadir sus etiquetas.</translation>
+    </message>
+    <message id="shelf_tags_failed">
+        <source>Could not generate Shelf Tags. Try again later.</source>
+        <translation>No se pudieron generar las etiquetas. Inténtelo más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -1315,5 +1315,65 @@
         <source>Swipe up or down on the bar to scan</source>
         <translation>Balayez la barre vers le haut ou le bas pour scanner</translation>
     </message>
+    <message id="cycle_count_title">
+        <source>Cycle Count Ticket</source>
+        <translation>Ticket d'inventaire</translation>
+    </message>
+    <message id="cycle_count_upload">
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="cycle_count_search_prompt">
+        <source>UPC or item name</source>
+        <translation>UPC ou nom de l'article</translation>
+    </message>
+    <message id="cycle_count_empty">
+        <source>Scan or search items to count them.</source>
+        <translation>Scannez ou cherchez des articles pour les compter.</translation>
+    </message>
+    <message id="cycle_count_no_location">
+        <source>Choose a location first.</source>
+        <translation>Choisissez d'abord un site.</translation>
+    </message>
+    <message id="cycle_count_entry">
+        <source>Entry %1 · total %2</source>
+        <translation>Saisie %1 · total %2</translation>
+    </message>
+    <message id="pick_a_count">
+        <source>Pick a Count</source>
+        <translation>Choisissez une quantité</translation>
+    </message>
+    <message id="shelf_tags_title">
+        <source>Print Shelf Tags</source>
+        <translation>Imprimer les étiquettes</translation>
+    </message>
+    <message id="shelf_tags_print">
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message id="shelf_tags_share">
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message id="shelf_tags_scan">
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+    <message id="shelf_tags_uppercase">
+        <source>Upper-case names</source>
+        <translation>Noms en majuscules</translation>
+    </message>
+    <message id="shelf_tags_use_taxes">
+        <source>Prices with taxes</source>
+        <translation>Prix avec taxes</translation>
+    </message>
+    <message id="shelf_tags_basket_empty">
+        <source>Scan or search items to add their tags.</source>
+        <translation>Scannez ou cherchez des articles pour ajouter leurs étiquettes.</translation>
+    </message>
+    <message id="shelf_tags_failed">
+        <source>Could not generate Shelf Tags. Try again later.</source>
+        <translation>Impossible de générer les étiquettes. Réessayez plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -1315,5 +1315,65 @@
         <source>Swipe up or down on the bar to scan</source>
         <translation>Deslize a barra para cima ou baixo para ler</translation>
     </message>
+    <message id="cycle_count_title">
+        <source>Cycle Count Ticket</source>
+        <translation>Talão de contagem</translation>
+    </message>
+    <message id="cycle_count_upload">
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="cycle_count_search_prompt">
+        <source>UPC or item name</source>
+        <translation>UPC ou nome do artigo</translation>
+    </message>
+    <message id="cycle_count_empty">
+        <source>Scan or search items to count them.</source>
+        <translation>Leia ou pesquise artigos para os contar.</translation>
+    </message>
+    <message id="cycle_count_no_location">
+        <source>Choose a location first.</source>
+        <translation>Escolha primeiro um local.</translation>
+    </message>
+    <message id="cycle_count_entry">
+        <source>Entry %1 · total %2</source>
+        <translation>Entrada %1 · total %2</translation>
+    </message>
+    <message id="pick_a_count">
+        <source>Pick a Count</source>
+        <translation>Escolha uma quantidade</translation>
+    </message>
+    <message id="shelf_tags_title">
+        <source>Print Shelf Tags</source>
+        <translation>Imprimir etiquetas</translation>
+    </message>
+    <message id="shelf_tags_print">
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message id="shelf_tags_share">
+        <source>Share</source>
+        <translation>Partilhar</translation>
+    </message>
+    <message id="shelf_tags_scan">
+        <source>Scan</source>
+        <translation>Ler</translation>
+    </message>
+    <message id="shelf_tags_uppercase">
+        <source>Upper-case names</source>
+        <translation>Nomes em maiúsculas</translation>
+    </message>
+    <message id="shelf_tags_use_taxes">
+        <source>Prices with taxes</source>
+        <translation>Preços com impostos</translation>
+    </message>
+    <message id="shelf_tags_basket_empty">
+        <source>Scan or search items to add their tags.</source>
+        <translation>Leia ou pesquise artigos para juntar as etiquetas.</translation>
+    </message>
+    <message id="shelf_tags_failed">
+        <source>Could not generate Shelf Tags. Try again later.</source>
+        <translation>Não foi possível gerar as etiquetas. Tente mais tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -1315,5 +1315,65 @@
         <source>Swipe up or down on the bar to scan</source>
         <translation>Проведите по панели вверх или вниз, чтобы сканировать</translation>
     </message>
+    <message id="cycle_count_title">
+        <source>Cycle Count Ticket</source>
+        <translation>Лист инвентаризации</translation>
+    </message>
+    <message id="cycle_count_upload">
+        <source>Upload</source>
+        <translation>Отправить</translation>
+    </message>
+    <message id="cycle_count_search_prompt">
+        <source>UPC or item name</source>
+        <translation>UPC или название товара</translation>
+    </message>
+    <message id="cycle_count_empty">
+        <source>Scan or search items to count them.</source>
+        <translation>Отсканируйте или найдите товары, чтобы посчитать их.</translation>
+    </message>
+    <message id="cycle_count_no_location">
+        <source>Choose a location first.</source>
+        <translation>Сначала выберите точку.</translation>
+    </message>
+    <message id="cycle_count_entry">
+        <source>Entry %1 · total %2</source>
+        <translation>Запись %1 · всего %2</translation>
+    </message>
+    <message id="pick_a_count">
+        <source>Pick a Count</source>
+        <translation>Выберите количество</translation>
+    </message>
+    <message id="shelf_tags_title">
+        <source>Print Shelf Tags</source>
+        <translation>Печать ценников</translation>
+    </message>
+    <message id="shelf_tags_print">
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message id="shelf_tags_share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message id="shelf_tags_scan">
+        <source>Scan</source>
+        <translation>Скан</translation>
+    </message>
+    <message id="shelf_tags_uppercase">
+        <source>Upper-case names</source>
+        <translation>Названия заглавными</translation>
+    </message>
+    <message id="shelf_tags_use_taxes">
+        <source>Prices with taxes</source>
+        <translation>Цены с налогами</translation>
+    </message>
+    <message id="shelf_tags_basket_empty">
+        <source>Scan or search items to add their tags.</source>
+        <translation>Отсканируйте или найдите товары, чтобы добавить ценники.</translation>
+    </message>
+    <message id="shelf_tags_failed">
+        <source>Could not generate Shelf Tags. Try again later.</source>
+        <translation>Не удалось создать ценники. Повторите попытку позже.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ struct pricebookGAEvents
     static inline const QString PRICEBOOK = QStringLiteral("PRICEBOOK");
     static inline const QString BARCODE_SCANNED = QStringLiteral("BARCODE_SCANNED");
     static inline const QString INVENTORY_COUNT_UPLOADED = QStringLiteral("INVENTORY_COUNT_UPLOADED");
+    static inline const QString SHELF_TAGS_GENERATED = QStringLiteral("SHELF_TAGS_GENERATED");
 };
 
 /** Analytics vocabulary of the promotions. */

@@ -60,7 +60,7 @@ void LocationsListCard::wired(platform::Context &context)
     setServices(context.get<Model>(), context.get<LocationsController>(), context.get<TagsController>(),
         context.get<brenlo::IService>(), &context.bus(), context.get<platform::IDialogs>());
     if (!m_counts)
-        m_counts = context.get<ILocationCounts>();
+        setLocationCounts(context.get<ILocationCounts>());
     creationCompleteHandler();
 }
 
@@ -184,6 +184,16 @@ QString LocationsListCard::custom1LabelFunc(QObject *item) const
 QString LocationsListCard::custom2LabelFunc(QObject *item) const
 {
     return locationslist::comparisonCell(item, metricKey(), comparisonKey(), m_clock());
+}
+
+void LocationsListCard::setLocationCounts(ILocationCounts *counts)
+{
+    disconnect(m_countsConnection);
+    m_counts = counts;
+    if (m_counts)
+        m_countsConnection = m_counts->onCountsChanged(
+            this, [this](const QString &locationId) { emit locationCountsChanged(locationId); });
+    emit locationCountsChanged(QString());
 }
 
 bool LocationsListCard::showDecorator(QObject *item) const

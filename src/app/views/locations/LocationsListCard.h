@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/components/Card.h"
+#include "app/controller/inventory/ILocationCounts.h"
 #include "app/model/LocationsListModel.h"
 #include "platform/context/Context.h"
 
@@ -25,14 +26,6 @@ class LocationsController;
 class Model;
 class TagModel;
 class TagsController;
-
-/** How many cycle-count entries a location holds (the price-book tools answer once they are there). */
-class ILocationCounts
-{
-public:
-    virtual ~ILocationCounts() = default;
-    virtual int countEntries(const QString &locationId) = 0;
-};
 
 /**
  * The list to pick a location from: an overlay on phones, the sidebar on tablets. Rows come from
@@ -99,7 +92,8 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setServices(Model *model, LocationsController *locations, TagsController *tags, brenlo::IService *service,
         platform::MessageBus *bus, platform::IDialogs *dialogs);
-    void setLocationCounts(ILocationCounts *counts) { m_counts = counts; }
+    /** Who answers the cycle-count mark (the context's counts once wired); null shows no mark. */
+    void setLocationCounts(ILocationCounts *counts);
 
     void wired(platform::Context &context) override;
     void unwired(platform::Context &context) override;
@@ -138,6 +132,8 @@ signals:
     void selectedIndexChanged();
     void revisionChanged();
     void busyChanged();
+    /** A location's cycle-count entries changed; an empty id: any location's may have. */
+    void locationCountsChanged(const QString &locationId);
 
 protected:
     void componentComplete() override;
@@ -158,6 +154,7 @@ private:
     platform::MessageBus *m_bus = nullptr;
     platform::IDialogs *m_dialogs = nullptr;
     ILocationCounts *m_counts = nullptr;
+    QMetaObject::Connection m_countsConnection;
     ViewRight m_viewRight;
     Clock m_clock;
     QStringList m_custom1Labels;

@@ -18,6 +18,7 @@ void LocationsListRenderer::setCard(LocationsListCard *card)
     if (card == m_card)
         return;
     disconnect(m_revisionConnection);
+    disconnect(m_countsConnection);
     m_card = card;
     if (m_card) {
         QPointer<LocationsListCard> c(m_card);
@@ -27,6 +28,13 @@ void LocationsListRenderer::setCard(LocationsListCard *card)
         setShowDecoratorFunction([c](const QVariant &row) { return c && c->showDecorator(row.value<QObject *>()); });
         m_revisionConnection
             = connect(m_card, &LocationsListCard::revisionChanged, this, &MultiFieldsItemRenderer::commitProperties);
+        // The mark follows the row's count ticket: a change of another location's passes by.
+        m_countsConnection
+            = connect(m_card, &LocationsListCard::locationCountsChanged, this, [this](const QString &id) {
+                  auto *location = qobject_cast<LocationModel *>(rowData().value<QObject *>());
+                  if (location && (id.isEmpty() || id == location->id()))
+                      commitProperties();
+              });
     } else {
         setFieldsLabelFunctions({});
         setShowDecoratorFunction([](const QVariant &) { return false; });

@@ -48,6 +48,7 @@ private:
     QPointer<DataStatus> m_status;
     QMetaObject::Connection m_statusConnection;
     QMetaObject::Connection m_revisionConnection;
+    QMetaObject::Connection m_countsConnection;
 };
 
 } // namespace ledgerwick

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include "app/controller/UMController.h"
+#include "app/controller/inventory/InventoryController.h"
+#include "app/controller/inventory/LocationInventoryModel.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/LocationsListCells.h"
 #include "app/controller/locations/TagsController.h"
@@ -12,6 +14,8 @@
 #include "app/model/Model.h"
 #include "app/model/TagModel.h"
 #include "app/utils/Localization.h"
+#include "app/valueObjects/BrenloPricebookItemVO.h"
+#include "app/valueObjects/CycleCountItem.h"
 #include "app/views/locations/LocationsListCard.h"
 #include "app/views/locations/LocationsListRenderer.h"
 #include "brenlo/services/impl/Service.h"
@@ -500,6 +504,58 @@ private slots:
         QCOMPARE(row.label(), QStringLiteral("East"));
         QCOMPARE(row.message(), QString());
         QCOMPARE(row.fieldTexts(), (QStringList {"", ""}));
+        QVERIFY(!row.decoratorVisible());
+    }
+
+    // The cycle-count mark: a location whose ticket holds entries, answered by the count tickets
+    // themselves; the row redraws on its own ticket's changes and when the tickets are read again.
+    void cycleCountMark()
+    {
+        Rig rig(*sim);
+        QVERIFY(rig.signIn(Lakeside, 4));
+        LocationsListCard *card = rig.makeCard();
+        InventoryController inventory(&rig.model, nullptr, nullptr, [](int, QObject *, std::function<void()>) {});
+        LocationModel *pier = rig.location(QStringLiteral("301"));
+        LocationModel *other = rig.location(QStringLiteral("303"));
+        LocationsListRenderer row, otherRow;
+        row.setCard(card);
+        otherRow.setCard(card);
+        row.setRowData(QVariant::fromValue<QObject *>(pier));
+        otherRow.setRowData(QVariant::fromValue<QObject *>(other));
+        QVERIFY(!row.decoratorVisible()); // no counts interface: no mark
+
+        card->setLocationCounts(&inventory);
+        QVERIFY(!row.decoratorVisible());
+        LocationInventoryModel *ticket = inventory.getLocationInventoryModel(pier->id());
+        QVERIFY(!card->showDecorator(pier)); // a ticket only looked up is empty
+
+        BrenloPricebookItemVO item;
+        item.setUpc(QStringLiteral("012345678905"));
+        item.setName(QStringLiteral("Cola"));
+        QSignalSpy otherRedrawn(&otherRow, &MultiFieldsItemRenderer::textsChanged);
+        CycleCountItem *entry = ticket->addDataItem(&item, 2);
+        QVERIFY(entry);
+        QVERIFY(card->showDecorator(pier));
+        QVERIFY(row.decoratorVisible());
+        QVERIFY(!card->showDecorator(other));
+        QVERIFY(!otherRow.decoratorVisible());
+        QVERIFY(otherRedrawn.isEmpty()); // another location's ticket leaves the row alone
+        QVERIFY(!card->showDecorator(nullptr));
+        QVERIFY(!card->showDecorator(rig.tag(QStringLiteral("East"))));
+
+        ticket->removeDataItem(entry);
+        QVERIFY(!row.decoratorVisible());
+
+        // A sign-in that reads the tickets again (here: none for a new user) clears every mark.
+        inventory.getLocationInventoryModel(other->id())->addDataItem(&item, 1);
+        QVERIFY(otherRow.decoratorVisible());
+        inventory.authStatusChanged(QStringLiteral("ok"), QStringLiteral("email-someone@else.test"));
+        QVERIFY(!otherRow.decoratorVisible());
+        QVERIFY(!card->showDecorator(other));
+
+        // The card no longer follows counts it was taken off.
+        card->setLocationCounts(nullptr);
+        inventory.getLocationInventoryModel(pier->id())->addDataItem(&item, 1);
         QVERIFY(!row.decoratorVisible());
     }
 };
