@@ -4,10 +4,14 @@
 // median and the worst of its runs, in milliseconds.
 #include "TestSupport.h"
 
+#include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/auth/AuthToken.h"
 #include "app/controller/docflow/ImageUploadController.h"
 #include "app/controller/pictures/ImageQueueFile.h"
 #include "app/model/LocationModel.h"
 #include "app/model/Model.h"
+#include "app/model/ServiceConfig.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
 #include "app/utils/Base64.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
@@ -18,6 +22,7 @@
 #include "platform/context/Context.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/media/JpegEncoder.h"
+#include "platform/settings/Settings.h"
 #include "platform/ticker/FrameTicker.h"
 
 #include <QApplication>
@@ -109,6 +114,14 @@ int main(int argc, char *argv[])
     brenlo::Service rest;
     rest.setEndpoint(sim.baseUrl());
     rest.setAuthorizationToken(token);
+    // The pages want the sign-in's token.
+    platform::Settings settings;
+    ServiceConfig config {nullptr};
+    AuthController auth(&settings, model, &config);
+    auto *signIn = new AuthToken(auth.authData());
+    signIn->setAccess_token(token);
+    auth.authData()->setToken(signIn);
+    auth.authData()->setUseEmail(true);
     QCborMap doc;
     doc.insert(QStringLiteral("id"), QStringLiteral("9001"));
     doc.insert(QStringLiteral("document_id"), QStringLiteral("INV-10"));
@@ -124,6 +137,7 @@ int main(int argc, char *argv[])
     s.legacy = legacy;
     s.bus = &ctx.bus();
     s.network = rest.network();
+    s.auth = &auth;
     card.setServices(s);
     card.setEditRight([] { return true; });
     auto *record = new DocflowDocumentVO(&ctx);

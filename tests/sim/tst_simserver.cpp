@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCborMap>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -123,6 +124,39 @@ private slots:
         QCOMPARE(status(c.get()), 401);
         QVERIFY(!signIn().isEmpty()); // the token path still answers
         sim->setAnswer401All(false);
+    }
+
+    // A document page answers only a live token, in either form the app sends; item pictures
+    // are open. "<live>" stands for a token just issued.
+    void documentPagesWantALiveToken_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::addColumn<int>("expected");
+        const QString page = QStringLiteral("/images/docflow/9001/1.jpg");
+        QTest::newRow("page, no header") << page << QByteArray() << 401;
+        QTest::newRow("page, bearer") << page << QByteArray("Bearer <live>") << 200;
+        QTest::newRow("page, OAuth") << page << QByteArray("OAuth access_token=\"<live>\"") << 200;
+        QTest::newRow("page, OAuth without closing quote") << page << QByteArray("OAuth access_token=\"<live>") << 401;
+        QTest::newRow("page, OAuth empty") << page << QByteArray("OAuth access_token=\"\"") << 401;
+        QTest::newRow("page, unknown token") << page << QByteArray("Bearer not-issued") << 401;
+        QTest::newRow("missing page, bearer")
+            << "/images/docflow/9001/missing-2.jpg" << QByteArray("Bearer <live>") << 404;
+        QTest::newRow("item, no header") << "/images/items/000123.jpg" << QByteArray() << 200;
+    }
+    void documentPagesWantALiveToken()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, authorization);
+        QFETCH(int, expected);
+        authorization.replace("<live>", sim->issueToken(sim->demoEmail()).toLatin1());
+        QList<QPair<QByteArray, QByteArray>> headers;
+        if (!authorization.isEmpty())
+            headers.append({"Authorization", authorization});
+        std::unique_ptr<QNetworkReply> r(send("GET", path, {}, headers));
+        QCOMPARE(status(r.get()), expected);
+        if (expected == 200)
+            QVERIFY(!QImage::fromData(r->readAll()).isNull());
     }
 
     void outageIsATransportFailure()

@@ -60,6 +60,15 @@ QString SimRequest::bearer() const
     return {};
 }
 
+QString SimRequest::accessToken() const
+{
+    const QByteArray auth = header("Authorization");
+    static const QByteArray oauth = "OAuth access_token=\"";
+    if (auth.startsWith(oauth) && auth.endsWith('"') && auth.size() > oauth.size())
+        return QString::fromLatin1(auth.mid(oauth.size(), auth.size() - oauth.size() - 1));
+    return bearer();
+}
+
 QUrlQuery SimRequest::form() const
 {
     // '+' stands for a blank in form bodies; QUrlQuery leaves it alone.

@@ -30,6 +30,9 @@ struct SimRequest
     bool hasHeader(const QByteArray &name) const;
     /** The bearer token of the Authorization header, or empty. */
     QString bearer() const;
+    /** The access token of the Authorization header, "Bearer <token>" or
+     *  `OAuth access_token="<token>"`, or empty. */
+    QString accessToken() const;
     /** A form-encoded body's fields. */
     QUrlQuery form() const;
 };

@@ -1,6 +1,7 @@
 // Item and document pictures, made at first use as real JPEG and PNG files.
 //   GET /images/items/<name>.jpg|.png         an item picture (240 x 240), its look seeded by <name>
 //   GET /images/docflow/<document>/<page>.jpg  a photographed document page (900 x 1200)
+// Document pages are the account's own papers: without a live token they answer 401.
 // Names that begin with "missing" answer 404; names that begin with "corrupt" answer 200 with bytes
 // that are no picture.
 #include "DocflowBook.h"
@@ -123,6 +124,8 @@ SimReply picture(const QString &key, const QString &stem, const QString &ext, bo
 
 SimReply route(SimServer &s, const SimRequest &r, const QString &prefix, bool document)
 {
+    if (document && s.emailForToken(r.accessToken()).isEmpty())
+        return SimReply::error(401, QStringLiteral("Unauthorized"));
     // A page saved in this run: its uploaded picture, or 404 while it waits for one.
     if (document) {
         if (const std::optional<QByteArray> saved = DocflowBook::picture(s, r.path)) {

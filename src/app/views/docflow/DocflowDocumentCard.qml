@@ -172,26 +172,12 @@ L.DocflowDocumentCard {
                     spacing: 12 * card.dp
                     Repeater {
                         model: card.comments
-                        Column {
+                        LU.DocumentCommentGroup {
                             required property var modelData
+                            objectName: "commentGroup"
                             width: commentsColumn.width
-                            BU.Label {
-                                width: parent.width
-                                font.family: L.Fonts.text
-                                font.pixelSize: 22 * card.dp
-                                color: L.Palette.gray2
-                                elide: Text.ElideRight
-                                text: (modelData.user_name || "") + "  " + (modelData.message_date || "")
-                            }
-                            BU.Label {
-                                width: parent.width
-                                wrapMode: Text.Wrap
-                                font.family: L.Fonts.text
-                                font.bold: modelData.was_read === "0"
-                                font.pixelSize: 28 * card.dp
-                                color: L.Palette.black
-                                text: modelData.message || ""
-                            }
+                            comment: modelData
+                            Component.onCompleted: populate()
                         }
                     }
                 }

@@ -13,25 +13,33 @@
 #include "app/model/ServiceConfig.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/utils/Localization.h"
+#include "app/utils/analytics/GAAppTracker.h"
+#include "app/utils/ga/GAContextBuilder.h"
 #include "app/valueObjects/DocflowDocumentVO.h"
 #include "app/views/docflow/DocflowDocumentCard.h"
+#include "app/views/docflow/DocumentCommentGroup.h"
 #include "app/views/docflow/ImageEditorCard.h"
 #include "brenlo/components/cache/ImageDataProvider.h"
 #include "brenlo/components/cache/ImageDataToken.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/services/impl/Service.h"
+#include "platform/analytics/MeasurementClient.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/settings/Settings.h"
 #include "routes/DocflowBook.h"
 
 #include <QCborArray>
+#include <QColor>
 #include <QDir>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace ledgerwick;
@@ -262,6 +270,11 @@ class TestDocflowDocumentCard : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(Localization::apply(QStringLiteral("en_US"))); }
+    void cleanup()
+    {
+        GAContextBuilder::m = nullptr;
+        GAAppTracker::reset();
+    }
 
     // A new document with two pictures: the body as recorded, the pictures queued under its draft
     // ids and uploaded at once, the document shown as saved and, reopened, with both pages.
@@ -389,6 +402,47 @@ private slots:
         // Queued under the successful save's id (and maybe uploaded already by the pass it ran).
         QVERIFY(rig.queued() == QStringList {id} || sim::DocflowBook::uploaded(rig.sim.server()).contains(id));
         QCOMPARE(rig.saves().size(), 2);
+    }
+
+    // A new document's save tells analytics "DOC_CREATED" with its type word at every attempt, a
+    // failed one too; an existing document's save tells nothing.
+    void docCreatedHit()
+    {
+        Rig rig;
+        QNetworkAccessManager network;
+        QSignalSpy sent(&network, &QNetworkAccessManager::finished);
+        GAAppTracker::setCollector(rig.sim.baseUrl() + "/collect", &network);
+        GAAppTracker::configure(QStringLiteral("UA-000000-1"), false);
+        GAContextBuilder::m = rig.model;
+        const auto hits = [&] {
+            QStringList out;
+            for (const QUrlQuery &h : rig.sim->collectedHits())
+                out << h.queryItemValue("ec") + u'/' + h.queryItemValue("ea") + u'/'
+                        + h.queryItemValue("el", QUrl::FullyDecoded);
+            return out;
+        };
+        rig.show(rig.newRecord("3"));
+        rig.fillNew();
+        rig.card->appendPicture(picture(Qt::red));
+        rig.sim->script(DocumentsPath, sim::SimReply::error(500, "down"));
+        bool ok = true;
+        QVERIFY(rig.saved(&ok));
+        QVERIFY(!ok);
+        QVERIFY(rig.settle([&] { return sent.size() == 1; }));
+        QCOMPARE(hits(), QStringList {"DOCS_AND_FILES/DOC_CREATED/lid:101,document_type:expenses"});
+        QVERIFY(rig.saved(&ok));
+        QVERIFY(ok);
+        QVERIFY(rig.settle([&] { return sent.size() == 2; }));
+        QCOMPARE(hits().size(), 2);
+        QCOMPARE(hits().last(), QStringLiteral("DOCS_AND_FILES/DOC_CREATED/lid:101,document_type:expenses"));
+
+        rig.show(rig.listed("9003"));
+        QVERIFY(rig.loaded());
+        const int before = GAAppTracker::tracker()->hitCount();
+        QVERIFY(rig.saved(&ok));
+        QVERIFY(ok);
+        QCOMPARE(rig.saves().last().method, QByteArray("PUT"));
+        QCOMPARE(GAAppTracker::tracker()->hitCount(), before);
     }
 
     // A document whose latest load did not succeed is not saved.
@@ -640,6 +694,26 @@ private slots:
         auto *comments = rig.card->findChild<QQuickItem *>("commentsPanel");
         QVERIFY(comments && comments->isVisible());
         QVERIFY(!rig.card->findChild<QQuickItem *>("form")->isVisible());
+        // One comment group per comment, in order, the unread one white on blue.
+        QList<DocumentCommentGroup *> groups;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (auto *g = qobject_cast<DocumentCommentGroup *>(child); g && g->isVisible())
+                    groups.append(g);
+                collect(child);
+            }
+        };
+        collect(rig.card.get());
+        std::sort(groups.begin(), groups.end(), [](auto *a, auto *b) { return a->y() < b->y(); });
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups[0]->nameText(), QStringLiteral("Luis Ortega"));
+        QCOMPARE(groups[0]->messageText(), QStringLiteral("Please check the total."));
+        QCOMPARE(groups[0]->fillColor(), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(groups[1]->nameText(), QStringLiteral("Dana Whitfield"));
+        QCOMPARE(groups[1]->fillColor(), QColor(0x00, 0x9E, 0xE1));
+        QCOMPARE(groups[1]->dateText(), QStringLiteral("Dec 23, 2026 9:12 AM"));
+        QCOMPARE(groups[2]->nameText(), QStringLiteral("You"));
+        QCOMPARE(groups[2]->messageText(), QStringLiteral("Counted twice, total is right."));
         ::save(win.window(), "docflow-card-comments-" + size);
     }
     void previewScreen()

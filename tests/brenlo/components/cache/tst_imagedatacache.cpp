@@ -90,11 +90,14 @@ private:
     }
     QString url(const QString &path) const { return m_sim->baseUrl() + path; }
     QStringList diskCopies() const { return QDir(m_dir->path() + "/images").entryList(QDir::Files | QDir::Hidden); }
-    /** The picture the simulator serves at `path`, fetched outside the cache. */
-    QByteArray served(const QString &path)
+    /** The picture the simulator serves at `path`, fetched outside the cache (with that header). */
+    QByteArray served(const QString &path, const QByteArray &authorization = QByteArray())
     {
         QNetworkAccessManager nam;
-        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(url(path))));
+        QNetworkRequest request(QUrl(url(path)));
+        if (!authorization.isEmpty())
+            request.setRawHeader("Authorization", authorization);
+        QNetworkReply *reply = nam.get(request);
         if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
             return {};
         const QByteArray body = reply->readAll();
@@ -152,15 +155,25 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("useImageFile");
-        QTest::newRow("item jpeg") << "/images/items/000123.jpg" << false;
-        QTest::newRow("item png with alpha") << "/images/items/000456.png" << false;
-        QTest::newRow("document page") << "/images/docflow/4711/1.jpg" << false;
-        QTest::newRow("raw file") << "/images/items/000789.jpg" << true;
+        QTest::addColumn<QString>("page"); // the document page whose picture `path` serves, or none
+        QTest::newRow("item jpeg") << "/images/items/000123.jpg" << false << QString();
+        QTest::newRow("item png with alpha") << "/images/items/000456.png" << false << QString();
+        QTest::newRow("document page") << "/shared/page-4711.jpg" << false << "/images/docflow/4711/1.jpg";
+        QTest::newRow("raw file") << "/images/items/000789.jpg" << true << QString();
     }
     void networkThenMemoryThenDisk()
     {
         QFETCH(QString, path);
         QFETCH(bool, useImageFile);
+        QFETCH(QString, page);
+        if (!page.isEmpty()) {
+            // A page's own address wants the user's token, which the cache does not send; its
+            // picture (900 x 1200) is served at an open address.
+            const QString token = m_sim->server().issueToken(m_sim->server().demoEmail());
+            const QByteArray bytes = served(page, "Bearer " + token.toLatin1());
+            QVERIFY(!QImage::fromData(bytes).isNull());
+            m_sim->server().script(path, sim::SimReply::raw(bytes, "image/jpeg"), -1);
+        }
         const QByteArray body = served(path);
         const QImage picture = argb(QImage::fromData(body));
         QVERIFY(!picture.isNull());
