@@ -87,7 +87,11 @@ QCborMap row(const QCborMap &event, const QDate &day)
         const QString key = it.key().toString();
         if (key == QLatin1String("day") || key == QLatin1String("time"))
             continue;
-        r.insert(key, it.value());
+        // "@day": the business day is the event's own day, whatever day the journal is dated from.
+        if (key == QLatin1String("business_date") && it.value().toString() == QLatin1String("@day"))
+            r.insert(key, date.toString(QStringLiteral("yyyy-MM-dd")));
+        else
+            r.insert(key, it.value());
         if (key == QLatin1String("id"))
             r.insert(QStringLiteral("datetime"), QDateTime(date, time).toString(JournalRoutes::dateTimeFormat()));
     }

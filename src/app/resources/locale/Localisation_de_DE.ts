@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>Regaletiketten konnten nicht erstellt werden. Bitte später erneut versuchen.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Aktuelle Bestellungen</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>Keine aktuellen Bestellungen.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>Die Geräte konnten nicht geladen werden.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>Die aktuellen Bestellungen konnten nicht geladen werden.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>Status unbekannt</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN: %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>Kasse: %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>App %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Bestellung Nr. %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Zahlung: %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Bestellungen über Kiosk und Handy</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>Kunden bestellen am Kiosk oder am Handy, und Sie sehen hier jedes Gerät und jede Bestellung. Dieser Standort hat noch keine Bestellgeräte.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Sprechen Sie mit uns über Bestellgeräte.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Datum / Uhrzeit</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Geschäftstag</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Kassierer</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Kasse</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Kassenlade</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Aufgezeichnete Clips</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Artikel zeigen</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Bestellung zeigen</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Altersprüfung</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Storno</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Kein Verkauf</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Löschung</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Brenlo-Bestellung</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Bestellung Nr. %1 nicht gefunden.
+Möglicherweise werden Bestellungen nicht vom Standort in die Cloud synchronisiert, der Bestellbetrag wurde an der Kasse geändert oder die Bestellung wurde mehr als 24 Stunden vor diesem Ereignis angelegt.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>Die Bestellung konnte nicht gesucht werden. Bitte erneut versuchen.</translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>No se pudieron generar las etiquetas. Inténtelo más tarde.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Pedidos actuales</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>No hay pedidos actuales.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>No se pudieron cargar los dispositivos.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>No se pudieron cargar los pedidos actuales.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN: %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>TPV: %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>App %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Pedido n.º %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Pago: %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Pedidos desde quioscos y teléfonos</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>Permita que los clientes pidan en un quiosco o desde su teléfono y vea aquí cada dispositivo y pedido. Este local aún no tiene dispositivos de pedidos.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Hable con nosotros sobre los dispositivos de pedidos.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Cargo</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Fecha / Hora</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Fecha operativa</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Cajero</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Caja</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Cajón</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Clips grabados</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Ver artículo</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Ver pedido</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Verificación de edad</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Sin venta</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Anulación</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Pedido Brenlo</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Pedido n.º %1 no encontrado.
+Puede indicar un problema de sincronización de pedidos del local con la nube, un cambio del importe del pedido en el TPV o que el pedido se creó más de 24 horas antes de este evento.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>No se pudo buscar el pedido. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>Impossible de générer les étiquettes. Réessayez plus tard.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Commandes en cours</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>Aucune commande en cours.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>Impossible de charger les appareils.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>Impossible de charger les commandes en cours.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN : %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>Caisse : %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>App %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Commande n° %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Paiement : %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>État : %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Commandes depuis bornes et téléphones</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>Laissez vos clients commander sur une borne ou sur leur téléphone et suivez ici chaque appareil et chaque commande. Ce site n'a pas encore d'appareil de commande.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Parlez-nous des appareils de commande.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Date / Heure</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Date d'exploitation</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Caissier</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Caisse</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Tiroir</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Extraits enregistrés</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Caméra %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Voir l'article</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Voir la commande</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Vérification de l'âge</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Annulation</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Sans vente</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Suppression</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Commande Brenlo</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Commande n° %1 introuvable.
+Cela peut indiquer un problème de synchronisation des commandes du site vers le cloud, une modification du montant de la commande en caisse ou une commande créée plus de 24 heures avant cet événement.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>Impossible de rechercher la commande. Réessayez.</translation>
+    </message>
 </context>
 </TS>

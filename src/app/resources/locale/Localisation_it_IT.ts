@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>Impossibile generare le etichette. Riprova più tardi.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Ordini in corso</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>Nessun ordine in corso.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>Impossibile caricare i dispositivi.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>Impossibile caricare gli ordini in corso.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>Stato sconosciuto</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN: %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>Cassa: %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>App %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Ordine n. %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Pagamento: %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>Stato: %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Ordini da chioschi e telefoni</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>I clienti ordinano al chiosco o dal telefono e qui vedi ogni dispositivo e ogni ordine. Questo punto vendita non ha ancora dispositivi per gli ordini.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Parlaci dei dispositivi per gli ordini.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotale</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Imposta</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Commissione</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Data / Ora</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Data operativa</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Cassiere</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Cassa</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Cassetto</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Clip registrate</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Telecamera %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Mostra articolo</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Mostra ordine</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Verifica dell'età</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Sconto</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Annullamento</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Nessuna vendita</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Storno riga</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Rimborso</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Ordine Brenlo</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Ordine n. %1 non trovato.
+Può indicare un problema di sincronizzazione degli ordini dal punto vendita al cloud, una modifica dell'importo in cassa o un ordine creato più di 24 ore prima di questo evento.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>Impossibile cercare l'ordine. Riprova.</translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>Não foi possível gerar as etiquetas. Tente mais tarde.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Pedidos atuais</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>Sem pedidos atuais.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>Não foi possível carregar os dispositivos.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>Não foi possível carregar os pedidos atuais.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>Estado desconhecido</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN: %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>POS: %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>App %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Pedido n.º %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Pagamento: %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Pedidos por quiosques e telemóveis</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>Os clientes encomendam num quiosque ou no telemóvel e aqui vê cada dispositivo e pedido. Este local ainda não tem dispositivos de pedidos.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Fale connosco sobre dispositivos de pedidos.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Imposto</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Taxa</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Data / Hora</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Data de negócio</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Operador de caixa</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Caixa</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Gaveta</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Artigos</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Clipes gravados</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Câmara %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Ver artigo</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Ver pedido</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Verificação de idade</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Cancelamento</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Sem venda</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Anulação</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Pedido Brenlo</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Pedido n.º %1 não encontrado.
+Pode indicar um problema de sincronização dos pedidos do local para a nuvem, uma alteração do valor do pedido no POS ou que o pedido foi criado mais de 24 horas antes deste evento.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>Não foi possível procurar o pedido. Tente novamente.</translation>
+    </message>
 </context>
 </TS>

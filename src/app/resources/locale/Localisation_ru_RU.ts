@@ -1375,5 +1375,167 @@
         <source>Could not generate Shelf Tags. Try again later.</source>
         <translation>Не удалось создать ценники. Повторите попытку позже.</translation>
     </message>
+    <message id="brenlo_devices">
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message id="brenlo_current_orders">
+        <source>Current orders</source>
+        <translation>Текущие заказы</translation>
+    </message>
+    <message id="brenlo_no_current_orders">
+        <source>No current orders.</source>
+        <translation>Текущих заказов нет.</translation>
+    </message>
+    <message id="devices_not_loaded">
+        <source>Could not load the devices.</source>
+        <translation>Не удалось загрузить устройства.</translation>
+    </message>
+    <message id="orders_not_loaded">
+        <source>Could not load the current orders.</source>
+        <translation>Не удалось загрузить текущие заказы.</translation>
+    </message>
+    <message id="brenlo_online">
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message id="brenlo_offline">
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message id="brenlo_status_unknown">
+        <source>Status unknown</source>
+        <translation>Состояние неизвестно</translation>
+    </message>
+    <message id="brenlo_pin">
+        <source>PIN: %1</source>
+        <translation>PIN: %1</translation>
+    </message>
+    <message id="brenlo_pos_type">
+        <source>POS: %1</source>
+        <translation>Касса: %1</translation>
+    </message>
+    <message id="brenlo_app_version">
+        <source>App %1</source>
+        <translation>Прил. %1</translation>
+    </message>
+    <message id="brenlo_order_number">
+        <source>Order #%1</source>
+        <translation>Заказ № %1</translation>
+    </message>
+    <message id="brenlo_payment_status">
+        <source>Payment: %1</source>
+        <translation>Оплата: %1</translation>
+    </message>
+    <message id="brenlo_process_status">
+        <source>Status: %1</source>
+        <translation>Статус: %1</translation>
+    </message>
+    <message id="brenlo_promo_title">
+        <source>Orders from kiosks and phones</source>
+        <translation>Заказы с киосков и телефонов</translation>
+    </message>
+    <message id="brenlo_promo_text">
+        <source>Let customers order at a kiosk or on their phone and see every device and order here. This location has no ordering devices yet.</source>
+        <translation>Покупатели заказывают на киоске или с телефона, а вы видите здесь каждое устройство и заказ. На этой точке ещё нет устройств для заказов.</translation>
+    </message>
+    <message id="brenlo_promo_call_to_action">
+        <source>Talk to us about ordering devices.</source>
+        <translation>Расскажем об устройствах для заказов.</translation>
+    </message>
+    <message id="journal_event_subtotal">
+        <source>Subtotal</source>
+        <translation>Подытог</translation>
+    </message>
+    <message id="journal_event_tax">
+        <source>Tax</source>
+        <translation>Налог</translation>
+    </message>
+    <message id="journal_event_fee">
+        <source>Fee</source>
+        <translation>Сбор</translation>
+    </message>
+    <message id="journal_event_total">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="journal_event_date_time">
+        <source>Date / Time</source>
+        <translation>Дата / время</translation>
+    </message>
+    <message id="journal_event_business_date">
+        <source>Business Date</source>
+        <translation>Операционный день</translation>
+    </message>
+    <message id="journal_event_cashier">
+        <source>Cashier</source>
+        <translation>Кассир</translation>
+    </message>
+    <message id="journal_event_register">
+        <source>Register</source>
+        <translation>Касса</translation>
+    </message>
+    <message id="journal_event_till">
+        <source>Till</source>
+        <translation>Денежный ящик</translation>
+    </message>
+    <message id="journal_event_items">
+        <source>Items</source>
+        <translation>Позиции</translation>
+    </message>
+    <message id="journal_event_clips">
+        <source>Recorded clips</source>
+        <translation>Записанные фрагменты</translation>
+    </message>
+    <message id="journal_event_camera">
+        <source>Camera %1</source>
+        <translation>Камера %1</translation>
+    </message>
+    <message id="journal_event_show_item">
+        <source>Show item</source>
+        <translation>Показать товар</translation>
+    </message>
+    <message id="journal_event_show_order">
+        <source>Show order</source>
+        <translation>Показать заказ</translation>
+    </message>
+    <message id="warning_age_verification">
+        <source>Age Verification</source>
+        <translation>Проверка возраста</translation>
+    </message>
+    <message id="warning_discount">
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message id="warning_cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="warning_no_sale">
+        <source>No-Sale</source>
+        <translation>Без продажи</translation>
+    </message>
+    <message id="warning_void">
+        <source>Void</source>
+        <translation>Аннулирование</translation>
+    </message>
+    <message id="warning_refund">
+        <source>Refund</source>
+        <translation>Возврат</translation>
+    </message>
+    <message id="warning_brenlo_order">
+        <source>Brenlo Order</source>
+        <translation>Заказ Brenlo</translation>
+    </message>
+    <message id="BL_ORDER_NOT_FOUND_MESSAGE">
+        <source>Order #%1 not found.
+This may indicate orders sync issue from location to Cloud, the Order amount change on POS or the Order was created 24+ hours before this event occurred.</source>
+        <translation>Заказ № %1 не найден.
+Возможно, заказы не синхронизируются с точки в облако, сумма заказа изменена на кассе или заказ создан более чем за 24 часа до этого события.</translation>
+    </message>
+    <message id="order_lookup_failed">
+        <source>Could not look the order up. Try again.</source>
+        <translation>Не удалось найти заказ. Повторите попытку.</translation>
+    </message>
 </context>
 </TS>
