@@ -92,6 +92,32 @@ QCborValue messagesTree(const QString &reply)
     return memberTree(messages);
 }
 
+// Each member of `members` mapped by `fill` onto a new T; one that is no record or fails to map
+// fails the whole reading, and nothing is kept.
+template<typename T, typename Fill>
+bool readRecords(const QCborValue &members, QList<T *> *out, QObject *parent, Fill fill)
+{
+    QList<T *> read;
+    bool ok = true;
+    for (const QCborValue &v : asList(members)) {
+        if (!v.isMap()) {
+            ok = false;
+            break;
+        }
+        auto *record = new T(parent);
+        read.append(record);
+        fill(v.toMap(), record, &ok);
+        if (!ok)
+            break;
+    }
+    if (!ok) {
+        qDeleteAll(read);
+        return false;
+    }
+    *out = read;
+    return true;
+}
+
 QString number(double n)
 {
     return brenlo::numberToText(n);
@@ -139,38 +165,22 @@ bool readPendingInvoices(const QString &reply, QList<InvoiceModel *> *out, QObje
     const QCborValue invoices = messagesTree(reply).toMap().value(QStringLiteral("invoices"));
     if (invoices.isUndefined() || invoices.isNull() || !invoices.isMap())
         return false;
-    QList<InvoiceModel *> read;
-    bool ok = true;
-    for (const QCborValue &v : asList(invoices.toMap().value(QStringLiteral("invoice")))) {
-        if (!v.isMap()) {
-            ok = false;
-            break;
-        }
-        const QCborMap m = v.toMap();
-        QDateTime date;
-        const QCborValue dateText = m.value(QStringLiteral("date"));
-        if (!dateText.isUndefined() && !dateText.isNull()) {
-            date = DateUtils::string2Date(textOf(dateText, &ok));
-            if (!date.isValid())
-                ok = false;
-        }
-        auto *model = new InvoiceModel(parent);
-        read.append(model);
-        InvoiceVO *vo = model->invoiceVO();
-        vo->setId(textOf(m.value(QStringLiteral("id")), &ok));
-        vo->setAmount(numberOf(m.value(QStringLiteral("amount")), &ok));
-        vo->setDate(date);
-        vo->setType(textOf(m.value(QStringLiteral("type")), &ok));
-        vo->setVendor_id(textOf(m.value(QStringLiteral("vendor_id")), &ok));
-        if (!ok)
-            break;
-    }
-    if (!ok) {
-        qDeleteAll(read);
-        return false;
-    }
-    *out = read;
-    return true;
+    return readRecords<InvoiceModel>(invoices.toMap().value(QStringLiteral("invoice")), out, parent,
+        [](const QCborMap &m, InvoiceModel *model, bool *ok) {
+            QDateTime date;
+            const QCborValue dateText = m.value(QStringLiteral("date"));
+            if (!dateText.isUndefined() && !dateText.isNull()) {
+                date = DateUtils::string2Date(textOf(dateText, ok));
+                if (!date.isValid())
+                    *ok = false;
+            }
+            InvoiceVO *vo = model->invoiceVO();
+            vo->setId(textOf(m.value(QStringLiteral("id")), ok));
+            vo->setAmount(numberOf(m.value(QStringLiteral("amount")), ok));
+            vo->setDate(date);
+            vo->setType(textOf(m.value(QStringLiteral("type")), ok));
+            vo->setVendor_id(textOf(m.value(QStringLiteral("vendor_id")), ok));
+        });
 }
 
 bool readInvoiceLines(const QString &reply, QList<InvoiceItemModel *> *out, QObject *parent)
@@ -179,34 +189,18 @@ bool readInvoiceLines(const QString &reply, QList<InvoiceItemModel *> *out, QObj
         = messagesTree(reply).toMap().value(QStringLiteral("root")).toMap().value(QStringLiteral("items"));
     if (!items.isMap())
         return false;
-    QList<InvoiceItemModel *> read;
-    bool ok = true;
-    for (const QCborValue &v : asList(items.toMap().value(QStringLiteral("item")))) {
-        if (!v.isMap()) {
-            ok = false;
-            break;
-        }
-        const QCborMap m = v.toMap();
-        auto *line = new InvoiceItemModel(parent);
-        read.append(line);
-        InvoiceItemVO *vo = line->itemVO();
-        vo->setUpc(textOf(m.value(QStringLiteral("upc")), &ok));
-        vo->setName(textOf(m.value(QStringLiteral("name")), &ok));
-        vo->setSize(textOf(m.value(QStringLiteral("size")), &ok));
-        vo->setRetail(numberOf(m.value(QStringLiteral("retail")), &ok));
-        vo->setVin(textOf(m.value(QStringLiteral("vin")), &ok));
-        vo->setCost(invoicemath::roundCents(numberOf(m.value(QStringLiteral("cost")), &ok)));
-        vo->setCaseQuantity(numberOf(m.value(QStringLiteral("caseQuantity")), &ok));
-        vo->setUnitInCase(numberOf(m.value(QStringLiteral("unitInCase")), &ok));
-        if (!ok)
-            break;
-    }
-    if (!ok) {
-        qDeleteAll(read);
-        return false;
-    }
-    *out = read;
-    return true;
+    return readRecords<InvoiceItemModel>(items.toMap().value(QStringLiteral("item")), out, parent,
+        [](const QCborMap &m, InvoiceItemModel *line, bool *ok) {
+            InvoiceItemVO *vo = line->itemVO();
+            vo->setUpc(textOf(m.value(QStringLiteral("upc")), ok));
+            vo->setName(textOf(m.value(QStringLiteral("name")), ok));
+            vo->setSize(textOf(m.value(QStringLiteral("size")), ok));
+            vo->setRetail(numberOf(m.value(QStringLiteral("retail")), ok));
+            vo->setVin(textOf(m.value(QStringLiteral("vin")), ok));
+            vo->setCost(invoicemath::roundCents(numberOf(m.value(QStringLiteral("cost")), ok)));
+            vo->setCaseQuantity(numberOf(m.value(QStringLiteral("caseQuantity")), ok));
+            vo->setUnitInCase(numberOf(m.value(QStringLiteral("unitInCase")), ok));
+        });
 }
 
 QString payloadDate(const QDateTime &date)

@@ -143,6 +143,20 @@ QString InvoicesController::ediUrl() const
     return url;
 }
 
+brenlo::IServiceRequest *InvoicesController::soapRequest(
+    const QString &body, const QString &group, const QString &operation)
+{
+    return m_service->createRequest()
+        ->endpoint(ediUrl())
+        ->url(SoapPath)
+        ->method(QStringLiteral("POST"))
+        ->contentType(brenlo::RequestContentType::TEXT_XML)
+        ->data(body)
+        ->dontParseResult(true)
+        ->group(group)
+        ->label(operation);
+}
+
 void InvoicesController::scheduleReload()
 {
     // Several asks within one frame give one reload.
@@ -196,15 +210,7 @@ void InvoicesController::loadPendingInvoices()
         SoapDocTemplates::getPendingInvoicesByStationIdTemplateTxt(), {{QStringLiteral("StationId"), station}});
     auto answered = std::make_shared<bool>(false);
     QPointer<InvoicesController> self(this);
-    m_service->createRequest()
-        ->endpoint(ediUrl())
-        ->url(SoapPath)
-        ->method(QStringLiteral("POST"))
-        ->contentType(brenlo::RequestContentType::TEXT_XML)
-        ->data(body)
-        ->dontParseResult(true)
-        ->group(LOAD_PENDING_INVOICES)
-        ->label(QStringLiteral("getPendingInvoicesByStationId"))
+    soapRequest(body, LOAD_PENDING_INVOICES, QStringLiteral("getPendingInvoicesByStationId"))
         ->onResult([self, answered](const QCborValue &reply) {
             if (!self)
                 return;
@@ -235,15 +241,7 @@ void InvoicesController::loadInvoiceDetails(InvoiceModel *invoice)
             {QStringLiteral("InvoiceDate"), day(vo->date())}, {QStringLiteral("VendorId"), vo->vendor_id()}});
     QPointer<InvoicesController> self(this);
     QPointer<InvoiceModel> target(invoice);
-    m_service->createRequest()
-        ->endpoint(ediUrl())
-        ->url(SoapPath)
-        ->method(QStringLiteral("POST"))
-        ->contentType(brenlo::RequestContentType::TEXT_XML)
-        ->data(body)
-        ->dontParseResult(true)
-        ->group(LOAD_PENDING_INVOICE_DETAILS)
-        ->label(QStringLiteral("getInvoice"))
+    soapRequest(body, LOAD_PENDING_INVOICE_DETAILS, QStringLiteral("getInvoice"))
         ->onResult([self, target](const QCborValue &reply) {
             if (!self || !target || reply.toString().isEmpty())
                 return;
@@ -395,15 +393,7 @@ brenlo::OperationToken *InvoicesController::checkInvoiceForExisting(InvoiceModel
         {{QStringLiteral("StationId"), stationId()}, {QStringLiteral("InvoiceDate"), day(vo->date())},
             {QStringLiteral("InvoiceNumber"), vo->id()}, {QStringLiteral("VendorId"), vo->vendor_id()}});
     QPointer<brenlo::OperationToken> t(token);
-    m_service->createRequest()
-        ->endpoint(ediUrl())
-        ->url(SoapPath)
-        ->method(QStringLiteral("POST"))
-        ->contentType(brenlo::RequestContentType::TEXT_XML)
-        ->data(body)
-        ->dontParseResult(true)
-        ->group(SAVE_INVOICE + invoice->toString())
-        ->label(QStringLiteral("ExistsPendingInvoice"))
+    soapRequest(body, SAVE_INVOICE + invoice->toString(), QStringLiteral("ExistsPendingInvoice"))
         ->onResult([t](const QCborValue &reply) {
             const QString result = invoicexml::serviceElementText(reply.toString(), QStringLiteral("Result")).trimmed();
             if (!t)
@@ -445,15 +435,7 @@ brenlo::OperationToken *InvoicesController::saveInvoice(InvoiceModel *invoice)
     auto answered = std::make_shared<bool>(false);
     QPointer<InvoicesController> self(this);
     QPointer<brenlo::OperationToken> t(token);
-    m_service->createRequest()
-        ->endpoint(ediUrl())
-        ->url(SoapPath)
-        ->method(QStringLiteral("POST"))
-        ->contentType(brenlo::RequestContentType::TEXT_XML)
-        ->data(body)
-        ->dontParseResult(true)
-        ->group(SAVE_INVOICE + invoice->toString())
-        ->label(QStringLiteral("UploadInvoiceExt"))
+    soapRequest(body, SAVE_INVOICE + invoice->toString(), QStringLiteral("UploadInvoiceExt"))
         ->onResult([self, t, answered](const QCborValue &reply) {
             const QString text = reply.toString();
             if (text.isEmpty())

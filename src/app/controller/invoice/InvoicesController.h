@@ -15,7 +15,8 @@
 
 namespace brenlo {
 class IService;
-}
+class IServiceRequest;
+} // namespace brenlo
 
 namespace platform {
 class ListCollection;
@@ -88,6 +89,8 @@ private:
     void setRefreshTime(const QString &group, const QDateTime &at);
     void setPending(const QList<InvoiceModel *> &list, double count);
     void scheduleReload();
+    /** A call of the inventory service: the envelope POSTed to the EDI host, the reply kept as text. */
+    brenlo::IServiceRequest *soapRequest(const QString &body, const QString &group, const QString &operation);
     void loadOtherCharges(InvoiceModel *invoice);
     brenlo::OperationToken *acceptOrReject(InvoiceModel *invoice, const QString &action);
 
