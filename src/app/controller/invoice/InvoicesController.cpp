@@ -168,6 +168,7 @@ void InvoicesController::scheduleReload()
         [this] {
             m_reloadAsked = false;
             m_vins.clear();
+            ++m_vinsEpoch;
             loadPendingInvoices();
         },
         this);
@@ -313,6 +314,7 @@ brenlo::OperationToken *InvoicesController::loadVinCosts(const QString &vendorId
         {{QStringLiteral("action"), QStringLiteral("setvendor")}, {QStringLiteral("stationid"), stationId()},
             {QStringLiteral("vendorid"), vendorId}, {QStringLiteral("sDate"), day(QDateTime::currentDateTime())}});
     auto answered = std::make_shared<bool>(false);
+    const int epoch = m_vinsEpoch;
     QPointer<InvoicesController> self(this);
     QPointer<brenlo::OperationToken> t(token);
     m_service->createRequest()
@@ -323,13 +325,14 @@ brenlo::OperationToken *InvoicesController::loadVinCosts(const QString &vendorId
         ->data(body)
         ->group(LOAD_PENDING_INVOICE_DETAILS)
         ->label(QStringLiteral("setvendor"))
-        ->onResult([self, t, vendorId, answered](const QCborValue &reply) {
+        ->onResult([self, t, vendorId, answered, epoch](const QCborValue &reply) {
             *answered = true;
             if (!self)
                 return;
             const QCborValue data = reply.isArray() ? reply : reply.toMap().value(QStringLiteral("data"));
             int added = 0;
-            auto entry = self->m_vins.find(vendorId);
+            // Offers asked before the index was cleared are another location's: they fill nothing.
+            auto entry = self->m_vinsEpoch == epoch ? self->m_vins.find(vendorId) : self->m_vins.end();
             if (entry != self->m_vins.end()) {
                 for (const QCborValue &row : data.toArray()) {
                     InvoiceItemVinVO *vo = row.isMap() ? vinOf(row.toMap(), self) : nullptr;
@@ -348,11 +351,12 @@ brenlo::OperationToken *InvoicesController::loadVinCosts(const QString &vendorId
                     t->setFault();
             }
         })
-        ->onComplete([self, t, vendorId, answered](brenlo::IServiceRequest *) {
+        ->onComplete([self, t, vendorId, answered, epoch](brenlo::IServiceRequest *) {
             if (*answered)
                 return;
-            // A load that failed or was cancelled leaves no entry, so the next ask loads again.
-            if (self)
+            // A load that failed or was cancelled leaves no entry, so the next ask loads again; an
+            // entry made since the index was cleared is another load's.
+            if (self && self->m_vinsEpoch == epoch)
                 self->m_vins.remove(vendorId);
             if (t)
                 t->setFault();

@@ -104,6 +104,8 @@ private:
     QHash<QString, QDateTime> m_refreshTimes;
     // vendor → upc → offers, each a record owned by this controller
     QHash<QString, QHash<QString, QVariantList>> m_vins;
+    // Counts the clearings of m_vins, so a load tells whether its entry is still the one it made.
+    int m_vinsEpoch = 0;
     bool m_reloadAsked = false;
 };
 

@@ -407,6 +407,35 @@ private slots:
         QCOMPARE(line.vins().size(), 0);
     }
 
+    // A vendor's load still under way when the location changes belongs to the old location: its
+    // answer or failure leaves the new location's entry for that vendor as the new load makes it.
+    void vinsOfTheLocationBefore_data()
+    {
+        QTest::addColumn<bool>("beforeFails");
+        QTest::newRow("answered") << false;
+        QTest::newRow("failed") << true;
+    }
+    void vinsOfTheLocationBefore()
+    {
+        QFETCH(bool, beforeFails);
+        if (beforeFails)
+            sim->server().script(Vins, sim::SimReply::error(500, "down"));
+        Outcome *before = watch(controller->loadVinCosts("501"), controller.get());
+        ticker.step(); // it leaves
+        LocationModel other;
+        other.setId("101");
+        model->setSelectedLocation(&other);
+        ticker.step(); // the index is cleared
+        QVERIFY(!controller->hasVinEntry("501"));
+        Outcome *now = watch(controller->loadVinCosts("501"), controller.get());
+        QVERIFY(waitFor([&] { return before->done && now->done && !service->inProgress(); }));
+        QVERIFY(!now->fault);
+        QVERIFY(controller->hasVinEntry("501"));
+        QCOMPARE(controller->vinsFor("501", "018200007866").size(), 2);
+        model->setSelectedLocation(location.get());
+        QVERIFY(waitFor([&] { return !service->inProgress(); }));
+    }
+
     void exists_data()
     {
         QTest::addColumn<QString>("id");
