@@ -278,27 +278,35 @@ void PricebookItemSaver::failSave(const QCborValue &error)
     setSaving(false);
 }
 
-void PricebookItemSaver::readBack(int generation)
+brenlo::IServiceRequest *PricebookItemSaver::itemRequest(int generation)
 {
     if (!m_item || !m_serviceGuard) {
         setSaving(false);
-        return;
+        return nullptr;
     }
     QCborMap query;
     query.insert(QStringLiteral("stations[]"), locationId());
     QPointer<PricebookItemSaver> self(this);
-    m_service->createRequest()
+    return m_service->createRequest()
         ->url(ItemPath + resourceGtin(*m_item))
         ->urlParams(query)
         ->group(PriceGroup)
-        ->onResult([self, generation](const QCborValue &data) {
-            if (self && self->m_generation == generation)
-                self->readBackArrived(data);
-        })
         ->onError([self, generation](const QCborValue &error) {
             if (self && self->m_generation == generation)
                 self->failSave(error);
         });
+}
+
+void PricebookItemSaver::readBack(int generation)
+{
+    brenlo::IServiceRequest *request = itemRequest(generation);
+    if (!request)
+        return;
+    QPointer<PricebookItemSaver> self(this);
+    request->onResult([self, generation](const QCborValue &data) {
+        if (self && self->m_generation == generation)
+            self->readBackArrived(data);
+    });
 }
 
 void PricebookItemSaver::readBackArrived(const QCborValue &data)
@@ -352,20 +360,13 @@ void PricebookItemSaver::readBackArrived(const QCborValue &data)
 
 void PricebookItemSaver::saveRetail(int generation)
 {
-    if (!m_item || !m_serviceGuard) {
-        setSaving(false);
+    brenlo::IServiceRequest *request = itemRequest(generation);
+    if (!request)
         return;
-    }
-    QCborMap query;
-    query.insert(QStringLiteral("stations[]"), locationId());
     QPointer<PricebookItemSaver> self(this);
-    m_service->createRequest()
-        ->url(ItemPath + resourceGtin(*m_item))
-        ->method(brenlo::RequestMethod::PUT)
-        ->urlParams(query)
+    request->method(brenlo::RequestMethod::PUT)
         ->contentType(brenlo::RequestContentType::APPLICATION_JSON)
         ->data(retailBody(*m_item))
-        ->group(PriceGroup)
         ->onResult([self, generation](const QCborValue &data) {
             if (!self || self->m_generation != generation)
                 return;
@@ -377,10 +378,6 @@ void PricebookItemSaver::saveRetail(int generation)
                 return;
             }
             self->replaceItem(reply, false);
-        })
-        ->onError([self, generation](const QCborValue &error) {
-            if (self && self->m_generation == generation)
-                self->failSave(error);
         });
 }
 

@@ -12,7 +12,8 @@
 
 namespace brenlo {
 class IService;
-}
+class IServiceRequest;
+} // namespace brenlo
 namespace platform {
 class IDialogs;
 }
@@ -118,6 +119,9 @@ private:
     void setSaving(bool on);
     void endCheck();
     void failSave(const QCborValue &error);
+    /** A request for the item's own address at the location; its failure ends that opening's save. Null
+        (and the save over) when the item or the service is gone. */
+    brenlo::IServiceRequest *itemRequest(int generation);
     void readBack(int generation);
     void readBackArrived(const QCborValue &data);
     void saveRetail(int generation);
