@@ -1,43 +1,30 @@
 #pragma once
 
-#include "DynamicChart.h"
-
-#include <QPointer>
-#include <QQuickItem>
+#include "DynamicChartAxis.h"
 
 namespace ledgerwick {
 
 /** The column of value labels beside the chart (80 px wide): the chart's labels at the y of its grid lines. */
-class DynamicChartHorisontalAxis : public QQuickItem
+class DynamicChartHorisontalAxis : public DynamicChartAxis
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ledgerwick::DynamicChart *chart READ chart WRITE setChart NOTIFY chartChanged)
-    /** The labels of the chart's last COMPLETE event. */
-    Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
-    /** The chart's top and bottom insets, taken with the labels. */
+    /** The labels of the chart's last COMPLETE event (`labels`), with its top and bottom insets. */
     Q_PROPERTY(double topInset READ topInset NOTIFY labelsChanged)
     Q_PROPERTY(double bottomInset READ bottomInset NOTIFY labelsChanged)
 public:
-    explicit DynamicChartHorisontalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
+    explicit DynamicChartHorisontalAxis(QQuickItem *parent = nullptr)
+        : DynamicChartAxis(&DynamicChart::COMPLETE, &read, parent)
+    { }
 
-    DynamicChart *chart() const { return m_chart; }
-    void setChart(DynamicChart *chart);
-    QVariantList labels() const { return m_labels; }
-    double topInset() const { return m_topInset; }
-    double bottomInset() const { return m_bottomInset; }
-
-signals:
-    void chartChanged();
-    void labelsChanged();
+    double topInset() const { return startInset(); }
+    double bottomInset() const { return endInset(); }
 
 private:
-    void takeLabels();
-
-    QPointer<DynamicChart> m_chart;
-    QVariantList m_labels;
-    double m_topInset = 0;
-    double m_bottomInset = 0;
+    static Reading read(const DynamicChart &chart)
+    {
+        return {chart.hAxisLabels(), chart.topInset(), chart.bottomInset()};
+    }
 };
 
 } // namespace ledgerwick

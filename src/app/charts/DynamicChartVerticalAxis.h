@@ -1,43 +1,30 @@
 #pragma once
 
-#include "DynamicChart.h"
-
-#include <QPointer>
-#include <QQuickItem>
+#include "DynamicChartAxis.h"
 
 namespace ledgerwick {
 
 /** The row of date labels under the chart (60 px high): the chart's labels at the x the chart gave them. */
-class DynamicChartVerticalAxis : public QQuickItem
+class DynamicChartVerticalAxis : public DynamicChartAxis
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ledgerwick::DynamicChart *chart READ chart WRITE setChart NOTIFY chartChanged)
-    /** The labels of the chart's last CHANGE event. */
-    Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
-    /** The chart's left and right insets, taken with the labels. */
+    /** The labels of the chart's last CHANGE event (`labels`), with its left and right insets. */
     Q_PROPERTY(double leftInset READ leftInset NOTIFY labelsChanged)
     Q_PROPERTY(double rightInset READ rightInset NOTIFY labelsChanged)
 public:
-    explicit DynamicChartVerticalAxis(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
+    explicit DynamicChartVerticalAxis(QQuickItem *parent = nullptr)
+        : DynamicChartAxis(&DynamicChart::CHANGE, &read, parent)
+    { }
 
-    DynamicChart *chart() const { return m_chart; }
-    void setChart(DynamicChart *chart);
-    QVariantList labels() const { return m_labels; }
-    double leftInset() const { return m_leftInset; }
-    double rightInset() const { return m_rightInset; }
-
-signals:
-    void chartChanged();
-    void labelsChanged();
+    double leftInset() const { return startInset(); }
+    double rightInset() const { return endInset(); }
 
 private:
-    void takeLabels();
-
-    QPointer<DynamicChart> m_chart;
-    QVariantList m_labels;
-    double m_leftInset = 0;
-    double m_rightInset = 0;
+    static Reading read(const DynamicChart &chart)
+    {
+        return {chart.vAxisLabels(), chart.leftInset(), chart.rightInset()};
+    }
 };
 
 } // namespace ledgerwick
