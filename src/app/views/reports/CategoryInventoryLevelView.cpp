@@ -13,53 +13,20 @@ const bool registered = ReportViewRegistry::instance().add(QStringLiteral("Categ
 } // namespace
 
 CategoryInventoryLevelView::CategoryInventoryLevelView(QQuickItem *parent)
-    : PieReportView(QStringLiteral("CategoryInventoryLevelView"), parent),
+    : ListPieReportView(QStringLiteral("CategoryInventoryLevelView"), parent),
       m_pie(new PieReportModel(PieReportModel::Kind::Inventory, this))
 {
     Q_UNUSED(registered)
 }
 
-ReportView::Reader CategoryInventoryLevelView::reader() const
+void CategoryInventoryLevelView::showReport()
 {
-    return [](const ResultEvent &event) {
-        platform::ListCollection *list = replyList(event);
-        return list ? ReportReply::accepted(QVariant::fromValue<QObject *>(list)) : ReportReply::shownOnly(QVariant());
-    };
-}
-
-void CategoryInventoryLevelView::setReport(platform::ListCollection *list)
-{
-    if (m_report && m_report != list && m_report->parent() == this)
-        m_report->deleteLater();
-    m_report = list;
-    if (list)
-        list->setParent(this);
-    emit reportChanged();
     QList<PieReportModel::Wedge> wedges;
-    if (list)
+    if (platform::ListCollection *list = report())
         for (CategoryInventoryLevelItemVO *r : list->objects<CategoryInventoryLevelItemVO>())
             wedges.append({r->name(), r->value(), r->percent(), QVariant::fromValue<QObject *>(r)});
     m_pie->setWedges(wedges);
     makeLegend();
-}
-
-bool CategoryInventoryLevelView::takeStored(const QVariant &data)
-{
-    auto *list = qobject_cast<platform::ListCollection *>(data.value<QObject *>());
-    if (!list)
-        return false;
-    setReport(list);
-    return true;
-}
-
-void CategoryInventoryLevelView::takeReply(const ReportReply &reply)
-{
-    setReport(qobject_cast<platform::ListCollection *>(reply.data.value<QObject *>()));
-}
-
-void CategoryInventoryLevelView::clearReport()
-{
-    setReport(nullptr);
 }
 
 } // namespace ledgerwick

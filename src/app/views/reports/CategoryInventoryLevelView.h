@@ -1,12 +1,11 @@
 #pragma once
 
-#include "PieReportView.h"
-#include "platform/collections/ListCollection.h"
+#include "ListPieReportView.h"
 
 namespace ledgerwick {
 
 /** The store's inventory by category as one pie, sized by value; the legend shows the back office's percentages. */
-class CategoryInventoryLevelView : public PieReportView
+class CategoryInventoryLevelView : public ListPieReportView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,23 +15,14 @@ public:
     explicit CategoryInventoryLevelView(QQuickItem *parent = nullptr);
 
     PieReportModel *chart() const { return m_pie; }
-    platform::ListCollection *categoryInventoryLevel() const { return m_report; }
-
-signals:
-    void reportChanged();
+    platform::ListCollection *categoryInventoryLevel() const { return report(); }
 
 protected:
-    Reader reader() const override;
-    bool takeStored(const QVariant &data) override;
-    void takeReply(const ReportReply &reply) override;
-    void clearReport() override;
+    void showReport() override;
     QList<PieReportModel *> pies() const override { return {m_pie}; }
 
 private:
-    void setReport(platform::ListCollection *list);
-
     PieReportModel *m_pie;
-    QPointer<platform::ListCollection> m_report;
 };
 
 } // namespace ledgerwick

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "PieReportView.h"
-#include "platform/collections/ListCollection.h"
+#include "ListPieReportView.h"
 
 namespace ledgerwick {
 
 class StoreProfitCategoryVO;
 
 /** The store's profit by category as two pies: the categories that made a profit, and those that made a loss. */
-class StoreProfitByCategoryView : public PieReportView
+class StoreProfitByCategoryView : public ListPieReportView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +21,7 @@ public:
 
     PieReportModel *chart() const { return m_profits; }
     PieReportModel *chartNegative() const { return m_losses; }
-    platform::ListCollection *storeProfitByCategoryCollection() const { return m_report; }
+    platform::ListCollection *storeProfitByCategoryCollection() const { return report(); }
 
     /** Splits the records into the two pies and builds the legend. */
     Q_INVOKABLE void updateProviders();
@@ -33,22 +32,13 @@ public:
      */
     static int side(const StoreProfitCategoryVO *record, double *amount);
 
-signals:
-    void reportChanged();
-
 protected:
-    Reader reader() const override;
-    bool takeStored(const QVariant &data) override;
-    void takeReply(const ReportReply &reply) override;
-    void clearReport() override;
+    void showReport() override { updateProviders(); }
     QList<PieReportModel *> pies() const override { return {m_profits, m_losses}; }
 
 private:
-    void setReport(platform::ListCollection *list);
-
     PieReportModel *m_profits;
     PieReportModel *m_losses;
-    QPointer<platform::ListCollection> m_report;
 };
 
 } // namespace ledgerwick
