@@ -18,6 +18,14 @@ void AlertCallout::setMessage(const QString &message)
     emit messageChanged();
 }
 
+void AlertCallout::setButtons(const QStringList &buttons)
+{
+    if (buttons == m_buttons)
+        return;
+    m_buttons = buttons;
+    emit buttonsChanged();
+}
+
 void AlertCallout::pressOutside()
 {
     PopUpContainer::pressOutside();

@@ -42,8 +42,42 @@ L.AlertCallout {
                 text: alert.message
             }
         }
+        Row {
+            objectName: "buttonRow"
+            anchors.right: parent.right
+            anchors.rightMargin: parent.padding
+            visible: alert.buttons.length > 0
+            spacing: 16 * alert.dp
+            Repeater {
+                model: alert.buttons
+                Rectangle {
+                    required property string modelData
+                    required property int index
+                    objectName: "alertButton" + index
+                    width: Math.max(160 * alert.dp, buttonText.implicitWidth + 40 * alert.dp)
+                    height: 72 * alert.dp
+                    // The first button is the question's answer; the others only close it.
+                    color: index === 0 ? L.Palette.green : L.Palette.light
+                    border.color: L.Palette.grayline
+                    BU.Label {
+                        id: buttonText
+                        anchors.centerIn: parent
+                        font.family: L.Fonts.text
+                        font.bold: true
+                        font.pixelSize: 28 * alert.dp
+                        color: parent.index === 0 ? L.Palette.white : L.Palette.black
+                        text: parent.modelData
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: alert.choose(parent.index)
+                    }
+                }
+            }
+        }
         Rectangle {
             objectName: "okButton"
+            visible: alert.buttons.length === 0
             anchors.right: parent.right
             anchors.rightMargin: parent.padding
             width: 160 * alert.dp

@@ -116,6 +116,38 @@ SimReply fault(const QString &code, const QString &message)
     return SimReply::raw(out, "text/xml; charset=utf-8", 500);
 }
 
+// A user whose rights deny the receiving form ("968", a component right by its page path) may
+// neither upload invoices nor receive or delete them.
+const QString ReceivingPage = QStringLiteral("/htdocs/reports/Store/InvoiceForm/index.php");
+
+bool receivingDenied(SimServer &s, const QString &email)
+{
+    const QCborArray components = s.data(QStringLiteral("users"))
+                                      .toMap()
+                                      .value(email)
+                                      .toMap()
+                                      .value(QStringLiteral("rights"))
+                                      .toMap()
+                                      .value(QStringLiteral("components"))
+                                      .toArray();
+    for (const QCborValue &c : components) {
+        const QCborMap m = c.toMap();
+        if (m.value(QStringLiteral("path")).toString() != ReceivingPage)
+            continue;
+        const QCborValue allowed = m.value(QStringLiteral("allowed"));
+        return allowed.isFalse() || (allowed.isInteger() && allowed.toInteger() == 0)
+            || allowed.toString() == QLatin1String("false");
+    }
+    return false;
+}
+
+SimReply refused()
+{
+    SimReply r = fault(QStringLiteral("Client"), QStringLiteral("Inventory.Receiving is not allowed for this user."));
+    r.status = 403;
+    return r;
+}
+
 SimReply reply(const SoapCall &call, const QString &messages, const QString &result)
 {
     return SimReply::raw(envelope(call,
@@ -382,7 +414,7 @@ SimReply inventoryService(SimServer &s, const SimRequest &r)
     if (call.operation == QLatin1String("ExistsPendingInvoice"))
         return existsInvoice(s, call);
     if (call.operation == QLatin1String("UploadInvoiceExt"))
-        return uploadInvoice(s, call);
+        return receivingDenied(s, s.authorizedEmail(r)) ? refused() : uploadInvoice(s, call);
     if (call.operation == QLatin1String("UploadInvResultExt"))
         return uploadCount(s, r, call);
     return fault(QStringLiteral("Client"), QStringLiteral("Unknown operation ") + call.operation);
@@ -453,6 +485,8 @@ SimReply invoiceReport(SimServer &s, const SimRequest &r)
 {
     if (legacyCaller(s, r).isEmpty())
         return SimReply::error(401, QStringLiteral("Sign in first."));
+    if (receivingDenied(s, s.authorizedEmail(r)))
+        return refused();
     const QUrlQuery form = r.form();
     static const QStringList fields {QStringLiteral("Action"), QStringLiteral("printAsIsHtml"),
         QStringLiteral("RequirePage"), QStringLiteral("MethodOfPayment"), QStringLiteral("Credit"),

@@ -1537,5 +1537,173 @@ Möglicherweise werden Bestellungen nicht vom Standort in die Cloud synchronisie
         <source>Could not look the order up. Try again.</source>
         <translation>Die Bestellung konnte nicht gesucht werden. Bitte erneut versuchen.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Rechnungsnummer</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC oder Name</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Kartons</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Sonstige Kosten</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>Noch keine Positionen. Artikel scannen oder suchen.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Rechnung annehmen</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>Diese Rechnung in den Bestand des Ladens übernehmen?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Rechnung ablehnen</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>Diese offene Rechnung löschen?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Ähnliche Rechnung gefunden</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>Eine Rechnung mit dieser Nummer, diesem Lieferanten und Datum ist bereits offen. Sie wurde nicht gespeichert.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Vor dem Hinzufügen von Artikeln Lieferant, Nummer und Datum ausfüllen.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>Die Preisliste ist nicht verfügbar.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>Das Backoffice hat die Rechnung nicht angenommen.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>Die Prüfung auf eine ähnliche Rechnung ist fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>Das Backoffice hat das nicht angenommen. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Rechnungsposition</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Lieferantenartikelnummer</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Kartons</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Einheiten je Karton</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Kartonpreis</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Gesamtpreis</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Gutschriftposition</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Eine Zahl über 0 eingeben.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Einen Preis von 0 oder mehr eingeben.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Markierte Felder korrigieren.</translation>
+    </message>
 </context>
 </TS>

@@ -1537,5 +1537,173 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>Could not look the order up. Try again.</source>
         <translation>Could not look the order up. Try again.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Invoice</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>New Invoice</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Vendor</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Invoice Number</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC or name</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Cases</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Other charges</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>No lines yet. Scan or search an item.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Accept invoice</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>Receive this invoice into the store's inventory?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Reject invoice</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>Delete this pending invoice?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Similar invoice found</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>An invoice with this number, vendor and date is already pending. It was not saved.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Fill in the vendor, number and date before adding items.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>The price book is not available.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>The back office did not take the invoice.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>Could not check for a similar invoice. Try again.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>The back office did not take this. Try again.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Invoice Item</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Retail</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Vendor Item Number</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Cases</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Units in Case</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Unit Cost</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Case Cost</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Extended Cost</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Credit line</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Enter a number above 0.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Enter a cost of 0 or more.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Correct the marked fields.</translation>
+    </message>
 </context>
 </TS>

@@ -1537,5 +1537,173 @@ Puede indicar un problema de sincronización de pedidos del local con la nube, u
         <source>Could not look the order up. Try again.</source>
         <translation>No se pudo buscar el pedido. Inténtelo de nuevo.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>Nueva factura</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Número de factura</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC o nombre</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Cajas</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Otros cargos</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>Aún no hay líneas. Escanee o busque un artículo.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Aceptar factura</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>¿Recibir esta factura en el inventario de la tienda?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Rechazar factura</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>¿Eliminar esta factura pendiente?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Se encontró una factura similar</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>Ya hay una factura pendiente con este número, proveedor y fecha. No se guardó.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Complete el proveedor, el número y la fecha antes de añadir artículos.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>La lista de precios no está disponible.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>El back office no aceptó la factura.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>No se pudo comprobar si hay una factura similar. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>El back office no lo aceptó. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Línea de factura</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Número de artículo del proveedor</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Cajas</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Unidades por caja</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Costo por caja</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Costo total</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Línea de crédito</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Introduzca un número mayor que 0.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Introduzca un costo de 0 o más.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Corrija los campos marcados.</translation>
+    </message>
 </context>
 </TS>

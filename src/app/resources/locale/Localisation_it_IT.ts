@@ -1537,5 +1537,173 @@ Può indicare un problema di sincronizzazione degli ordini dal punto vendita al 
         <source>Could not look the order up. Try again.</source>
         <translation>Impossibile cercare l'ordine. Riprova.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Fattura</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>Nuova fattura</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Fornitore</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Numero fattura</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC o nome</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Colli</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Altri addebiti</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>Nessuna riga. Scansiona o cerca un articolo.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Accetta fattura</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>Ricevere questa fattura nell'inventario del negozio?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Rifiuta fattura</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>Eliminare questa fattura in sospeso?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Trovata una fattura simile</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>Una fattura con questo numero, fornitore e data è già in sospeso. Non è stata salvata.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Compila fornitore, numero e data prima di aggiungere articoli.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>Il listino non è disponibile.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>Il back office non ha accettato la fattura.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>Impossibile verificare se esiste una fattura simile. Riprova.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>Il back office non l'ha accettato. Riprova.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Riga fattura</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Prezzo al pubblico</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Codice articolo fornitore</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Colli</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Unità per collo</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Costo per collo</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Sconto</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Riga di accredito</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Inserisci un numero maggiore di 0.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Inserisci un costo pari o superiore a 0.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Correggi i campi evidenziati.</translation>
+    </message>
 </context>
 </TS>

@@ -1537,5 +1537,173 @@ Pode indicar um problema de sincronização dos pedidos do local para a nuvem, u
         <source>Could not look the order up. Try again.</source>
         <translation>Não foi possível procurar o pedido. Tente novamente.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>Nova fatura</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Número da fatura</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC ou nome</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Caixas</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Outros encargos</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>Ainda sem linhas. Leia ou pesquise um artigo.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Aceitar fatura</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>Receber esta fatura no inventário da loja?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Rejeitar fatura</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>Eliminar esta fatura pendente?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Fatura semelhante encontrada</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>Já existe uma fatura pendente com este número, fornecedor e data. Não foi guardada.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Preencha o fornecedor, o número e a data antes de adicionar artigos.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>A tabela de preços não está disponível.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>O back office não aceitou a fatura.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>Não foi possível verificar se existe uma fatura semelhante. Tente novamente.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>O back office não aceitou. Tente novamente.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Linha da fatura</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Preço de venda</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Referência do fornecedor</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Caixas</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Unidades por caixa</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Custo unitário</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Custo por caixa</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Custo total</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Linha de crédito</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Introduza um número superior a 0.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Introduza um custo de 0 ou mais.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Corrija os campos assinalados.</translation>
+    </message>
 </context>
 </TS>

@@ -1537,5 +1537,173 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>Could not look the order up. Try again.</source>
         <translation>Не удалось найти заказ. Повторите попытку.</translation>
     </message>
+    <message id="invoice_title">
+        <source>Invoice</source>
+        <translation>Счёт</translation>
+    </message>
+    <message id="invoice_new_title">
+        <source>New Invoice</source>
+        <translation>Новый счёт</translation>
+    </message>
+    <message id="invoice_vendor">
+        <source>Vendor</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message id="invoice_number">
+        <source>Invoice Number</source>
+        <translation>Номер счёта</translation>
+    </message>
+    <message id="invoice_date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="invoice_search_prompt">
+        <source>UPC or name</source>
+        <translation>UPC или название</translation>
+    </message>
+    <message id="invoice_total">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="invoice_total_qty">
+        <source>Cases</source>
+        <translation>Коробки</translation>
+    </message>
+    <message id="invoice_other_charges">
+        <source>Other charges</source>
+        <translation>Прочие расходы</translation>
+    </message>
+    <message id="invoice_no_lines">
+        <source>No lines yet. Scan or search an item.</source>
+        <translation>Строк пока нет. Отсканируйте или найдите товар.</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message id="reject">
+        <source>Reject</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message id="accept_invoice">
+        <source>Accept invoice</source>
+        <translation>Принять счёт</translation>
+    </message>
+    <message id="accept_invoice_message">
+        <source>Receive this invoice into the store's inventory?</source>
+        <translation>Принять этот счёт в запасы магазина?</translation>
+    </message>
+    <message id="reject_invoice">
+        <source>Reject invoice</source>
+        <translation>Отклонить счёт</translation>
+    </message>
+    <message id="reject_invoice_message">
+        <source>Delete this pending invoice?</source>
+        <translation>Удалить этот ожидающий счёт?</translation>
+    </message>
+    <message id="similar_invoice_found">
+        <source>Similar invoice found</source>
+        <translation>Найден похожий счёт</translation>
+    </message>
+    <message id="similar_invoice_found_message">
+        <source>An invoice with this number, vendor and date is already pending. It was not saved.</source>
+        <translation>Счёт с этим номером, поставщиком и датой уже ожидает. Он не сохранён.</translation>
+    </message>
+    <message id="fill_all_fields_before_adding_items">
+        <source>Fill in the vendor, number and date before adding items.</source>
+        <translation>Перед добавлением товаров укажите поставщика, номер и дату.</translation>
+    </message>
+    <message id="price_book_unavailable">
+        <source>The price book is not available.</source>
+        <translation>Прайс-лист недоступен.</translation>
+    </message>
+    <message id="invoice_not_saved">
+        <source>The back office did not take the invoice.</source>
+        <translation>Бэк-офис не принял счёт.</translation>
+    </message>
+    <message id="check_failed">
+        <source>Could not check for a similar invoice. Try again.</source>
+        <translation>Не удалось проверить наличие похожего счёта. Повторите попытку.</translation>
+    </message>
+    <message id="invoice_action_failed">
+        <source>The back office did not take this. Try again.</source>
+        <translation>Бэк-офис этого не принял. Повторите попытку.</translation>
+    </message>
+    <message id="invoice_item_title">
+        <source>Invoice Item</source>
+        <translation>Строка счёта</translation>
+    </message>
+    <message id="invoice_item_upc">
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message id="invoice_item_name">
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message id="invoice_item_size">
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message id="invoice_item_retail">
+        <source>Retail</source>
+        <translation>Розничная цена</translation>
+    </message>
+    <message id="invoice_item_vin">
+        <source>Vendor Item Number</source>
+        <translation>Артикул поставщика</translation>
+    </message>
+    <message id="invoice_item_cases">
+        <source>Cases</source>
+        <translation>Коробки</translation>
+    </message>
+    <message id="invoice_item_uic">
+        <source>Units in Case</source>
+        <translation>Штук в коробке</translation>
+    </message>
+    <message id="invoice_item_unit_cost">
+        <source>Unit Cost</source>
+        <translation>Цена за штуку</translation>
+    </message>
+    <message id="invoice_item_case_cost">
+        <source>Case Cost</source>
+        <translation>Цена коробки</translation>
+    </message>
+    <message id="invoice_item_ext_cost">
+        <source>Extended Cost</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="invoice_item_discount">
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message id="invoice_item_credit">
+        <source>Credit line</source>
+        <translation>Строка возврата</translation>
+    </message>
+    <message id="invoice_item_uic_invalid">
+        <source>Enter a number above 0.</source>
+        <translation>Введите число больше 0.</translation>
+    </message>
+    <message id="invoice_item_cost_invalid">
+        <source>Enter a cost of 0 or more.</source>
+        <translation>Введите цену не меньше 0.</translation>
+    </message>
+    <message id="invoice_item_fix_fields">
+        <source>Correct the marked fields.</source>
+        <translation>Исправьте отмеченные поля.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,679 @@
+// The invoice card against the simulated back office: a new invoice's header (vendor, date,
+// method of payment), its save with the duplicate check and every outcome, a pending invoice's
+// lines reloaded at each opening, removal by right, accept and reject asked first, a card hidden
+// while its operation runs, a double press, scans through the price book, and the user without
+// the receiving right refused by the back office.
+#include "QmlTestWindow.h"
+#include "TestSupport.h"
+
+#include "app/controller/UMController.h"
+#include "app/controller/auth/AuthController.h"
+#include "app/controller/auth/AuthData.h"
+#include "app/controller/auth/AuthToken.h"
+#include "app/controller/invoice/InvoiceItemModel.h"
+#include "app/controller/invoice/InvoiceModel.h"
+#include "app/controller/invoice/InvoicesController.h"
+#include "app/controller/pricebook/IItemPicker.h"
+#include "app/controller/profile/UserProfileController.h"
+#include "app/controller/vendors/VendorsController.h"
+#include "app/events/CardNavigationEvent.h"
+#include "app/model/LocationModel.h"
+#include "app/model/Model.h"
+#include "app/model/ServiceConfig.h"
+#include "app/soap/SoapDocTemplates.h"
+#include "app/utils/Localization.h"
+#include "app/utils/ScanBarcodeEvent.h"
+#include "app/valueObjects/BrenloPricebookItemVO.h"
+#include "app/valueObjects/InvoiceItemVO.h"
+#include "app/valueObjects/InvoiceVO.h"
+#include "app/views/invoices/EditInvoiceCard.h"
+#include "app/views/invoices/EditInvoiceItemCard.h"
+#include "brenlo/components/list/ItemActionEvent.h"
+#include "brenlo/model/async/impl/AsyncValue.h"
+#include "brenlo/services/impl/Service.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace ledgerwick;
+
+namespace {
+
+const QString Soap = QStringLiteral("/soap/InventoryService.php");
+const QString Report = QStringLiteral("/reports/Store/Invoice/InvoiceEDIReport.php");
+const QDateTime Now(QDate(2026, 12, 21), QTime(9, 15));
+
+/** A price book that hands out pending selections and settles them when the test says. */
+class FakePicker : public QObject, public IItemPicker
+{
+public:
+    QSharedPointer<brenlo::AsyncValue> provideSelection(const QVariant &data, const QVariant &context) override
+    {
+        asked.append(data.toString());
+        contexts.append(context.toMap());
+        pending = QSharedPointer<brenlo::AsyncValue>::create();
+        return pending;
+    }
+    QStringList asked;
+    QList<QVariantMap> contexts;
+    QSharedPointer<brenlo::AsyncValue> pending;
+};
+
+sim::SimReply soapReply(const QString &operation, const QString &result)
+{
+    const QString text = "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV="
+                         "\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\""
+        + SoapDocTemplates::serviceNamespace() + "\"><SOAP-ENV:Body><ns1:" + operation + "><ns1:Result>" + result
+        + "</ns1:Result></ns1:" + operation + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return sim::SimReply::raw(text.toUtf8(), "text/xml; charset=utf-8");
+}
+
+QQuickItem *named(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = named(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEditInvoiceCard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<lwtest::SimFixture> sim;
+    std::unique_ptr<lwtest::QmlTestWindow> w;
+    platform::FrameTicker &ticker = platform::FrameTicker::instance();
+    lwtest::RecordingDialogs dialogs;
+    FakePicker picker;
+    QList<CardNavigationEvent> cards;
+    QStringList scans;
+    EditInvoiceCard *card = nullptr;
+
+    Model *model() { return w->context().model(); }
+    brenlo::Service *service() { return w->context().service(); }
+    InvoicesController *invoices() { return w->context().get<InvoicesController>(); }
+
+    bool settle(const std::function<bool()> &done, int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                ticker.step();
+                return done();
+            },
+            ms);
+    }
+    bool idle()
+    {
+        return settle([&] { return service()->queue().isEmpty() && !card->busy(); });
+    }
+    void signIn(const QString &email, const QString &locationId)
+    {
+        const QString token = sim->server().issueToken(email);
+        service()->setAuthType(QStringLiteral("bearer"));
+        service()->setAuthorizationToken(token);
+        AuthData *auth = w->context().authController()->authData();
+        auto *t = new AuthToken(auth);
+        t->setAccess_token(token);
+        auth->setToken(t);
+        auto *loc = new LocationModel(model());
+        loc->setId(locationId);
+        model()->setSelectedLocation(loc);
+    }
+    /** Loads this user's rights class-wide, as a sign-in does. */
+    void rightsOf(const QString &email)
+    {
+        brenlo::Service rights;
+        rights.setEndpoint(sim->baseUrl());
+        rights.setAuthType(QStringLiteral("bearer"));
+        rights.setAuthorizationToken(sim->server().issueToken(email));
+        UserProfileController profile(nullptr);
+        for (const QCborValue &a : sim->server().data(QStringLiteral("accounts")).toArray())
+            if (a.toMap().value(QStringLiteral("email")).toString() == email)
+                profile.currentUser()->setAccount_id(a.toMap().value(QStringLiteral("account_id")).toString());
+        UMController um(&rights, &profile);
+        QSignalSpy loaded(&um, &UMController::loaded);
+        um.load();
+        QVERIFY(settle([&] { return !loaded.isEmpty(); }));
+        QCOMPARE(loaded.at(0).at(0).toInt(), 1);
+    }
+    void useDialogs(bool native)
+    {
+        EditInvoiceCard::Services s = card->services();
+        s.dialogs = native ? &dialogs : nullptr;
+        s.picker = &picker;
+        card->setServices(s);
+    }
+    QStringList soapOperations()
+    {
+        QStringList out;
+        for (const sim::SimRequest &r : sim->server().requestsTo(Soap))
+            for (const char *op : {"ExistsPendingInvoice", "UploadInvoiceExt", "getInvoice", "getPending"})
+                if (r.body.contains(op))
+                    out << QString::fromLatin1(op);
+        return out;
+    }
+    QStringList toasts() const
+    {
+        QStringList out;
+        for (const auto &t : dialogs.toasts)
+            out << t.text;
+        return out;
+    }
+    InvoiceModel *pending(const QString &id)
+    {
+        for (InvoiceModel *m : invoices()->pendingList())
+            if (m->invoiceVO()->id() == id)
+                return m;
+        return nullptr;
+    }
+    InvoiceItemModel *addLine(InvoiceModel *invoice, const QString &upc, double cost)
+    {
+        auto *l = new InvoiceItemModel(invoice);
+        l->itemVO()->setUpc(upc);
+        l->itemVO()->setVin(QStringLiteral(""));
+        l->itemVO()->setCost(cost);
+        l->itemVO()->setCaseQuantity(2);
+        l->itemVO()->setUnitInCase(6);
+        invoice->setLines(invoice->lines() << l);
+        return l;
+    }
+    // A new invoice with a vendor, a number and today's date, ready to save.
+    void newInvoice(const QString &number, const QDateTime &date = Now)
+    {
+        card->showInvoice(nullptr);
+        card->chooseVendor(QVariantMap {{"id", "501"}, {"name", "Keystone Beverage"}});
+        card->commitNumber(number);
+        card->setChosenDate(date);
+        addLine(card->invoiceModel(), QStringLiteral("018200007866"), 10.42);
+    }
+    void shot(const char *name)
+    {
+        const QString dir = qEnvironmentVariable("LW_SHOTS");
+        if (dir.isEmpty())
+            return;
+        ticker.step(2);
+        ticker.advance(1000);
+        QTest::qWait(50);
+        const QString suffix = qEnvironmentVariableIsSet("LW_TABLET") ? "-tablet" : "-phone";
+        w->window().grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + suffix + ".png"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sim = std::make_unique<lwtest::SimFixture>();
+        SoapDocTemplates::setServiceNamespace(SoapDocTemplates::defaultNamespace(sim->baseUrl()));
+    }
+    void cleanupTestCase() { SoapDocTemplates::setServiceNamespace(QString()); }
+    void init()
+    {
+        QVERIFY(Localization::apply(QStringLiteral("en_US")));
+        ticker.reset();
+        ticker.setManual(true);
+        UMController::reset();
+        sim->server().clearScripts();
+        sim->server().clearRequests();
+        sim->server().setDelay(0);
+        // Every test starts from the fixed pending lists: no uploads, no decisions of earlier ones.
+        for (const char *kept : {"lwReceivedInvoices", "lwPendingUploads", "lwInvoiceDecisions", "lwUploadedInvoices"})
+            sim->server().setProperty(kept, QVariant());
+        dialogs = {};
+        picker.asked.clear();
+        picker.contexts.clear();
+        picker.pending.reset();
+        cards.clear();
+        scans.clear();
+        const QSize size = qEnvironmentVariableIsSet("LW_TABLET") ? QSize(1280, 800) : QSize(540, 960);
+        w = std::make_unique<lwtest::QmlTestWindow>(size);
+        model()->setAccountUrl(sim->baseUrl());
+        w->context().get<ServiceConfig>()->setEdi_api_url(sim->baseUrl());
+        signIn(sim->server().demoEmail(), QStringLiteral("103"));
+        w->context().bus().subscribe<CardNavigationEvent>(this, [this](const CardNavigationEvent &e) { cards << e; });
+        w->context().bus().subscribe<ScanBarcodeEvent>(this, [this](const ScanBarcodeEvent &e) { scans << e.type; });
+        QVERIFY(settle([&] {
+            return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
+                && service()->queue().isEmpty();
+        }));
+        card = w->create<EditInvoiceCard>(QByteArray("LU.EditInvoiceCard { width: ")
+            + QByteArray::number(w->window().width()) + "; height: " + QByteArray::number(w->window().height()) + " }");
+        QVERIFY(card);
+        QVERIFY(w->context().isWired(card));
+        card->setClock([] { return Now; });
+        useDialogs(true);
+        sim->server().clearRequests();
+    }
+    void cleanup()
+    {
+        w->context().bus().unsubscribeAll(this);
+        service()->cancelAll();
+        card = nullptr;
+        w.reset();
+        ticker.setManual(false);
+        UMController::reset();
+    }
+
+    void newInvoiceHeader()
+    {
+        card->showInvoice(nullptr);
+        QVERIFY(card->isVisible());
+        QVERIFY(card->isNew());
+        QVERIFY(card->numberEditable());
+        QVERIFY(!card->canDecide());
+        QCOMPARE(card->mopText(), QStringLiteral("Cash"));
+        QCOMPARE(card->invoiceModel()->invoiceVO()->date(), Now);
+        QCOMPARE(card->dateText(), QStringLiteral("12/21/2026"));
+        QVERIFY(!card->requiredFormFieldsFilled());
+        // The merchandise vendors of the location.
+        QVERIFY(settle([&] { return !card->vendorChoices().isEmpty(); }));
+        QCOMPARE(card->vendorChoices().first().toMap().value("name").toString(), QStringLiteral("Airport Provisions"));
+
+        // Another vendor drops the lines already added.
+        card->chooseVendor(card->vendorChoices().at(1));
+        QCOMPARE(card->vendorText(), QStringLiteral("Keystone Beverage"));
+        addLine(card->invoiceModel(), QStringLiteral("018200007866"), 10.42);
+        card->chooseVendor(card->vendorChoices().at(0));
+        QCOMPARE(card->invoiceModel()->lines().size(), 0);
+        QCOMPARE(card->invoiceModel()->invoiceVO()->vendor_id(), QStringLiteral("505"));
+
+        // The date dialog opens on the invoice's own day, with its texts.
+        card->setChosenDate(QDateTime(QDate(2026, 12, 7), QTime(9, 15)));
+        card->pressDate();
+        QCOMPARE(dialogs.pickedFrom.size(), 1);
+        QCOMPARE(dialogs.pickedFrom.first().date(), QDate(2026, 12, 7));
+        QCOMPARE(dialogs.dateDialogs.first().title, QStringLiteral("Select Date"));
+        QCOMPARE(dialogs.dateDialogs.first().today, QStringLiteral("Today"));
+        dialogs.pendingDate(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
+        QCOMPARE(card->invoiceModel()->invoiceVO()->date().date(), QDate(2026, 12, 19));
+        dialogs.pendingDate(QDateTime()); // dismissed: no change
+        QCOMPARE(card->invoiceModel()->invoiceVO()->date().date(), QDate(2026, 12, 19));
+
+        // The method of payment from the four names; a dismissed list keeps it.
+        card->pressMop();
+        QCOMPARE(dialogs.optionLists.last(), (QStringList {"Cash", "Credit", "Check", "Money order"}));
+        dialogs.pendingOption(2);
+        QCOMPARE(card->mopText(), QStringLiteral("Check"));
+        card->pressMop();
+        dialogs.pendingOption(-1);
+        QCOMPARE(card->mopText(), QStringLiteral("Check"));
+
+        card->commitNumber(QStringLiteral("N-77"));
+        card->commitCheckNumber(QStringLiteral("1204"));
+        QVERIFY(card->requiredFormFieldsFilled());
+        QCOMPARE(card->invoiceModel()->checkNumber(), QStringLiteral("1204"));
+        shot("invoice-new");
+
+        // Without native dialogs the in-app pop-up takes the date, preset to the invoice's.
+        useDialogs(false);
+        QSignalSpy popUp(card, &EditInvoiceCard::datePopUpRequested);
+        card->pressDate();
+        QCOMPARE(popUp.size(), 1);
+        QCOMPARE(popUp.at(0).at(0).toDateTime().date(), QDate(2026, 12, 19));
+        card->pressMop(); // nothing opens
+        QCOMPARE(dialogs.optionLists.size(), 2);
+    }
+
+    void saveNewInvoice_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QVariantList>("scripts");
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<bool>("stillNew");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("alert");
+        const QVariant exists = QVariant::fromValue(soapReply("ExistsPendingInvoiceResponse", "false"));
+        QTest::newRow("no similar invoice: uploaded")
+            << "N-100" << QVariantList() << QStringList {"ExistsPendingInvoice", "UploadInvoiceExt", "getPending"}
+            << false << ""
+            << "";
+        QTest::newRow("a similar invoice: the note, nothing sent")
+            << "EDI-10301" << QVariantList() << QStringList {"ExistsPendingInvoice"} << true << ""
+            << "Similar invoice found";
+        QTest::newRow("no number: checked, then refused")
+            << "" << QVariantList() << QStringList {"ExistsPendingInvoice"} << true << "Form is uncompleted"
+            << "";
+        QTest::newRow("the check failed: nothing uploaded")
+            << "N-101" << QVariantList {QVariant::fromValue(sim::SimReply::error(500, "down"))}
+            << QStringList {"ExistsPendingInvoice"} << true << "Could not check for a similar invoice. Try again."
+            << "";
+        QTest::newRow("a false result: still new")
+            << "N-102" << QVariantList {exists, QVariant::fromValue(soapReply("SomethingElse", "true"))}
+            << QStringList {"ExistsPendingInvoice", "UploadInvoiceExt", "getPending"} << true
+            << "The back office did not take the invoice."
+            << "";
+        QTest::newRow("a failed upload: the save error")
+            << "N-103" << QVariantList {exists, QVariant::fromValue(sim::SimReply::error(404, "gone"))}
+            << QStringList {"ExistsPendingInvoice", "UploadInvoiceExt"} << true << "An error occurred while saving."
+            << "";
+    }
+    void saveNewInvoice()
+    {
+        QFETCH(QString, number);
+        QFETCH(QVariantList, scripts);
+        QFETCH(QStringList, operations);
+        QFETCH(bool, stillNew);
+        QFETCH(QString, toast);
+        QFETCH(QString, alert);
+        for (const QVariant &s : scripts)
+            sim->server().script(Soap, s.value<sim::SimReply>());
+        newInvoice(number, QDateTime(QDate(2026, 12, 25), QTime(8, 0)));
+        card->pressSave();
+        QVERIFY(card->busy());
+        QVERIFY(card->isLoading());
+        QVERIFY(idle());
+        QCOMPARE(soapOperations(), operations);
+        QCOMPARE(card->isNew(), stillNew);
+        QCOMPARE(card->numberEditable(), stillNew);
+        QCOMPARE(card->canDecide(), !stillNew);
+        QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList {toast});
+        if (!toast.isEmpty())
+            QCOMPARE(dialogs.toasts.first().color, QColor(0xFF0000));
+        QCOMPARE(dialogs.alerts.size(), alert.isEmpty() ? 0 : 1);
+        if (!alert.isEmpty())
+            QVERIFY(dialogs.alerts.first().startsWith(alert + "|"));
+        QVERIFY(card->isVisible());
+        // What was entered stays.
+        QCOMPARE(card->idText(), number);
+        QCOMPARE(card->invoiceModel()->lines().size(), 1);
+        if (!stillNew) {
+            // Later saves skip the check.
+            sim->server().clearRequests();
+            card->pressSave();
+            QVERIFY(idle());
+            QCOMPARE(soapOperations(), (QStringList {"UploadInvoiceExt", "getPending"}));
+        }
+    }
+
+    void similarInvoiceNoteInApp()
+    {
+        useDialogs(false);
+        QSignalSpy asked(card, &EditInvoiceCard::confirmationRequested);
+        newInvoice(QStringLiteral("EDI-10301"), QDateTime(QDate(2026, 12, 25), QTime(8, 0)));
+        card->pressSave();
+        QVERIFY(idle());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), int(EditInvoiceCard::SimilarInvoice));
+        QCOMPARE(asked.at(0).at(1).toString(), QStringLiteral("Similar invoice found"));
+        QCOMPARE(asked.at(0).at(3).toStringList(), QStringList {"Close"});
+        card->answerConfirmation(EditInvoiceCard::SimilarInvoice, 0);
+        QCOMPARE(soapOperations(), QStringList {"ExistsPendingInvoice"});
+        QVERIFY(card->isNew());
+    }
+
+    void doublePressSavesOnce()
+    {
+        newInvoice(QStringLiteral("N-200"));
+        card->pressSave();
+        card->pressSave();
+        QVERIFY(idle());
+        QCOMPARE(soapOperations(), (QStringList {"ExistsPendingInvoice", "UploadInvoiceExt", "getPending"}));
+        // While a save runs, accept and reject send nothing either.
+        sim->server().clearRequests();
+        card->pressSave();
+        card->pressAccept();
+        card->pressReject();
+        QVERIFY(dialogs.alerts.isEmpty());
+        QVERIFY(idle());
+        QCOMPARE(sim->server().requestsTo(Report).size(), 0);
+    }
+
+    void pendingInvoiceLinesReloadEachOpening()
+    {
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-10301"));
+        QVERIFY(invoice);
+        card->showInvoice(invoice);
+        QVERIFY(!card->isNew());
+        QVERIFY(!card->numberEditable());
+        QVERIFY(card->canDecide());
+        QVERIFY(settle([&] { return !invoice->lines().isEmpty() && service()->queue().isEmpty(); }));
+        const int lines = invoice->lines().size();
+        QCOMPARE(invoice->lines().first()->itemVO()->cost(), 3.14);
+        QCOMPARE(card->otherChargesText(), QStringLiteral("$19.75"));
+        QVERIFY(!card->totalCostText().isEmpty());
+        // Header taps do nothing on an invoice the back office holds.
+        card->pressDate();
+        card->pressMop();
+        card->commitNumber(QStringLiteral("changed"));
+        QVERIFY(dialogs.pickedFrom.isEmpty() && dialogs.optionLists.isEmpty());
+        QCOMPARE(card->idText(), QStringLiteral("EDI-10301"));
+        shot("invoice-pending");
+
+        // A tap on a line and the row's edit action open the line editor with the invoice.
+        card->pressLine(0);
+        InvoiceItemModel *first = invoice->lines().first();
+        emit card->itemAction(brenlo::ItemActionEvent(
+            "itemAction", QVariant::fromValue<QObject *>(first), EditInvoiceCard::EDIT_ITEM, true));
+        QCOMPARE(cards.size(), 2);
+        for (const CardNavigationEvent &e : cards) {
+            QCOMPARE(e.type, CardNavigationEvent::NAVIGATE_INVOICE_ITEM_EDIT);
+            QCOMPARE(e.data.toMap().value("item").value<QObject *>(), first);
+            QCOMPARE(e.data.toMap().value("invoice").value<QObject *>(), invoice);
+        }
+
+        // Edited but not saved, closed and opened again: the lines as the service holds them.
+        first->itemVO()->setCaseQuantity(99);
+        card->pressClose();
+        ticker.advance(1000);
+        QVERIFY(!card->isVisible());
+        card->showInvoice(invoice);
+        QVERIFY(settle([&] { return invoice->lines().size() == lines && service()->queue().isEmpty(); }));
+        QCOMPARE(invoice->lines().first()->itemVO()->caseQuantity(), 5.0);
+    }
+
+    void removeLines_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("with \"25\"") << sim->server().demoEmail() << true;
+        QTest::newRow("without \"25\"") << "clerk@mapleridge.test" << false;
+    }
+    void removeLines()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, allowed);
+        rightsOf(user);
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-10301"));
+        card->showInvoice(invoice);
+        QVERIFY(settle([&] { return !invoice->lines().isEmpty() && service()->queue().isEmpty(); }));
+        QCOMPARE(card->allowDeleteItems(), allowed);
+        const int before = invoice->lines().size();
+        emit card->itemAction(brenlo::ItemActionEvent("itemAction",
+            QVariant::fromValue<QObject *>(invoice->lines().first()), EditInvoiceCard::REMOVE_ITEM, true));
+        QCOMPARE(invoice->lines().size(), allowed ? before - 1 : before);
+    }
+
+    void acceptAndReject_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QVariant>("script");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("accept confirmed") << true << true << 0 << QVariant() << true << true << "";
+        QTest::newRow("reject confirmed") << false << true << 0 << QVariant() << true << true << "";
+        QTest::newRow("accept cancelled") << true << true << 1 << QVariant() << false << false << "";
+        QTest::newRow("reject dismissed") << false << true << -1 << QVariant() << false << false << "";
+        QTest::newRow("accept failed") << true << true << 0 << QVariant::fromValue(sim::SimReply::error(500, "down"))
+                                       << true << false << "The back office did not take this. Try again.";
+        QTest::newRow("in-app question, accepted") << true << false << 0 << QVariant() << true << true << "";
+        QTest::newRow("in-app question, cancelled") << false << false << 1 << QVariant() << false << false << "";
+    }
+    void acceptAndReject()
+    {
+        QFETCH(bool, accept);
+        QFETCH(bool, native);
+        QFETCH(int, answer);
+        QFETCH(QVariant, script);
+        QFETCH(bool, sent);
+        QFETCH(bool, closed);
+        QFETCH(QString, toast);
+        useDialogs(native);
+        QSignalSpy asked(card, &EditInvoiceCard::confirmationRequested);
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-10301"));
+        card->showInvoice(invoice);
+        QVERIFY(idle());
+        sim->server().clearRequests();
+        if (script.isValid())
+            sim->server().script(Report, script.value<sim::SimReply>());
+        accept ? card->pressAccept() : card->pressReject();
+        // Asked first; nothing is sent without the answer.
+        QCOMPARE(sim->server().requestsTo(Report).size(), 0);
+        const QString title = accept ? "Accept invoice" : "Reject invoice";
+        if (native) {
+            QCOMPARE(dialogs.alerts.size(), 1);
+            QVERIFY(dialogs.alerts.first().startsWith(title + "|"));
+            dialogs.pendingAlert(answer);
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked.at(0).at(1).toString(), title);
+            QCOMPARE(asked.at(0).at(3).toStringList(), (QStringList {accept ? "Accept" : "Reject", "Cancel"}));
+            if (native == false && !closed && !sent)
+                shot("invoice-confirmation");
+            card->answerConfirmation(accept ? EditInvoiceCard::Accept : EditInvoiceCard::Reject, answer);
+        }
+        QVERIFY(idle());
+        ticker.advance(1000);
+        QCOMPARE(sim->server().requestsTo(Report).size(), sent ? 1 : 0);
+        if (sent)
+            QVERIFY(sim->server().requestsTo(Report).first().body.contains(accept ? "Action=Save" : "Action=Delete"));
+        QCOMPARE(card->isVisible(), !closed);
+        QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList {toast});
+        // The list reloads after every decision that was sent.
+        if (sent)
+            QVERIFY(settle([&] {
+                return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid();
+            }));
+        if (sent && closed)
+            QVERIFY(!pending(QStringLiteral("EDI-10301")));
+    }
+
+    void hiddenWhileAcceptRuns()
+    {
+        InvoiceModel *invoice = pending(QStringLiteral("PDA-10303"));
+        QVERIFY(invoice);
+        card->showInvoice(invoice);
+        QVERIFY(idle());
+        sim->server().setDelay(200);
+        card->pressAccept();
+        dialogs.pendingAlert(0);
+        ticker.step();
+        QVERIFY(card->busy());
+        card->close(); // a swipe or the back key
+        QVERIFY(!card->isVisible());
+        QVERIFY(!card->busy());
+        QVERIFY(settle([&] { return !pending(QStringLiteral("PDA-10303")) && service()->queue().isEmpty(); }));
+        sim->server().setDelay(0);
+        QCOMPARE(sim->server().requestsTo(Report).size(), 1);
+        QVERIFY(!card->isVisible());
+        QVERIFY(dialogs.toasts.isEmpty());
+    }
+
+    void scans_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a pick with a vendor") << "501" << true << true;
+        QTest::newRow("a pick without a vendor") << "" << true << false;
+        QTest::newRow("nothing picked") << "501" << false << false;
+    }
+    void scans()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(bool, pick);
+        QFETCH(bool, opens);
+        card->showInvoice(nullptr);
+        if (!vendor.isEmpty())
+            card->chooseVendor(QVariantMap {{"id", vendor}});
+        // A hardware scan goes to the price book without any check of the header.
+        card->handleBarcodeScanned(QStringLiteral("018200007866"));
+        QCOMPARE(picker.asked, QStringList {"018200007866"});
+        QCOMPARE(picker.contexts.first(), (QVariantMap {{"property", "vendor_id"}, {"value", vendor}}));
+        BrenloPricebookItemVO item;
+        item.setUpc(QStringLiteral("018200007866"));
+        if (pick)
+            picker.pending->applyResult(QVariant::fromValue<QObject *>(&item));
+        else
+            picker.pending->reject();
+        QVERIFY(idle());
+        QCOMPARE(cards.size(), opens ? 1 : 0);
+        if (opens) {
+            QCOMPARE(cards.first().type, CardNavigationEvent::NAVIGATE_INVOICE_ITEM_EDIT);
+            QCOMPARE(cards.first().data.toMap().value("item").value<QObject *>(), &item);
+            QCOMPARE(cards.first().data.toMap().value("invoice").value<QObject *>(), card->invoiceModel());
+        }
+    }
+
+    void searchAndScanLabels()
+    {
+        card->showInvoice(nullptr);
+        // An incomplete header: the red toast, nothing asked.
+        card->pressScan();
+        card->setSearchText(QStringLiteral("lager"));
+        card->pressSearch();
+        QCOMPARE(toasts(), QStringList(2, "Fill in the vendor, number and date before adding items."));
+        QCOMPARE(dialogs.toasts.first().duration, platform::IDialogs::Duration::Long);
+        QVERIFY(picker.asked.isEmpty() && scans.isEmpty());
+        QCOMPARE(card->searchText(), QStringLiteral("lager"));
+        // Complete: the camera scan asked on the bus, the search text searched and cleared.
+        card->chooseVendor(QVariantMap {{"id", "501"}});
+        card->commitNumber(QStringLiteral("N-1"));
+        card->pressScan();
+        QCOMPARE(scans, QStringList {ScanBarcodeEvent::START_SOFTWARE_SCAN});
+        card->pressSearch();
+        QCOMPARE(picker.asked, QStringList {"lager"});
+        QCOMPARE(card->searchText(), QString());
+        card->setSearchText(QStringLiteral("x"));
+        card->clearSearch();
+        QCOMPARE(card->searchText(), QString());
+        // Without a price book: the long red toast, and a scanned code does nothing.
+        EditInvoiceCard::Services s = card->services();
+        s.picker = nullptr;
+        card->setServices(s);
+        dialogs.toasts.clear();
+        card->handleBarcodeScanned(QStringLiteral("018200007866"));
+        card->pressScan();
+        QCOMPARE(toasts(), QStringList(2, "The price book is not available."));
+        QCOMPARE(scans.size(), 1);
+    }
+
+    void userWithoutReceivingRefused()
+    {
+        signIn(QStringLiteral("clerk@mapleridge.test"), QStringLiteral("101"));
+        QVERIFY(settle([&] {
+            return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
+                && service()->queue().isEmpty();
+        }));
+        // The upload of a new invoice.
+        newInvoice(QStringLiteral("N-300"));
+        card->pressSave();
+        QVERIFY(idle());
+        QVERIFY(soapOperations().contains("UploadInvoiceExt"));
+        QCOMPARE(toasts(), QStringList {"An error occurred while saving."});
+        QVERIFY(card->isNew());
+        // Accepting a pending invoice.
+        dialogs.toasts.clear();
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-10101"));
+        QVERIFY(invoice);
+        card->showInvoice(invoice);
+        QVERIFY(idle());
+        card->pressAccept();
+        dialogs.pendingAlert(0);
+        QVERIFY(idle());
+        QCOMPARE(toasts(), QStringList {"The back office did not take this. Try again."});
+        QVERIFY(card->isVisible());
+        QVERIFY(pending(QStringLiteral("EDI-10101")));
+    }
+};
+
+LW_TEST_MAIN(TestEditInvoiceCard)
+#include "tst_editinvoicecard.moc"
