@@ -476,6 +476,11 @@ bool InvoiceItemEditor::save()
     InvoiceItemVO *v = vo();
     if (!v)
         return false;
+    // What is typed must pass first (a refused text stays as typed); then it is committed, and the
+    // committed values must pass too (a VIN the list lacks leaves no cost).
+    validate(NoField, true);
+    if (!m_formIsValid)
+        return false;
     commitPending();
     validate(NoField, true);
     if (!m_formIsValid)

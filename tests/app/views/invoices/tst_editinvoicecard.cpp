@@ -94,7 +94,7 @@ class TestEditInvoiceCard : public QObject
     lwtest::RecordingDialogs dialogs;
     FakePicker picker;
     QList<CardNavigationEvent> cards;
-    QStringList scans;
+    QStringList scanRequests;
     EditInvoiceCard *card = nullptr;
 
     Model *model() { return w->context().model(); }
@@ -230,14 +230,14 @@ private slots:
         picker.contexts.clear();
         picker.pending.reset();
         cards.clear();
-        scans.clear();
+        scanRequests.clear();
         const QSize size = qEnvironmentVariableIsSet("LW_TABLET") ? QSize(1280, 800) : QSize(540, 960);
         w = std::make_unique<lwtest::QmlTestWindow>(size);
         model()->setAccountUrl(sim->baseUrl());
         w->context().get<ServiceConfig>()->setEdi_api_url(sim->baseUrl());
         signIn(sim->server().demoEmail(), QStringLiteral("103"));
         w->context().bus().subscribe<CardNavigationEvent>(this, [this](const CardNavigationEvent &e) { cards << e; });
-        w->context().bus().subscribe<ScanBarcodeEvent>(this, [this](const ScanBarcodeEvent &e) { scans << e.type; });
+        w->context().bus().subscribe<ScanBarcodeEvent>(this, [this](const ScanBarcodeEvent &e) { scanRequests << e.type; });
         QVERIFY(settle([&] {
             return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
                 && service()->queue().isEmpty();
@@ -622,13 +622,13 @@ private slots:
         card->pressSearch();
         QCOMPARE(toasts(), QStringList(2, "Fill in the vendor, number and date before adding items."));
         QCOMPARE(dialogs.toasts.first().duration, platform::IDialogs::Duration::Long);
-        QVERIFY(picker.asked.isEmpty() && scans.isEmpty());
+        QVERIFY(picker.asked.isEmpty() && scanRequests.isEmpty());
         QCOMPARE(card->searchText(), QStringLiteral("lager"));
         // Complete: the camera scan asked on the bus, the search text searched and cleared.
         card->chooseVendor(QVariantMap {{"id", "501"}});
         card->commitNumber(QStringLiteral("N-1"));
         card->pressScan();
-        QCOMPARE(scans, QStringList {ScanBarcodeEvent::START_SOFTWARE_SCAN});
+        QCOMPARE(scanRequests, QStringList {ScanBarcodeEvent::START_SOFTWARE_SCAN});
         card->pressSearch();
         QCOMPARE(picker.asked, QStringList {"lager"});
         QCOMPARE(card->searchText(), QString());
@@ -643,7 +643,7 @@ private slots:
         card->handleBarcodeScanned(QStringLiteral("018200007866"));
         card->pressScan();
         QCOMPARE(toasts(), QStringList(2, "The price book is not available."));
-        QCOMPARE(scans.size(), 1);
+        QCOMPARE(scanRequests.size(), 1);
     }
 
     void userWithoutReceivingRefused()
