@@ -238,12 +238,17 @@ void InvoiceItemEditor::refreshTexts()
 {
     const InvoiceItemVO *v = vo();
     const F *f = F::getInstance();
-    m_texts[VinField] = v ? v->vin() : QString();
-    m_texts[QtyField] = v ? m_number0->format(v->caseQuantity()) : QString();
-    m_texts[UicField] = v ? m_number0->format(v->unitInCase()) : QString();
-    m_texts[UnitCostField] = m_number4->format(discountedUnitCost());
-    m_texts[CaseCostField] = m_number4->format(discountedCaseCost());
-    m_texts[DiscountField] = f ? (percent() ? f->number1() : f->number2())->format(m_discount) : QString();
+    // A field still being typed into keeps its text until it commits.
+    const auto show = [this](Field field, const QString &text) {
+        if (!m_typed[field])
+            m_texts[field] = text;
+    };
+    show(VinField, v ? v->vin() : QString());
+    show(QtyField, v ? m_number0->format(v->caseQuantity()) : QString());
+    show(UicField, v ? m_number0->format(v->unitInCase()) : QString());
+    show(UnitCostField, m_number4->format(discountedUnitCost()));
+    show(CaseCostField, m_number4->format(discountedCaseCost()));
+    show(DiscountField, f ? (percent() ? f->number1() : f->number2())->format(m_discount) : QString());
     emit textsChanged();
 }
 

@@ -217,8 +217,18 @@ L.EditInvoiceCard {
                     MouseArea { anchors.fill: parent; anchors.margins: -12 * card.dp; onClicked: card.clearSearch() }
                 }
             }
-            Glyph { objectName: "scanLabel"; icon: L.MaterialIcon.BARCODE_SCAN; onClicked: card.pressScan() }
-            Glyph { objectName: "searchLabel"; icon: L.MaterialIcon.SEARCH; onClicked: card.pressSearch() }
+            Glyph {
+                objectName: "scanLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: L.MaterialIcon.BARCODE_SCAN
+                onClicked: card.pressScan()
+            }
+            Glyph {
+                objectName: "searchLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: L.MaterialIcon.SEARCH
+                onClicked: card.pressSearch()
+            }
         }
 
         ListView {

@@ -164,6 +164,7 @@ L.EditInvoiceItemCard {
                 Glyph {
                     id: vinsButton
                     objectName: "vinsButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     icon: L.MaterialIcon.VIEW_LIST
                     visible: card.ed.vins.length > 0
                     onClicked: vinsLabelCallout.open(vinInput, true)
@@ -206,6 +207,7 @@ L.EditInvoiceItemCard {
                     objectName: "creditLineCheckBox"
                     anchors.verticalCenter: parent.verticalCenter
                     label: L.ReportTexts.text("invoice_item_credit")
+                    skin: LU.CheckBoxSkin {}
                     selected: card.ed.creditLine
                     onClicked: {
                         card.ed.toggleCredit()
@@ -259,6 +261,7 @@ L.EditInvoiceItemCard {
                         Rectangle {
                             id: unitDiscountInput
                             objectName: "unitDiscountInput"
+                            anchors.verticalCenter: parent.verticalCenter
                             width: 80 * card.dp
                             height: 64 * card.dp
                             radius: 6 * card.dp

@@ -237,7 +237,8 @@ private slots:
         w->context().get<ServiceConfig>()->setEdi_api_url(sim->baseUrl());
         signIn(sim->server().demoEmail(), QStringLiteral("103"));
         w->context().bus().subscribe<CardNavigationEvent>(this, [this](const CardNavigationEvent &e) { cards << e; });
-        w->context().bus().subscribe<ScanBarcodeEvent>(this, [this](const ScanBarcodeEvent &e) { scanRequests << e.type; });
+        w->context().bus().subscribe<ScanBarcodeEvent>(
+            this, [this](const ScanBarcodeEvent &e) { scanRequests << e.type; });
         QVERIFY(settle([&] {
             return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
                 && service()->queue().isEmpty();
@@ -646,9 +647,69 @@ private slots:
         QCOMPARE(scanRequests.size(), 1);
     }
 
+    // As a new user would: open a pending invoice, change a line's cases in the editor, save the
+    // line and the invoice, accept it.
+    void walkOpenEditSaveAccept()
+    {
+        auto *editor = w->create<EditInvoiceItemCard>(QByteArray("LU.EditInvoiceItemCard { width: ")
+            + QByteArray::number(w->window().width()) + "; height: " + QByteArray::number(w->window().height()) + " }");
+        QVERIFY(editor);
+        // The shell's routing of the line requests.
+        w->context().bus().subscribe<CardNavigationEvent>(this, [editor](const CardNavigationEvent &e) {
+            if (e.type == CardNavigationEvent::NAVIGATE_INVOICE_ITEM_EDIT)
+                editor->editItem(e.data.toMap().value("item").value<QObject *>(),
+                    e.data.toMap().value("invoice").value<QObject *>());
+        });
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-10301"));
+        card->showInvoice(invoice);
+        QVERIFY(settle([&] { return invoice->lines().size() == 4 && service()->queue().isEmpty(); }));
+        QVERIFY(w->waitForFrame());
+        const auto tap = [&](QQuickItem *root, const QString &name) {
+            QQuickItem *b = named(root, name);
+            QVERIFY2(b && b->isVisible(), qPrintable(name));
+            const QPoint at = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+            QTest::mouseClick(&w->window(), Qt::LeftButton, {}, at);
+            ticker.step();
+        };
+        // A tap on the first row opens it in the editor.
+        QQuickItem *list = named(card, "invoiceItemsList");
+        QVERIFY(list);
+        QVERIFY(settle([&] { return list->property("count").toInt() == 4; }));
+        QVERIFY(w->waitForFrame());
+        const QPointF row = list->mapToScene(QPointF(list->width() * 0.3, 40));
+        QTest::mouseClick(&w->window(), Qt::LeftButton, {}, row.toPoint());
+        ticker.step();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->editor()->invoiceItem(), invoice->lines().first());
+        QVERIFY(w->waitForFrame());
+        shot("invoice-editor");
+        // Seven cases typed, the field left, the line saved.
+        QQuickItem *qty = named(editor, "qtyInput");
+        QVERIFY(qty);
+        QCOMPARE(qty->property("text").toString(), QStringLiteral("5"));
+        qty->setProperty("text", QStringLiteral("7"));
+        QMetaObject::invokeMethod(qty, "valueCommit");
+        QCOMPARE(invoice->lines().first()->itemVO()->caseQuantity(), 7.0);
+        tap(editor, "saveButton");
+        ticker.advance(1000);
+        QVERIFY(!editor->isVisible());
+        // The invoice saved and accepted.
+        tap(card, "saveButton");
+        QVERIFY(idle());
+        QVERIFY(sim->server().property("lwUploadedInvoices").toStringList().value(0).contains("<qty>7</qty>"));
+        tap(card, "acceptInvoiceButton");
+        QCOMPARE(dialogs.alerts.size(), 1);
+        dialogs.pendingAlert(0);
+        QVERIFY(idle());
+        ticker.advance(1000);
+        QVERIFY(!card->isVisible());
+        QCOMPARE(sim->server().property("lwInvoiceDecisions").toStringList().size(), 1);
+        QVERIFY(sim->server().property("lwInvoiceDecisions").toStringList().first().startsWith("Save "));
+    }
+
     void userWithoutReceivingRefused()
     {
-        signIn(QStringLiteral("clerk@mapleridge.test"), QStringLiteral("101"));
+        signIn(QStringLiteral("owner@northgate.test"), QStringLiteral("201"));
         QVERIFY(settle([&] {
             return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
                 && service()->queue().isEmpty();
@@ -662,7 +723,7 @@ private slots:
         QVERIFY(card->isNew());
         // Accepting a pending invoice.
         dialogs.toasts.clear();
-        InvoiceModel *invoice = pending(QStringLiteral("EDI-10101"));
+        InvoiceModel *invoice = pending(QStringLiteral("EDI-20101"));
         QVERIFY(invoice);
         card->showInvoice(invoice);
         QVERIFY(idle());
@@ -671,7 +732,7 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(toasts(), QStringList {"The back office did not take this. Try again."});
         QVERIFY(card->isVisible());
-        QVERIFY(pending(QStringLiteral("EDI-10101")));
+        QVERIFY(pending(QStringLiteral("EDI-20101")));
     }
 };
 
