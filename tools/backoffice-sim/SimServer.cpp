@@ -1,5 +1,7 @@
 #include "SimServer.h"
 
+#include "CameraServer.h"
+
 #include "brenlo/json/Json.h"
 
 #include <QCborArray>
@@ -31,6 +33,8 @@ QString randomSecret(int bytes = 18)
         c = char(QRandomGenerator::system()->bounded(256));
     return QString::fromLatin1(b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
+
+const int DefaultCameraPort = 12501;
 
 const QString TokenPath = QStringLiteral("/auth/realms/cid/protocol/openid-connect/token");
 
@@ -281,8 +285,13 @@ QJsonObject SimServer::appSettings() const
     s.insert("pim_api_numbered_url", base + "/pim-numbered");
     s.insert("numbered_account_host", numberedHost());
     s.insert("ordering_cloud_url", base + "/ordering");
-    s.insert("camera_port", 12501);
-    s.insert("camera_credential", m_state.value("camera_credential"));
+    s.insert("camera_port", m_cameras ? int(m_cameras->port()) : DefaultCameraPort);
+    s.insert("camera_credential", cameraCredential());
+    // Every station's camera server is this one listener; the host names do not resolve.
+    s.insert("camera_domain", "krv.invalid");
+    s.insert("camera_address", "127.0.0.1");
+    s.insert("demo_account_id", "1001");
+    s.insert("demo_camera_station", "900");
     s.insert("upc_lookup_url", base + "/upc");
     s.insert("analytics_property_id", "UA-000000-1");
     s.insert("analytics_collector_url", base + "/collect");
@@ -297,6 +306,19 @@ QJsonObject SimServer::appSettings() const
     s.insert("demo_account_id", "1001");
     s.insert("trusted_certificate", certificatePath());
     return s;
+}
+
+quint16 SimServer::startCameras(quint16 port)
+{
+    if (!m_cameras)
+        m_cameras = new CameraServer(cameraCredential(), data(QStringLiteral("cameras")).toMap(), this);
+    return m_cameras->start(port);
+}
+
+QString SimServer::cameraCredential() const
+{
+    // Kept as user:password in the state folder; sent as Basic authentication wants it.
+    return QString::fromLatin1(m_state.value("camera_credential").toString().toUtf8().toBase64());
 }
 
 bool SimServer::writeSettings(const QString &file) const

@@ -58,6 +58,7 @@ struct SimReply
 };
 
 class SimServer;
+class CameraServer;
 using SimHandler = std::function<SimReply(SimServer &, const SimRequest &)>;
 
 /**
@@ -83,6 +84,15 @@ public:
     bool isListening() const;
 
     quint16 port() const { return m_port; }
+    /**
+     * Starts the stores' camera servers (plain HTTP, one port for all stations); 0 picks a free
+     * port. Returns the port, 0 on failure. The settings then name it.
+     */
+    quint16 startCameras(quint16 port = 0);
+    /** The camera servers once started, else null. */
+    CameraServer *cameras() const { return m_cameras; }
+    /** The camera servers' Basic credential: the Base64 of user and password. */
+    QString cameraCredential() const;
     QString baseUrl() const;
     QString certificatePath() const;
     QString clientSecret() const { return m_state.value("client_secret").toString(); }
@@ -188,6 +198,7 @@ private:
     QString m_stateDir;
     QJsonObject m_state;
     quint16 m_port = 0;
+    CameraServer *m_cameras = nullptr; // a child
     QList<Route> m_routes;
     QHash<QString, QList<Script>> m_scripts;
     QHash<QString, QList<Script>> m_methodScripts;

@@ -23,7 +23,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Write the app's settings file here."), QStringLiteral("FILE"));
     QCommandLineOption stormOpt(QStringLiteral("storm-401"),
         QStringLiteral("Answer each call on the account URL once with 401, then as usual."));
-    args.addOptions({portOpt, stateOpt, settingsOpt, stormOpt});
+    QCommandLineOption cameraPortOpt(QStringLiteral("camera-port"),
+        QStringLiteral("Port of the stores' camera servers (0 picks a free one)."), QStringLiteral("N"),
+        QStringLiteral("12501"));
+    args.addOptions({portOpt, stateOpt, settingsOpt, stormOpt, cameraPortOpt});
     args.process(app);
 
     sim::SimServer server(args.value(stateOpt));
@@ -31,6 +34,10 @@ int main(int argc, char *argv[])
     const quint16 port = server.start(quint16(args.value(portOpt).toUInt()));
     if (!port) {
         std::fprintf(stderr, "could not listen on 127.0.0.1:%s\n", qPrintable(args.value(portOpt)));
+        return 1;
+    }
+    if (!server.startCameras(quint16(args.value(cameraPortOpt).toUInt()))) {
+        std::fprintf(stderr, "could not listen on 127.0.0.1:%s\n", qPrintable(args.value(cameraPortOpt)));
         return 1;
     }
     const QString settings

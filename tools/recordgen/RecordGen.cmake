@@ -12,9 +12,13 @@ function(lw_generate_records target outdir)
         message(FATAL_ERROR "recordgen: ${_names}")
     endif()
     set(_headers "")
+    set(_dirs ${_dir})
     foreach(_n IN LISTS _names)
         list(APPEND _headers ${_dir}/${_n})
+        get_filename_component(_d ${_dir}/${_n} DIRECTORY)
+        list(APPEND _dirs ${_d})
     endforeach()
+    list(REMOVE_DUPLICATES _dirs)
     add_custom_command(
         OUTPUT ${_dir}/recordgen.stamp
         BYPRODUCTS ${_headers}
@@ -28,5 +32,6 @@ function(lw_generate_records target outdir)
     add_dependencies(${target} ${target}_records)
     set_source_files_properties(${_headers} PROPERTIES GENERATED TRUE)
     target_sources(${target} PRIVATE ${_headers})
-    target_include_directories(${target} PUBLIC ${outdir} PRIVATE ${_dir})
+    # The QML registrar includes headers by bare name, those of packages too.
+    target_include_directories(${target} PUBLIC ${outdir} PRIVATE ${_dirs})
 endfunction()

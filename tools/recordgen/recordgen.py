@@ -6,6 +6,8 @@ Usage: recordgen.py --list DEF...            prints the header names it would wr
 
 Input, one statement per line ('#' starts a comment):
 
+  package NAME                   the records after it go to namespace ledgerwick::NAME, folder
+                                 NAME/, with file and QML names prefixed (package api: ApiOrderVO.h)
   record NAME [plain|bindable|generated] [extends BASE]
       plain      fields notify bindings only
       bindable   every change also raises propertyChange(name, old, new)
@@ -15,7 +17,7 @@ Input, one statement per line ('#' starts a comment):
   include HEADER                 extra #include for the class
   <type> NAME [= DEFAULT] [event]
       types: text real int bool any rec<T> list<T> list coll<T> date cbor
-      defaults: text null|empty, real 0|nan, rec null|new
+      defaults: text null|empty|"quoted", real 0|nan, rec null|new
       date is a QDateTime (invalid by default); cbor a QCborValue kept as received (undefined by
       default), for ordered JSON objects and arrays
       event: this field raises propertyChange even in a plain record
@@ -35,6 +37,20 @@ NS = "ledgerwick"
 class Field:
     def __init__(self, kind, name, elem=None, default=None, event=False):
         self.kind, self.name, self.elem, self.default, self.event = kind, name, elem, default, event
+        self.target = None  # the Record that elem names, once resolved
+
+    @property
+    def elem_cxx(self):
+        return self.target.cxx if self.target else f"{NS}::{self.elem}"
+
+    @property
+    def elem_ref(self):
+        """How the generated code names elem: bare at the top level, in full from a package."""
+        return self.target.ref if self.target else self.elem
+
+    @property
+    def elem_header(self):
+        return self.target.header if self.target else f"{self.elem}.h"
 
     @property
     def ctype(self):
@@ -45,7 +61,7 @@ class Field:
             "bool": "bool",
             "any": "QVariant",
             "list": "QVariantList",
-            "rec": f"{NS}::{self.elem} *",
+            "rec": f"{self.elem_cxx} *",
             "coll": "platform::ListCollection *",
             "date": "QDateTime",
             "cbor": "QCborValue",
@@ -54,7 +70,7 @@ class Field:
     @property
     def member_type(self):
         if self.kind == "rec":
-            return f"QPointer<{self.elem}>"
+            return f"QPointer<{self.elem_ref}>"
         if self.kind == "coll":
             return "QPointer<platform::ListCollection>"
         return self.ctype
@@ -78,14 +94,46 @@ class Derived:
 
 
 class Record:
-    def __init__(self, name, mode, base):
-        self.name, self.mode, self.base = name, mode, base
+    def __init__(self, name, mode, base, package=None):
+        self.name, self.mode, self.base, self.package = name, mode, base, package
+        self.base_record = None
         self.doc = ""
         self.includes = []
         self.fields = []
         self.derived = []
         self.members = []
         self.methods = []
+
+    @property
+    def ns(self):
+        return f"{NS}::{self.package}" if self.package else NS
+
+    @property
+    def cxx(self):
+        return f"{self.ns}::{self.name}"
+
+    @property
+    def ref(self):
+        return self.cxx if self.package else self.name
+
+    @property
+    def prefix(self):
+        return cap(self.package) if self.package else ""
+
+    @property
+    def folder(self):
+        return f"{self.package}/" if self.package else ""
+
+    def file_of(self, cls):
+        return f"{self.folder}{self.prefix}{cls}.h"
+
+    @property
+    def header(self):
+        return self.file_of(self.name)
+
+    @property
+    def super_header(self):
+        return self.file_of(f"_Super_{self.name}")
 
 
 def cap(name):
@@ -96,6 +144,7 @@ def parse(paths):
     records = []
     cur = None
     for path in paths:
+        package = None
         with open(path, encoding="utf-8") as f:
             for n, raw in enumerate(f, 1):
                 line = raw.split("#", 1)[0].strip() if not raw.strip().startswith("doc ") else raw.strip()
@@ -104,6 +153,11 @@ def parse(paths):
                 where = f"{path}:{n}"
                 words = line.split()
                 head = words[0]
+                if head == "package":
+                    if not re.fullmatch(r"[a-z]+", words[1]):
+                        sys.exit(f"{where}: a package name is lower-case letters")
+                    package = words[1]
+                    continue
                 if head == "record":
                     name = words[1]
                     mode = "plain"
@@ -117,7 +171,7 @@ def parse(paths):
                             base = rest.pop(0)
                         else:
                             sys.exit(f"{where}: unknown record option {w}")
-                    cur = Record(name, mode, base)
+                    cur = Record(name, mode, base, package)
                     records.append(cur)
                     continue
                 if cur is None:
@@ -160,12 +214,30 @@ def parse(paths):
     return records
 
 
+def resolve(records):
+    """Points each element type and base at its record: its own package first, then the top level."""
+    by = {(r.package, r.name): r for r in records}
+
+    def find(name, package, where):
+        r = by.get((package, name)) or by.get((None, name))
+        if r is None:
+            sys.exit(f"{where}: unknown record {name}")
+        return r
+
+    for r in records:
+        if r.base:
+            r.base_record = by.get((r.package, r.base)) or by.get((None, r.base))
+        for f in r.fields:
+            if f.elem:
+                f.target = find(f.elem, r.package, f"{r.name}.{f.name}")
+
+
 def header_names(records):
     out = []
     for r in records:
         if r.mode == "generated":
-            out.append(f"_Super_{r.name}.h")
-        out.append(f"{r.name}.h")
+            out.append(r.super_header)
+        out.append(r.header)
     out.append("RecordRegistry.h")
     return out
 
@@ -175,6 +247,8 @@ BANNER = "// Written by tools/recordgen from its field tables; change those, not
 
 def default_init(f):
     if f.kind == "text":
+        if f.default and f.default.startswith('"'):
+            return f"QStringLiteral({f.default})"
         return "QStringLiteral(\"\")" if f.default == "empty" else None
     if f.kind == "real":
         return "qQNaN()" if f.default == "nan" else "0"
@@ -214,6 +288,15 @@ def arg(t):
     return f"{t}v" if t.endswith("&") or t.endswith("*") else f"{t} v"
 
 
+def inherits_signal(r):
+    b = r.base_record
+    while b is not None:
+        if b.mode == "bindable" or any(f.event for f in b.fields):
+            return True
+        b = b.base_record
+    return False
+
+
 def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_signal):
     lines = []
     if doc:
@@ -221,13 +304,16 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
     lines.append(f"class {cls} : public {base}")
     lines.append("{")
     lines.append("    Q_OBJECT")
-    if final:
+    if final and r.package:
+        # Package records share the module with top-level ones of the same name.
+        lines.append(f"    QML_NAMED_ELEMENT({r.prefix}{cls})")
+    elif final:
         lines.append("    QML_ELEMENT")
     else:
         lines.append("    QML_ANONYMOUS")
     for f in fields:
         if f.kind in ("list", "coll") and f.elem:
-            lines.append(f'    Q_CLASSINFO("element:{f.name}", "{NS}::{f.elem}")')
+            lines.append(f'    Q_CLASSINFO("element:{f.name}", "{f.elem_cxx}")')
     for f in fields:
         lines.append(f"    Q_PROPERTY({f.ctype} {f.name} READ {f.name} WRITE set{cap(f.name)} NOTIFY {f.name}Changed)")
     for d in derived:
@@ -240,7 +326,7 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
     lines.append("    {")
     for f in fields:
         if f.kind == "rec" and f.default == "new":
-            lines.append(f"        m_{f.name} = new {f.elem}(this);")
+            lines.append(f"        m_{f.name} = new {f.elem_ref}(this);")
     lines.append("    }")
     lines.append("")
     for f in fields:
@@ -293,7 +379,8 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
     lines.append("")
     lines.append("signals:")
     sig_start = len(lines)
-    if has_signal:
+    # A bindable base already declares it; a second one would hide the base's own changes.
+    if has_signal and not inherits_signal(r):
         lines.append("    /** A field changed: its name, the old and the new value. */")
         lines.append("    void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);")
     for f in fields:
@@ -312,7 +399,7 @@ def emit_class(r, cls, base, fields, derived, final, generated_rules, doc, has_s
         lines.append("        switch (index) {")
         for i, f in enumerate(fields):
             if f.kind == "rec":
-                val = f"static_cast<{f.elem} *>(*static_cast<QObject **>(value))"
+                val = f"static_cast<{f.elem_ref} *>(*static_cast<QObject **>(value))"
             elif f.kind == "coll":
                 val = "static_cast<platform::ListCollection *>(*static_cast<QObject **>(value))"
             else:
@@ -350,11 +437,11 @@ def includes_for(r, fields, derived):
                '"app/valueObjects/RecordSupport.h"'])
     for f in fields:
         if f.kind == "rec":
-            inc.add(f'"app/valueObjects/{f.elem}.h"')
+            inc.add(f'"app/valueObjects/{f.elem_header}"')
             inc.add("<QPointer>")
         if f.kind == "coll":
             inc.add('"platform/collections/ListCollection.h"')
-            inc.add(f'"app/valueObjects/{f.elem}.h"')
+            inc.add(f'"app/valueObjects/{f.elem_header}"')
             inc.add("<QPointer>")
         if f.kind == "real":
             inc.add("<QtNumeric>")
@@ -365,7 +452,7 @@ def includes_for(r, fields, derived):
         if f.kind == "list":
             inc.add("<QVariantList>")
             if f.elem:
-                inc.add(f'"app/valueObjects/{f.elem}.h"')
+                inc.add(f'"app/valueObjects/{f.elem_header}"')
     for d in derived:
         if d.ctype == "QDateTime":
             inc.add("<QDateTime>")
@@ -378,43 +465,45 @@ def includes_for(r, fields, derived):
 
 def render(r):
     out = {}
+    ns_open, ns_close = f"\nnamespace {r.ns} {{\n\n", f"\n\n}} // namespace {r.ns}\n"
     if r.mode == "generated":
         sup = f"_Super_{r.name}"
         body = emit_class(r, sup, "QObject", r.fields, [], False, True,
                           f"Fields of {r.name}, each behind a getter and a setter; {r.name} adds what it derives.", True)
-        out[f"{sup}.h"] = (BANNER + "#pragma once\n\n" +
-                          "".join(f"#include {i}\n" for i in includes_for(r, r.fields, [])) +
-                          f"\nnamespace {NS} {{\n\n{body}\n\n}} // namespace {NS}\n")
+        out[r.super_header] = (BANNER + "#pragma once\n\n" +
+                               "".join(f"#include {i}\n" for i in includes_for(r, r.fields, [])) +
+                               ns_open + body + ns_close)
         body = emit_class(r, r.name, sup, [], r.derived, True, False, r.doc, False)
-        out[f"{r.name}.h"] = (BANNER + "#pragma once\n\n" + f'#include "app/valueObjects/{sup}.h"\n' +
-                             "".join(f"#include {i}\n" for i in includes_for(r, [], r.derived)) +
-                             f"\nnamespace {NS} {{\n\n{body}\n\n}} // namespace {NS}\n")
+        out[r.header] = (BANNER + "#pragma once\n\n" + f'#include "app/valueObjects/{r.super_header}"\n' +
+                         "".join(f"#include {i}\n" for i in includes_for(r, [], r.derived)) +
+                         ns_open + body + ns_close)
     else:
-        base = r.base or "QObject"
+        base = r.base_record.ref if r.base_record else (r.base or "QObject")
         incs = includes_for(r, r.fields, r.derived)
         if r.base:
-            incs = [f'"app/valueObjects/{r.base}.h"'] + incs
+            bh = r.base_record.header if r.base_record else f"{r.base}.h"
+            incs = [f'"app/valueObjects/{bh}"'] + incs
         has_signal = r.mode == "bindable" or any(f.event for f in r.fields)
         body = emit_class(r, r.name, base, r.fields, r.derived, True, False, r.doc, has_signal)
-        out[f"{r.name}.h"] = (BANNER + "#pragma once\n\n" + "".join(f"#include {i}\n" for i in incs) +
-                             f"\nnamespace {NS} {{\n\n{body}\n\n}} // namespace {NS}\n")
+        out[r.header] = (BANNER + "#pragma once\n\n" + "".join(f"#include {i}\n" for i in incs) +
+                         ns_open + body + ns_close)
     return out
 
 
 def render_registry(records):
     lines = [BANNER + "#pragma once\n"]
     for r in records:
-        lines.append(f'#include "app/valueObjects/{r.name}.h"')
+        lines.append(f'#include "app/valueObjects/{r.header}"')
     lines.append('#include "brenlo/json/ObjectMapper.h"')
     lines.append('#include "platform/storage/RecordTypes.h"\n')
     lines.append(f"namespace {NS} {{\n")
     lines.append("/** Makes every generated record known to the object serialization. */")
     lines.append("inline void registerGeneratedRecordTypes()\n{")
     for r in records:
-        lines.append(f"    platform::RecordTypes::add<{r.name}>();")
+        lines.append(f"    platform::RecordTypes::add<{r.ref}>();")
     for r in records:
         if r.fields:
-            cls = f"_Super_{r.name}" if r.mode == "generated" else r.name
+            cls = (f"{r.ns}::_Super_{r.name}" if r.package else f"_Super_{r.name}") if r.mode == "generated" else r.ref
             lines.append(f"    brenlo::ObjectMapper::setFieldWriter(&{cls}::staticMetaObject, &{cls}::initField);")
     lines.append("}\n")
     lines.append(f"}} // namespace {NS}\n")
@@ -429,11 +518,7 @@ def main(argv):
         return
     outdir, defs = argv[2], argv[3:]
     records = parse(defs)
-    names = {r.name for r in records}
-    for r in records:
-        for f in r.fields:
-            if f.elem and f.elem not in names:
-                sys.exit(f"{r.name}.{f.name}: unknown record {f.elem}")
+    resolve(records)
     files = {}
     for r in records:
         files.update(render(r))
@@ -441,6 +526,7 @@ def main(argv):
     os.makedirs(outdir, exist_ok=True)
     for name, text in files.items():
         path = os.path.join(outdir, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
