@@ -864,6 +864,68 @@ TEXTS = {
                                 "Corrigez les champs signalés.", "Markierte Felder korrigieren.",
                                 "Correggi i campi evidenziati.", "Corrija os campos assinalados.",
                                 "Исправьте отмеченные поля."],
+    # Live cameras and the video panel.
+    "krv_live_title": ["Loss Prevention Cameras", "Cámaras de prevención de pérdidas", "Caméras de prévention des pertes",
+                       "Kameras der Verlustprävention", "Telecamere di prevenzione perdite", "Câmaras de prevenção de perdas",
+                       "Камеры предотвращения потерь"],
+    "cameras_not_loaded": ["Could not load the cameras.", "No se pudieron cargar las cámaras.",
+                           "Impossible de charger les caméras.", "Die Kameras konnten nicht geladen werden.",
+                           "Impossibile caricare le telecamere.", "Não foi possível carregar as câmaras.",
+                           "Не удалось загрузить камеры."],
+    "camera_all": ["All", "Todas", "Toutes", "Alle", "Tutte", "Todas", "Все"],
+    "camera_pick": ["Pick a camera", "Elija una cámara", "Choisissez une caméra", "Kamera auswählen",
+                    "Scegli una telecamera", "Escolha uma câmara", "Выберите камеру"],
+    "camera_not_playing": ["This camera is not streaming. Press Restart to try anyway.",
+                           "Esta cámara no está transmitiendo. Pulse Reiniciar para intentarlo.",
+                           "Cette caméra ne diffuse pas. Appuyez sur Relancer pour essayer quand même.",
+                           "Diese Kamera sendet nicht. Mit Neu starten trotzdem versuchen.",
+                           "Questa telecamera non trasmette. Premi Riavvia per provare comunque.",
+                           "Esta câmara não está a transmitir. Prima Reiniciar para tentar.",
+                           "Камера не передаёт видео. Нажмите «Заново», чтобы попробовать."],
+    "camera_online": ["Online", "En línea", "En ligne", "Online", "Online", "Online", "В сети"],
+    "camera_offline": ["Offline", "Sin conexión", "Hors ligne", "Offline", "Offline", "Offline", "Не в сети"],
+    "camera_streaming": ["Streaming", "Transmitiendo", "Diffusion", "Sendet", "In trasmissione", "A transmitir",
+                         "Передаёт"],
+    "camera_not_streaming": ["Not streaming", "Sin transmisión", "Pas de diffusion", "Sendet nicht", "Non trasmette",
+                             "Sem transmissão", "Не передаёт"],
+    "video_play": ["Play", "Reproducir", "Lire", "Abspielen", "Riproduci", "Reproduzir", "Пуск"],
+    "video_pause": ["Pause", "Pausa", "Pause", "Pause", "Pausa", "Pausa", "Пауза"],
+    "video_restart": ["Restart", "Reiniciar", "Relancer", "Neu starten", "Riavvia", "Reiniciar", "Заново"],
+    "video_open_outside": ["Open", "Abrir", "Ouvrir", "Öffnen", "Apri", "Abrir", "Открыть"],
+    "krv_promo_call": ["Talk to sales", "Hablar con ventas", "Contacter les ventes", "Vertrieb kontaktieren",
+                       "Contatta le vendite", "Falar com vendas", "Связаться с отделом продаж"],
+}
+
+# The "CustomerReceipt" bundle: texts of the receipt image, ids "CustomerReceipt.<key>". The receipt
+# folds its texts to printable ASCII, so the Russian texts are written in Latin letters.
+RECEIPT_TEXTS = {
+    "order_number": ["Order #", "Pedido n.", "Commande n.", "Bestellung Nr.", "Ordine n.", "Pedido n.", "Zakaz N"],
+    "quantity": ["Qty", "Cant.", "Qte", "Menge", "Qta", "Qtd.", "Kol."],
+    "description": ["Description", "Descripcion", "Description", "Beschreibung", "Descrizione", "Descricao", "Opisanie"],
+    "amount": ["Amount", "Importe", "Montant", "Betrag", "Importo", "Valor", "Summa"],
+    "subtotal": ["Subtotal", "Subtotal", "Sous-total", "Zwischensumme", "Subtotale", "Subtotal", "Podytog"],
+    "tax": ["Tax", "Impuesto", "Taxe", "Steuer", "Imposta", "Imposto", "Nalog"],
+    "earned_points": ["Points earned", "Puntos ganados", "Points gagnes", "Punkte erhalten", "Punti guadagnati",
+                      "Pontos ganhos", "Nachisleno ballov"],
+    "used_points": ["Points used", "Puntos usados", "Points utilises", "Punkte eingelost", "Punti usati",
+                    "Pontos usados", "Spisano ballov"],
+    "total": ["Total", "Total", "Total", "Gesamt", "Totale", "Total", "Itogo"],
+    "payment_info": ["Payment information", "Informacion de pago", "Informations de paiement", "Zahlungsangaben",
+                     "Informazioni di pagamento", "Informacao de pagamento", "Dannye oplaty"],
+    "ref": ["Ref:", "Ref.:", "Ref. :", "Ref.:", "Rif.:", "Ref.:", "Ssylka:"],
+    "card": ["Card:", "Tarjeta:", "Carte :", "Karte:", "Carta:", "Cartao:", "Karta:"],
+    "act": ["Acct: ", "Cuenta: ", "Compte : ", "Konto: ", "Conto: ", "Conta: ", "Schet: "],
+    "exp": ["Exp:", "Cad.:", "Exp. :", "Gultig:", "Scad.:", "Val.:",
+            "Srok:"],
+    "entry": ["Entry:", "Entrada:", "Saisie :", "Eingabe:", "Inserimento:", "Entrada:", "Vvod:"],
+    "trans_type": ["Type:", "Tipo:", "Type :", "Art:", "Tipo:", "Tipo:", "Tip:"],
+    "sale": ["SALE", "VENTA", "VENTE", "VERKAUF", "VENDITA", "VENDA", "PRODAZHA"],
+    "credit_purchase": ["Credit purchase:", "Compra a credito:", "Achat a credit :", "Kreditkauf:",
+                        "Acquisto a credito:", "Compra a credito:", "Pokupka v kredit:"],
+    "remaining_balance": ["Remaining balance:", "Saldo restante:", "Solde restant :", "Restguthaben:",
+                          "Saldo residuo:", "Saldo restante:", "Ostatok:"],
+    "exchange_uid": ["Host code:", "Codigo de host:", "Code hote :", "Host-Code:", "Codice host:",
+                     "Codigo do anfitriao:", "Kod khosta:"],
 }
 
 
@@ -876,6 +938,11 @@ def main():
         for key, texts in TEXTS.items():
             assert len(texts) == len(LOCALES), key
             lines += [f'    <message id="{key}">', f"        <source>{escape(texts[0])}</source>",
+                      f"        <translation>{escape(texts[i])}</translation>", "    </message>"]
+        lines += ["</context>", "<context>", "    <name>CustomerReceipt</name>"]
+        for key, texts in RECEIPT_TEXTS.items():
+            assert len(texts) == len(LOCALES), key
+            lines += [f'    <message id="CustomerReceipt.{key}">', f"        <source>{escape(texts[0])}</source>",
                       f"        <translation>{escape(texts[i])}</translation>", "    </message>"]
         lines += ["</context>", "</TS>", ""]
         with open(os.path.join(out, f"Localisation_{loc}.ts"), "w", encoding="utf-8") as f:

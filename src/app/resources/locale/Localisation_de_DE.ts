@@ -1705,5 +1705,144 @@ Möglicherweise werden Bestellungen nicht vom Standort in die Cloud synchronisie
         <source>Correct the marked fields.</source>
         <translation>Markierte Felder korrigieren.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Kameras der Verlustprävention</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Die Kameras konnten nicht geladen werden.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Kamera auswählen</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>Diese Kamera sendet nicht. Mit Neu starten trotzdem versuchen.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>Sendet</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Sendet nicht</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Vertrieb kontaktieren</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Bestellung Nr.</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Punkte erhalten</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Punkte eingelost</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Zahlungsangaben</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Ref.:</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Karte:</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Konto: </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Gultig:</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>VERKAUF</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Kreditkauf:</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Restguthaben:</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Host-Code:</translation>
+    </message>
 </context>
 </TS>

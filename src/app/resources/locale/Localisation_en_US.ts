@@ -1705,5 +1705,144 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>Correct the marked fields.</source>
         <translation>Correct the marked fields.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Loss Prevention Cameras</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Could not load the cameras.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Pick a camera</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>This camera is not streaming. Press Restart to try anyway.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Not streaming</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Talk to sales</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Order #</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Points earned</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Points used</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Payment information</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Card:</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Acct: </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Exp:</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Entry:</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>SALE</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Credit purchase:</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Remaining balance:</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Host code:</translation>
+    </message>
 </context>
 </TS>

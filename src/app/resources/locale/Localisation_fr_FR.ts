@@ -1705,5 +1705,144 @@ Cela peut indiquer un problème de synchronisation des commandes du site vers le
         <source>Correct the marked fields.</source>
         <translation>Corrigez les champs signalés.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Caméras de prévention des pertes</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Impossible de charger les caméras.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Choisissez une caméra</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>Cette caméra ne diffuse pas. Appuyez sur Relancer pour essayer quand même.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Pas de diffusion</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Contacter les ventes</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Commande n.</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Qte</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Points gagnes</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Points utilises</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Informations de paiement</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Ref. :</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Carte :</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Compte : </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Exp. :</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Saisie :</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>VENTE</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Achat a credit :</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Solde restant :</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Code hote :</translation>
+    </message>
 </context>
 </TS>

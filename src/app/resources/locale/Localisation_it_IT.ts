@@ -1705,5 +1705,144 @@ Può indicare un problema di sincronizzazione degli ordini dal punto vendita al 
         <source>Correct the marked fields.</source>
         <translation>Correggi i campi evidenziati.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Telecamere di prevenzione perdite</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Impossibile caricare le telecamere.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Scegli una telecamera</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>Questa telecamera non trasmette. Premi Riavvia per provare comunque.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>In trasmissione</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Non trasmette</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Contatta le vendite</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Ordine n.</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Qta</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotale</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Imposta</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Punti guadagnati</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Punti usati</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Informazioni di pagamento</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Rif.:</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Carta:</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Conto: </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Scad.:</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Inserimento:</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>VENDITA</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Acquisto a credito:</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Saldo residuo:</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Codice host:</translation>
+    </message>
 </context>
 </TS>

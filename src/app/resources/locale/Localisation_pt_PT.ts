@@ -1705,5 +1705,144 @@ Pode indicar um problema de sincronização dos pedidos do local para a nuvem, u
         <source>Correct the marked fields.</source>
         <translation>Corrija os campos assinalados.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Câmaras de prevenção de perdas</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Não foi possível carregar as câmaras.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Escolha uma câmara</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>Esta câmara não está a transmitir. Prima Reiniciar para tentar.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>A transmitir</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Sem transmissão</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Falar com vendas</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Pedido n.</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Descricao</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Imposto</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Pontos ganhos</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Pontos usados</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Informacao de pagamento</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Ref.:</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Cartao:</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Conta: </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Val.:</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>VENDA</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Compra a credito:</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Saldo restante:</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Codigo do anfitriao:</translation>
+    </message>
 </context>
 </TS>

@@ -1705,5 +1705,144 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>Correct the marked fields.</source>
         <translation>Исправьте отмеченные поля.</translation>
     </message>
+    <message id="krv_live_title">
+        <source>Loss Prevention Cameras</source>
+        <translation>Камеры предотвращения потерь</translation>
+    </message>
+    <message id="cameras_not_loaded">
+        <source>Could not load the cameras.</source>
+        <translation>Не удалось загрузить камеры.</translation>
+    </message>
+    <message id="camera_all">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="camera_pick">
+        <source>Pick a camera</source>
+        <translation>Выберите камеру</translation>
+    </message>
+    <message id="camera_not_playing">
+        <source>This camera is not streaming. Press Restart to try anyway.</source>
+        <translation>Камера не передаёт видео. Нажмите «Заново», чтобы попробовать.</translation>
+    </message>
+    <message id="camera_online">
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message id="camera_offline">
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message id="camera_streaming">
+        <source>Streaming</source>
+        <translation>Передаёт</translation>
+    </message>
+    <message id="camera_not_streaming">
+        <source>Not streaming</source>
+        <translation>Не передаёт</translation>
+    </message>
+    <message id="video_play">
+        <source>Play</source>
+        <translation>Пуск</translation>
+    </message>
+    <message id="video_pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="video_restart">
+        <source>Restart</source>
+        <translation>Заново</translation>
+    </message>
+    <message id="video_open_outside">
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="krv_promo_call">
+        <source>Talk to sales</source>
+        <translation>Связаться с отделом продаж</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerReceipt</name>
+    <message id="CustomerReceipt.order_number">
+        <source>Order #</source>
+        <translation>Zakaz N</translation>
+    </message>
+    <message id="CustomerReceipt.quantity">
+        <source>Qty</source>
+        <translation>Kol.</translation>
+    </message>
+    <message id="CustomerReceipt.description">
+        <source>Description</source>
+        <translation>Opisanie</translation>
+    </message>
+    <message id="CustomerReceipt.amount">
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message id="CustomerReceipt.subtotal">
+        <source>Subtotal</source>
+        <translation>Podytog</translation>
+    </message>
+    <message id="CustomerReceipt.tax">
+        <source>Tax</source>
+        <translation>Nalog</translation>
+    </message>
+    <message id="CustomerReceipt.earned_points">
+        <source>Points earned</source>
+        <translation>Nachisleno ballov</translation>
+    </message>
+    <message id="CustomerReceipt.used_points">
+        <source>Points used</source>
+        <translation>Spisano ballov</translation>
+    </message>
+    <message id="CustomerReceipt.total">
+        <source>Total</source>
+        <translation>Itogo</translation>
+    </message>
+    <message id="CustomerReceipt.payment_info">
+        <source>Payment information</source>
+        <translation>Dannye oplaty</translation>
+    </message>
+    <message id="CustomerReceipt.ref">
+        <source>Ref:</source>
+        <translation>Ssylka:</translation>
+    </message>
+    <message id="CustomerReceipt.card">
+        <source>Card:</source>
+        <translation>Karta:</translation>
+    </message>
+    <message id="CustomerReceipt.act">
+        <source>Acct: </source>
+        <translation>Schet: </translation>
+    </message>
+    <message id="CustomerReceipt.exp">
+        <source>Exp:</source>
+        <translation>Srok:</translation>
+    </message>
+    <message id="CustomerReceipt.entry">
+        <source>Entry:</source>
+        <translation>Vvod:</translation>
+    </message>
+    <message id="CustomerReceipt.trans_type">
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message id="CustomerReceipt.sale">
+        <source>SALE</source>
+        <translation>PRODAZHA</translation>
+    </message>
+    <message id="CustomerReceipt.credit_purchase">
+        <source>Credit purchase:</source>
+        <translation>Pokupka v kredit:</translation>
+    </message>
+    <message id="CustomerReceipt.remaining_balance">
+        <source>Remaining balance:</source>
+        <translation>Ostatok:</translation>
+    </message>
+    <message id="CustomerReceipt.exchange_uid">
+        <source>Host code:</source>
+        <translation>Kod khosta:</translation>
+    </message>
 </context>
 </TS>
