@@ -1,5 +1,6 @@
 #include "CameraServer.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -9,6 +10,68 @@ namespace sim {
 
 namespace {
 const QString CameraListPath = QStringLiteral("/krv/api/v1/krv_status/cameras");
+
+// The media files made at build time: a few frames of one colour each.
+QByteArray media(const QString &colour)
+{
+    QFile f(QStringLiteral(":/sim/media/") + colour + QStringLiteral(".ts"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isName(const QString &part)
+{
+    if (part.isEmpty() || part.size() > 40)
+        return false;
+    for (QChar c : part)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'_')
+            return false;
+    return true;
+}
+
+QByteArray playlist(const QStringList &segments)
+{
+    QByteArray out = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n";
+    for (const QString &s : segments)
+        out += "#EXTINF:0.5,\n" + s.toLatin1() + "\n";
+    return out + "#EXT-X-ENDLIST\n";
+}
+
+const QStringList ClipColours = {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
+} // namespace
+
+QStringList CameraServer::clipColours()
+{
+    return ClipColours;
+}
+
+SimReply CameraServer::mediaAnswer(const QString &path)
+{
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    const QByteArray ts = "video/mp2t";
+    const QByteArray m3u8 = "application/vnd.apple.mpegurl";
+    // /hls/<station>/<camera>/index.m3u8 and its two segments, all of the stream colour.
+    if (parts.size() == 4 && parts.at(0) == u"hls" && stationOf(parts.at(1).toLatin1()) == parts.at(1)
+        && isName(parts.at(2))) {
+        if (parts.at(3) == u"index.m3u8")
+            return SimReply::raw(playlist({QStringLiteral("seg0.ts"), QStringLiteral("seg1.ts")}), m3u8);
+        if (parts.at(3) == u"seg0.ts" || parts.at(3) == u"seg1.ts")
+            return SimReply::raw(media(QStringLiteral("yellow")), ts);
+    }
+    // /clips/<event>/<1-3>.ts, one colour each, and /clips/<event>.m3u8 listing the three.
+    if (parts.size() == 3 && parts.at(0) == u"clips" && isName(parts.at(1))) {
+        bool ok = false;
+        const int n = QString(parts.at(2)).chopped(3).toInt(&ok);
+        if (parts.at(2).endsWith(u".ts") && ok && n >= 1 && n <= ClipColours.size())
+            return SimReply::raw(media(ClipColours.at(n - 1)), ts);
+    }
+    if (parts.size() == 2 && parts.at(0) == u"clips" && parts.at(1).endsWith(u".m3u8")
+        && isName(QString(parts.at(1)).chopped(5))) {
+        const QString event = QString(parts.at(1)).chopped(5);
+        return SimReply::raw(playlist({event + QStringLiteral("/1.ts"), event + QStringLiteral("/2.ts"),
+                                 event + QStringLiteral("/3.ts")}),
+            m3u8);
+    }
+    return SimReply::error(404, QStringLiteral("Not found"));
 }
 
 CameraServer::CameraServer(const QString &credential, const QCborMap &stations, QObject *parent)
@@ -35,6 +98,8 @@ QString CameraServer::stationOf(const QByteArray &host)
 
 SimReply CameraServer::answer(const SimRequest &request) const
 {
+    if (request.method == "GET" && (request.path.startsWith(u"/hls/") || request.path.startsWith(u"/clips/")))
+        return mediaAnswer(request.path);
     if (request.method != "GET" || request.path != CameraListPath)
         return SimReply::error(404, QStringLiteral("Not found"));
     const QByteArray auth = request.header("Authorization");

@@ -27,6 +27,14 @@ public:
     QList<SimRequest> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
+    /**
+     * Streams and clips, open to anyone as the stores' servers are: /hls/<station>/<camera>/index.m3u8
+     * (two yellow segments), /clips/<event>/<n>.ts for n 1-3 and /clips/<event>.m3u8 listing them.
+     */
+    static SimReply mediaAnswer(const QString &path);
+    /** The colours of a clip's three files, in order. */
+    static QStringList clipColours();
+
     /** The station a `Host` header names: its first label when that is digits only, else empty. */
     static QString stationOf(const QByteArray &host);
 

@@ -9,6 +9,7 @@
 #include "app/controller/docflow/ImageUploadController.h"
 #include "app/controller/inventory/InventoryController.h"
 #include "app/controller/invoice/InvoicesController.h"
+#include "app/controller/krv/CameraServers.h"
 #include "app/controller/krv/EmployeesController.h"
 #include "app/controller/locations/LocationsController.h"
 #include "app/controller/locations/TagsController.h"
@@ -37,6 +38,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/media/PictureDevice.h"
+#include "platform/media/QtMediaPlayer.h"
 #include "platform/net/NetworkAccessFactory.h"
 #include "platform/scanner/CameraBarcodeScanner.h"
 #include "platform/settings/Settings.h"
@@ -150,6 +152,9 @@ ApplicationContext::ApplicationContext(platform::Settings *settings, QObject *pa
     add<platform::BarcodeScanner>(new platform::CameraBarcodeScanner(this));
     // The POS journal filter's employees, loaded at each sign-in.
     add(new EmployeesController(m_model, m_service, m_authController, this));
+    // The stores' camera servers and the players of the live cameras and the journal's clips.
+    add(new CameraServers(settings, m_model, profile, this));
+    add<platform::MediaPlayers>(new platform::QtMediaPlayers(this));
 
     // The device helpers, the formatters, the picture cache and the permission texts for QML.
     add(new DeviceUtil(this));

@@ -28,6 +28,12 @@ public:
     static constexpr auto OrderingCloudApi = "ordering_cloud_url";
     static constexpr auto CameraPort = "camera_port";
     static constexpr auto CameraCredential = "camera_credential";
+    /** A station's camera server is <station>.<camera_domain>. */
+    static constexpr auto CameraDomain = "camera_domain";
+    /** When set, every camera connection goes to this address, the list request's Host naming the station. */
+    static constexpr auto CameraAddress = "camera_address";
+    /** The station whose cameras the demo account is shown. */
+    static constexpr auto DemoCameraStation = "demo_camera_station";
     static constexpr auto UpcLookup = "upc_lookup_url";
     static constexpr auto AnalyticsId = "analytics_property_id";
     static constexpr auto AnalyticsCollector = "analytics_collector_url";
