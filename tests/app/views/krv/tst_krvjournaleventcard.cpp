@@ -1,0 +1,403 @@
+// The journal event card: its summary rows (amounts, tenders in reply order, the dates' masks,
+// a value of an unexpected form), the item lines' badges, each texts and tap messages, the clip
+// hand-over on the frame ticker, the show-item control with and without the item right, and the
+// card at phone and tablet size (PNGs under LW_SCREENSHOT_DIR).
+#include "TestSupport.h"
+
+#include "QmlTestWindow.h"
+#include "app/controller/UMController.h"
+#include "app/controller/profile/UserProfileController.h"
+#include "app/model/Model.h"
+#include "app/navigation/ShellServices.h"
+#include "app/utils/Localization.h"
+#include "app/views/krv/JournalEventLineRenderer.h"
+#include "app/views/krv/KRVJournalEventCard.h"
+#include "brenlo/json/Json.h"
+#include "brenlo/services/impl/Service.h"
+#include "platform/context/MessageBus.h"
+#include "platform/ticker/FrameTicker.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QDir>
+#include <QSignalSpy>
+
+using namespace ledgerwick;
+
+namespace {
+
+QCborMap json(const char *text)
+{
+    return brenlo::Json::parse(QByteArray(text)).toMap();
+}
+
+void save(QQuickWindow &window, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("LW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    window.grabWindow().save(dir + '/' + name + QStringLiteral(".png"));
+}
+
+QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    if (root->objectName() == name && root->isVisible())
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out += findAll(child, name);
+    return out;
+}
+
+/** The video panel as the card drives it: what it was handed and when, and its stops. */
+class FakeVideoGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant cameraData READ cameraData WRITE setCameraData)
+public:
+    QVariant cameraData() const { return m_data; }
+    void setCameraData(const QVariant &v)
+    {
+        m_data = v;
+        handed.append({platform::FrameTicker::instance().now(), v.value<QCborMap>()});
+    }
+    Q_INVOKABLE void destroy() { ++destroyed; }
+
+    struct Hand
+    {
+        qint64 at;
+        QCborMap clip;
+    };
+    QList<Hand> handed;
+    int destroyed = 0;
+
+private:
+    QVariant m_data;
+};
+
+class RecordingBrowser : public QObject, public IPricebookBrowser
+{
+public:
+    void browse(const QVariant &data) override { asked.append(data.toString()); }
+    QString getStatus() const override { return QStringLiteral("idle"); }
+    QStringList asked;
+};
+
+/** The rows as "name=value", bold rows ending in "*". */
+QStringList texts(const QVariantList &rows)
+{
+    QStringList out;
+    for (const QVariant &r : rows) {
+        const QVariantMap m = r.toMap();
+        out.append(m.value(QStringLiteral("name")).toString() + '=' + m.value(QStringLiteral("value")).toString()
+            + (m.value(QStringLiteral("bold")).toBool() ? QStringLiteral("*") : QString()));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestKRVJournalEventCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Localization::apply(QStringLiteral("en_US")); }
+    void init()
+    {
+        platform::FrameTicker::instance().reset();
+        platform::FrameTicker::instance().setManual(true);
+        UMController::reset();
+    }
+
+    void summary_data()
+    {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<QStringList>("rows");
+        const QString none = QStringLiteral("Business Date=");
+        QTest::newRow("no amounts, no tender") << QByteArray(R"({"datetime":"2026-12-15 14:29:53"})")
+                                               << QStringList {"Date / Time=12/15/26 2:29:53 PM", none};
+        QTest::newRow("amounts and two tenders")
+            << QByteArray(R"({"total_amount":"21.44","tax":"2.40","fee":"","total":"23.84",)"
+                          R"("tender":[{"Cash":"25.00"},{"Change":"-1.16"}],"datetime":"2026-12-15 00:05:09"})")
+            << QStringList {"Subtotal=21.44*", "Tax=2.40*", "Total=23.84*", "Cash=25.00*", "Change=-1.16*",
+                   "Date / Time=12/15/26 12:05:09 AM", none};
+        QTest::newRow("tender keys out of alphabetical order")
+            << QByteArray(R"({"tender":[{"Zeta":"1.00","Credit":"2.00","Alpha":"3.00"}]})")
+            << QStringList {"Zeta=1.00*", "Credit=2.00*", "Alpha=3.00*", "Date / Time=", none};
+        QTest::newRow("an amount of 0") << QByteArray(R"({"fee":0,"tax":[]})")
+                                        << QStringList {"Fee=0*", "Date / Time=", none};
+        QTest::newRow("noon, runs of separators, business date")
+            << QByteArray(R"({"datetime":"2026--12-05   12:00 : 07","business_date":"2026-12-04"})")
+            << QStringList {"Date / Time=12/05/26 12:00:07 PM", "Business Date=12/04/26"};
+        QTest::newRow("unreadable dates") << QByteArray(R"({"datetime":"yesterday","business_date":"not a day"})")
+                                          << QStringList {"Date / Time=", none};
+        QTest::newRow("people and docked data")
+            << QByteArray(R"({"employee":"Zoe Park","register_id":"POS 1","till_id":2,)"
+                          R"("docked_data":[{"Shift":"2","Loyalty ID":"LW-1"},{"Ignored":"x"}]})")
+            << QStringList {
+                   "Date / Time=", none, "Cashier=Zoe Park", "Register=POS 1", "Till=2", "Shift=2", "Loyalty ID=LW-1"};
+        QTest::newRow("a value of another form stops the rows")
+            << QByteArray(R"({"total_amount":"5.00","tax":{"state":"1.00"},"total":"6.00","employee":"Zoe"})")
+            << QStringList {"Subtotal=5.00*"};
+        QTest::newRow("a tender that is no object")
+            << QByteArray(R"({"total":"6.00","tender":[{"Cash":"6.00"},"Change"],"employee":"Zoe"})")
+            << QStringList {"Total=6.00*", "Cash=6.00*"};
+    }
+    void summary()
+    {
+        QFETCH(QByteArray, event);
+        QFETCH(QStringList, rows);
+        QCOMPARE(texts(KRVJournalEventCard::summaryRows(json(event.constData()))), rows);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("badges");
+        QTest::addColumn<QString>("each");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("showItem");
+        QTest::newRow("A then C") << QByteArray(R"({"description":"MARLBORO","upc":"028200003843","each":"6.07",)"
+                                                R"("warning":[{"A":"age"},{"C":"void_all_sale"}]})")
+                                  << QStringList {"aWarning", "cWarning"} << "6.07"
+                                  << "Age Verification\nCancel" << true;
+        QTest::newRow("every alert, discounts")
+            << QByteArray(R"({"description":"Pepsi","each":"2.00","discounts":[{"amount":"-0.50"},{"amount":"-1.00"}],)"
+                          "\"warning\":[{\"N\":1,\"R\":1},{\"V\":1,\"D\":1}]}")
+            << QStringList {"nWarning", "rWarning", "vWarning", "dWarning"} << "(-0.50)\n(-1.00)\n2.00"
+            << "No-Sale\nRefund\nVoid\nDiscount" << false;
+        QTest::newRow("an order line, any case") << QByteArray("{\"description\":\"bl Order #1234\",\"each\":\"0.00\"}")
+                                                 << QStringList {"bWarning"} << "0.00"
+                                                 << "Brenlo Order" << true;
+        QTest::newRow("the product name")
+            << QByteArray(R"({"description":"Brenlo Order 56 total 9"})") << QStringList {"bWarning"} << ""
+            << "Brenlo Order" << true;
+        QTest::newRow("plain") << QByteArray(R"({"description":"Coffee","upc":"","warning":[]})") << QStringList() << ""
+                               << "" << false;
+    }
+    void lines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, badges);
+        QFETCH(QString, each);
+        QFETCH(QString, message);
+        QFETCH(bool, showItem);
+        JournalEventLineRenderer row;
+        row.setRowData(QVariant::fromValue(json(line.constData())));
+        QCOMPARE(row.shownBadges(), badges);
+        QCOMPARE(row.lineThrough(), badges.contains(QStringLiteral("cWarning")));
+        QCOMPARE(row.eachText(), each);
+        QCOMPARE(row.tapMessage(), message);
+        QCOMPARE(row.showItemVisible(), showItem);
+        QCOMPARE(row.line().value(QStringLiteral("bWarning")).isTrue(), badges.contains(QStringLiteral("bWarning")));
+    }
+
+    void orderNumberAndTotal_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("BL ORDER #1234") << "BL ORDER #1234"
+                                        << "1234";
+        QTest::newRow("the first run") << "Brenlo Order 56 total 9"
+                                       << "56";
+        QTest::newRow("leading zeros") << "bl order 0077"
+                                       << "77";
+        QTest::newRow("no digit") << "BL ORDER"
+                                  << "";
+    }
+    void orderNumberAndTotal()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, number);
+        QCOMPARE(KRVJournalEventCard::orderNumberOf(description), number);
+    }
+
+    void orderTotal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("total");
+        QTest::newRow("$12.34") << "$12.34" << 12.34;
+        QTest::newRow("($12.34)") << "($12.34)" << 12.34;
+        QTest::newRow("thousands") << "$1,234.50" << 1234.5;
+        QTest::newRow("blanks") << " $ 9.00 " << 9.0;
+        QTest::newRow("trailing text") << "$5.25 paid" << 5.25;
+        QTest::newRow("none") << "" << qQNaN();
+        QTest::newRow("no number") << "$" << qQNaN();
+    }
+    void orderTotal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, total);
+        const double got = KRVJournalEventCard::orderTotalOf(text);
+        if (qIsNaN(total))
+            QVERIFY(qIsNaN(got));
+        else
+            QCOMPARE(got, total);
+    }
+
+    void orderFilter()
+    {
+        const QCborArray f = KRVJournalEventCard::orderFilter(
+            QStringLiteral("101"), QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)), QStringLiteral("1234"));
+        QCOMPARE(QString::fromUtf8(brenlo::Json::stringify(QCborValue(f), -1)),
+            QStringLiteral(R"([{"property":"location_id","value":"101"},)"
+                           R"({"property":"date","operator":"gt","value":"2026-02-28 09:05:07"},)"
+                           R"({"property":"order_number","value":"1234"}])"));
+    }
+
+    void clips_data()
+    {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<int>("closeAfterMs");
+        QTest::addColumn<int>("handed");
+        QTest::newRow("two clips") << QByteArray(R"({"video":[{"num":1,"paths":["a"]},{"num":2,"paths":["b"]}]})") << -1
+                                   << 1;
+        QTest::newRow("no video") << QByteArray(R"({"event":"Sale"})") << -1 << 0;
+        QTest::newRow("video not a list") << QByteArray(R"({"video":"a"})") << -1 << 0;
+        QTest::newRow("closed before half a second")
+            << QByteArray(R"({"video":[{"num":1,"paths":["a"]}]})") << 400 << 0;
+    }
+    void clips()
+    {
+        QFETCH(QByteArray, event);
+        QFETCH(int, closeAfterMs);
+        QFETCH(int, handed);
+        KRVJournalEventCard card;
+        FakeVideoGroup video;
+        card.setVideoGroup(&video);
+        card.setVisible(true);
+        platform::FrameTicker &ticker = platform::FrameTicker::instance();
+        const qint64 start = ticker.now();
+        card.init(QVariant::fromValue(json(event.constData())));
+        const int clips = card.camerasList()->length();
+        QCOMPARE(card.selectedClipIndex(), clips > 0 ? 0 : -1);
+        QCOMPARE(video.destroyed, clips > 0 ? 1 : 0); // stopped at once
+        if (closeAfterMs >= 0) {
+            ticker.advance(closeAfterMs);
+            card.close(false);
+            QCOMPARE(card.camerasList()->length(), 0);
+        }
+        ticker.advance(499 - std::max(closeAfterMs, 0));
+        QCOMPARE(video.handed.size(), 0);
+        ticker.advance(2);
+        ticker.advance(1000);
+        QCOMPARE(video.handed.size(), handed);
+        if (handed) {
+            QCOMPARE(video.handed.at(0).clip.value(QStringLiteral("num")).toInteger(), 1);
+            QVERIFY(video.handed.at(0).at - start >= 500);
+            // Another clip: stopped again, and that clip half a second later.
+            card.setSelectedClipIndex(1);
+            QCOMPARE(video.destroyed, 2);
+            ticker.advance(501);
+            QCOMPARE(video.handed.size(), 2);
+            QCOMPARE(video.handed.at(1).clip.value(QStringLiteral("num")).toInteger(), 2);
+        }
+    }
+
+    void showItem_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QStringList>("browsed");
+        QTest::newRow("with the right") << true << QStringList {"028200003843"};
+        QTest::newRow("without it") << false << QStringList();
+    }
+    void showItem()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(QStringList, browsed);
+        lwtest::SimFixture sim;
+        if (!allowed)
+            denyItemRight(sim);
+        KRVJournalEventCard card;
+        RecordingBrowser browser;
+        brenlo::Service service;
+        card.setServices(&service, nullptr, &browser, nullptr, nullptr);
+        card.init(QVariant::fromValue(
+            json(R"({"event":"Sale","detail_info":[{"description":"MARLBORO","upc":"028200003843"}]})")));
+        JournalEventLineRenderer row;
+        row.setRowData(card.detailsInfoList()->getItemAt(0));
+        card.showItemButton_clickHandler({}, row.lineData());
+        QCOMPARE(browser.asked, browsed);
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet") << true;
+    }
+    void screens()
+    {
+        QFETCH(bool, tablet);
+        lwtest::QmlTestWindow w(tablet ? QSize(1024, 720) : QSize(400, 720));
+        auto *card = w.create<KRVJournalEventCard>("LU.KRVJournalEventCard {}");
+        QVERIFY(card);
+        card->setSize(w.window().size());
+        card->setVisible(true);
+        card->init(QVariant::fromValue(json(
+            R"({"event":"Sale","transaction_id":"100143","total_amount":"21.44",)"
+            R"("tax":"2.40","total":"23.84","tender":[{"Cash":"25.00"},{"Change":"-1.16"}],)"
+            R"("datetime":"2026-12-15 14:29:53","business_date":"2026-12-15",)"
+            R"("employee":"Zoe Park","register_id":"POS 1","till_id":"2",)"
+            R"("video":[{"num":1,"name":"Register 1","paths":["a"]},{"num":2,"paths":["b"]}],)"
+            R"("detail_info":[{"description":"DORITOS NACHO 2.75OZ","upc":"028400090858","quantity":1,)"
+            R"("each":"2.40","total":"$2.40","warning":[{"A":"age"}]},)"
+            R"({"description":"DORITOS NACHO 2.75OZ","upc":"028400090858","quantity":2,"each":"10.72",)"
+            R"("total":"$21.44","discounts":[{"amount":"-0.50"}],"warning":[{"V":1},{"C":1}]},)"
+            "{\"description\":\"BL ORDER #1234\",\"quantity\":1,\"each\":\"1,234.50\",\"total\":\"$1,234.50\"}]}")));
+        QCOMPARE(card->titleText(), QStringLiteral("Sale #100143"));
+        w.window().grabWindow();
+        QCOMPARE(findAll(card, QStringLiteral("clipRow")).size(), 2);
+        QCOMPARE(findAll(card, QStringLiteral("descriptionLabel")).size(), 3);
+        QCOMPARE(findAll(card, QStringLiteral("fieldName")).size(), 10);
+        QCOMPARE(findAll(card, QStringLiteral("bWarning")).size(), 1);
+        QCOMPARE(findAll(card, QStringLiteral("showItemButton")).size(), 3);
+        for (QQuickItem *l : findAll(card, QStringLiteral("fieldName")))
+            QVERIFY2(!l->property("isTruncated").toBool(), qPrintable(l->property("text").toString()));
+        QTest::qWait(50);
+        save(w.window(), QStringLiteral("journal-event-") + (tablet ? "tablet" : "phone"));
+        // The item lines, scrolled to the end.
+        QQuickItem *scroller = findAll(card, QStringLiteral("eventScroller")).value(0);
+        QVERIFY(scroller);
+        scroller->setProperty(
+            "contentY", std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height()));
+        save(w.window(), QStringLiteral("journal-event-lines-") + (tablet ? "tablet" : "phone"));
+        card->close(false);
+    }
+
+private:
+    /** Loads a rights list that denies the station-level item setup. */
+    void denyItemRight(lwtest::SimFixture &sim)
+    {
+        QCborMap denied;
+        denied.insert(QStringLiteral("path"), QStringLiteral("/htdocs/PriceBook/ItemSetup/StationItemSetup.php"));
+        denied.insert(QStringLiteral("allowed"), false);
+        QCborMap rights;
+        rights.insert(QStringLiteral("permissions"), QCborArray());
+        rights.insert(QStringLiteral("components"), QCborArray {denied});
+        sim->script(QStringLiteral("/app.php/api/users/rightslist.json"), sim::SimReply::envelope(rights));
+        brenlo::Service service;
+        service.setEndpoint(sim.baseUrl());
+        service.setAuthType(QStringLiteral("bearer"));
+        service.setAuthorizationToken(sim->issueToken(sim->demoEmail()));
+        UserProfileController profile(nullptr);
+        profile.currentUser()->setAccount_id(QStringLiteral("1001"));
+        UMController um(&service, &profile);
+        QSignalSpy loaded(&um, &UMController::loaded);
+        um.load();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !loaded.isEmpty();
+            },
+            15000));
+        QCOMPARE(loaded.at(0).at(0).toInt(), 1);
+    }
+};
+
+LW_TEST_MAIN(TestKRVJournalEventCard)
+#include "tst_krvjournaleventcard.moc"
