@@ -341,6 +341,35 @@ private slots:
         }
     }
 
+    // The card block shows only for a paid order with payment data, whatever form the data comes in.
+    void cardBlock_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("rows"); // left/right rows of the block
+        QTest::newRow("an object") << QByteArray(R"({"paymentstatus":"1","payment_data":{"RefNum":"7"}})") << 7;
+        QTest::newRow("an empty object") << QByteArray(R"({"paymentstatus":"1","payment_data":{}})") << 0;
+        QTest::newRow("an empty list") << QByteArray(R"({"paymentstatus":"1","payment_data":[]})") << 0;
+        QTest::newRow("null") << QByteArray(R"({"paymentstatus":"1","payment_data":null})") << 0;
+        QTest::newRow("the empty text") << QByteArray(R"({"paymentstatus":"1","payment_data":""})") << 0;
+        QTest::newRow("missing") << QByteArray(R"({"paymentstatus":"1"})") << 0;
+        QTest::newRow("status 0 as a number")
+            << QByteArray(R"({"paymentstatus":0,"payment_data":{"RefNum":"7"}})") << 0;
+    }
+    void cardBlock()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, rows);
+        QObject owner;
+        QString error;
+        auto *o = static_cast<api::OrderVO *>(
+            ObjectMapper::mapObject(json, &api::OrderVO::staticMetaObject, &error, &owner));
+        QVERIFY2(o, qPrintable(error));
+        int got = 0;
+        for (const ReceiptLine &l : CustomerReceiptDocument::compose(*o))
+            got += l.kind == ReceiptLine::Kind::LeftRight;
+        QCOMPARE(got, rows);
+    }
+
     void image()
     {
         QObject owner;

@@ -12,6 +12,9 @@
 #include "brenlo/tools/F.h"
 #include "platform/ticker/FrameTicker.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -90,6 +93,17 @@ bool isEmptyValue(const QVariant &v)
         return v.toList().isEmpty();
     case QMetaType::QString:
         return v.toString().isEmpty();
+    case QMetaType::QCborValue: {
+        // An object field holds the JSON value as the mapper read it.
+        const QCborValue c = v.value<QCborValue>();
+        if (c.isMap())
+            return c.toMap().isEmpty();
+        if (c.isArray())
+            return c.toArray().isEmpty();
+        if (c.isString())
+            return c.toString().isEmpty();
+        return c.isNull() || c.isUndefined();
+    }
     default:
         return false;
     }
