@@ -341,6 +341,41 @@ private slots:
         }
     }
 
+    // Totals round half a cent up, as the item prices do, also after the loyalty deduction.
+    void totalsRounding_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("ends"); // how the rows before the rule, then the total row, end
+        QTest::newRow("tax of half a cent")
+            << QByteArray(R"({"totalprice":10,"totaltax":1.005})") << QStringList {" 10.00  ", " 1.01  ", " 10.00  "};
+        QTest::newRow("total of half a cent")
+            << QByteArray(R"({"totalprice":10.075,"totaltax":0})") << QStringList {" 10.08  "};
+        QTest::newRow("half a cent after the deduction")
+            << QByteArray(R"({"totalprice":10.125,"user_id":"u","points_earned":"1","points_used":"5",
+                              "loyalty_currency_used":"0.05"})")
+            << QStringList {" 1  ", "5 (0.05)   ", " 10.08  "};
+        QTest::newRow("thousands without grouping") << QByteArray(R"({"totalprice":1234.5,"totaltax":-0.25})")
+                                                    << QStringList {" 1234.50  ", " -0.25  ", " 1234.50  "};
+    }
+    void totalsRounding()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, ends);
+        QObject owner;
+        QString error;
+        auto *o = static_cast<api::OrderVO *>(
+            ObjectMapper::mapObject(json, &api::OrderVO::staticMetaObject, &error, &owner));
+        QVERIFY2(o, qPrintable(error));
+        QStringList rows = totalsRows(CustomerReceiptDocument::compose(*o));
+        const qsizetype rule = rows.indexOf(QString(52, '-'));
+        QVERIFY(rule >= 0);
+        QStringList got = rows.mid(0, rule);
+        got << rows.at(rule + 1);
+        QCOMPARE(got.size(), ends.size());
+        for (int i = 0; i < ends.size(); ++i)
+            QVERIFY2(got.at(i).endsWith(ends.at(i)), qPrintable(got.at(i) + " | " + ends.at(i)));
+    }
+
     // The card block shows only for a paid order with payment data, whatever form the data comes in.
     void cardBlock_data()
     {

@@ -51,12 +51,14 @@ QString text(const QString &key)
     return CustomerReceiptDocument::getSafeString(CustomerReceiptDocument::Bundle, key);
 }
 
+// Two decimals, half a cent up as on the item rows. The binary noise of a difference
+// (10.125 - 0.05 is 10.07499...) is dropped at 15 digits first, so it rounds as written.
 QString twoDecimals(double v)
 {
     if (!std::isfinite(v))
         v = 0;
-    const double rounded = std::round(v * 100) / 100;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
+    const double clean = QString::number(v, 'g', 15).toDouble();
+    return CurrencyUtil::format(clean, false).remove(QLatin1Char(','));
 }
 
 // A payment key as written, else in lower case; a missing one is the empty text.
@@ -427,7 +429,7 @@ QList<ReceiptLine> CustomerReceiptDocument::compose(const api::OrderVO &order)
             const int gap = std::max(1, int(49 - label.size() - order.points_used().size() - amount.size()));
             totals += label + spaces(gap) + order.points_used() + QLatin1Char(' ') + amount + spaces(3)
                 + QLatin1Char('\n');
-            total = std::round((totalPrice - currency) * 100) / 100;
+            total = totalPrice - currency;
         }
     }
     totals += QString(52, QLatin1Char('-')) + QLatin1Char('\n');
