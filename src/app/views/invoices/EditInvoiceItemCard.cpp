@@ -4,6 +4,7 @@
 #include "app/navigation/CardRegistry.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 LW_REGISTER_CARD(editInvoiceItemCard, EditInvoiceItemCard)
 
@@ -15,7 +16,18 @@ EditInvoiceItemCard::EditInvoiceItemCard(QQuickItem *parent) : Card(parent), m_e
     setSwipeable(true);
     setVisible(false);
     // However the card goes (save, close, swipe, back key), a new line not saved goes with it.
-    connect(this, &Card::hide, m_editor, &InvoiceItemEditor::release);
+    connect(this, &Card::hide, this, [this] {
+        m_editor->release();
+        // A swipe or the back key leaves a field the focus; left later, it would commit into
+        // whatever line the editor shows by then. Hidden, the look drops what it was typed.
+        QQuickWindow *w = window();
+        QQuickItem *focused = w ? w->activeFocusItem() : nullptr;
+        if (focused && isAncestorOf(focused)) {
+            focused->setFocus(false);
+            if (focused->hasActiveFocus())
+                w->contentItem()->forceActiveFocus();
+        }
+    });
 }
 
 void EditInvoiceItemCard::setController(InvoicesController *controller)

@@ -40,7 +40,9 @@ L.EditInvoiceItemCard {
         text: value
         onChange: if (text !== value) edited(text)
         onValueCommit: {
-            committed()
+            // Left because the card went: what was typed is dropped with it.
+            if (card.visible)
+                committed()
             text = Qt.binding(() => field.value)
         }
         onFocusIn: selectAll()

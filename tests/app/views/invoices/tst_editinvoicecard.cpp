@@ -194,6 +194,34 @@ class TestEditInvoiceCard : public QObject
         card->setChosenDate(date);
         addLine(card->invoiceModel(), QStringLiteral("018200007866"), 10.42);
     }
+    void tap(QQuickItem *root, const QString &name)
+    {
+        QQuickItem *b = named(root, name);
+        QVERIFY2(b && b->isVisible(), qPrintable(name));
+        const QPoint at = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+        QTest::mouseClick(&w->window(), Qt::LeftButton, {}, at);
+        ticker.step();
+    }
+    // Keys typed into a field that keeps the focus afterwards.
+    void type(QQuickItem *root, const QString &name, const QString &text)
+    {
+        QQuickItem *field = named(root, name);
+        QVERIFY2(field, qPrintable(name));
+        w->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&w->window()));
+        tap(root, name);
+        ticker.step(2);
+        QVERIFY(w->window().activeFocusItem() && field->isAncestorOf(w->window().activeFocusItem()));
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const QChar c : text)
+            QTest::keyClick(&w->window(), c.toLatin1());
+        QCOMPARE(field->property("text").toString(), text);
+    }
+    EditInvoiceItemCard *makeEditor()
+    {
+        return w->create<EditInvoiceItemCard>(QByteArray("LU.EditInvoiceItemCard { width: ")
+            + QByteArray::number(w->window().width()) + "; height: " + QByteArray::number(w->window().height()) + " }");
+    }
     void shot(const char *name)
     {
         const QString dir = qEnvironmentVariable("LW_SHOTS");
@@ -705,6 +733,103 @@ private slots:
         QVERIFY(!card->isVisible());
         QCOMPARE(sim->server().property("lwInvoiceDecisions").toStringList().size(), 1);
         QVERIFY(sim->server().property("lwInvoiceDecisions").toStringList().first().startsWith("Save "));
+    }
+
+    // A header field still being typed in when Save is tapped: the upload carries what it shows.
+    void saveTakesTheTypedHeader_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("number") << "idInput"
+                                << "N-601"
+                                << "<invoicenum>N-601</invoicenum>";
+        QTest::newRow("check number") << "checkNumberTextInput"
+                                      << "CHK-77"
+                                      << "<checknum>CHK-77</checknum>";
+    }
+    void saveTakesTheTypedHeader()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        card->showInvoice(nullptr);
+        card->chooseVendor(QVariantMap {{"id", "501"}, {"name", "Keystone Beverage"}});
+        if (field != QLatin1String("idInput"))
+            card->commitNumber(QStringLiteral("N-602"));
+        card->setChosenDate(Now);
+        addLine(card->invoiceModel(), QStringLiteral("018200007866"), 10.42);
+        QVERIFY(w->waitForFrame());
+        type(card, field, typed);
+        tap(card, "saveButton");
+        QVERIFY(idle());
+        QCOMPARE(toasts(), QStringList());
+        QVERIFY(soapOperations().contains("UploadInvoiceExt"));
+        QVERIFY(sim->server().property("lwUploadedInvoices").toStringList().value(0).contains(sent));
+        QVERIFY(!card->isNew());
+    }
+
+    // A line editor field that still had the focus when the editor went (saved, closed, swiped):
+    // the next line opened shows its own values, and leaving the field changes nothing of it.
+    void editorFieldLeftAfterTheEditorWent_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<double>("firstCases");
+        QTest::newRow("cases, saved") << "qtyInput"
+                                      << "7"
+                                      << "saveButton" << 7.0;
+        QTest::newRow("VIN, closed") << "vinInput"
+                                     << "V-9"
+                                     << "closeButton" << 2.0;
+        QTest::newRow("VIN, swiped") << "vinInput"
+                                     << "V-9"
+                                     << "" << 2.0;
+        QTest::newRow("cost, swiped") << "unitCostInput"
+                                      << "55"
+                                      << "" << 2.0;
+    }
+    void editorFieldLeftAfterTheEditorWent()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(double, firstCases);
+        EditInvoiceItemCard *editor = makeEditor();
+        QVERIFY(editor);
+        auto *invoice = new InvoiceModel(card);
+        InvoiceItemModel *a = addLine(invoice, QStringLiteral("018200007866"), 10.42);
+        a->itemVO()->setVin(QStringLiteral("V-1"));
+        InvoiceItemModel *b = addLine(invoice, QStringLiteral("049000050103"), 4.25);
+        b->itemVO()->setVin(QStringLiteral("V-2"));
+        b->itemVO()->setCaseQuantity(3);
+        editor->editItem(a, invoice);
+        QVERIFY(editor->isVisible());
+        QVERIFY(w->waitForFrame());
+        type(editor, field, typed);
+        if (how.isEmpty())
+            editor->close(true); // a swipe or the back key
+        else
+            tap(editor, how);
+        ticker.advance(1000);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(a->itemVO()->caseQuantity(), firstCases);
+        QCOMPARE(a->itemVO()->vin(), QStringLiteral("V-1"));
+        QCOMPARE(a->itemVO()->cost(), 10.42);
+
+        editor->editItem(b, invoice);
+        QVERIFY(editor->isVisible());
+        QVERIFY(w->waitForFrame());
+        QCOMPARE(named(editor, "vinInput")->property("text").toString(), QStringLiteral("V-2"));
+        QCOMPARE(named(editor, "qtyInput")->property("text").toString(), QStringLiteral("3"));
+        QCOMPARE(named(editor, "unitCostInput")->property("text").toString(), QStringLiteral("4.25"));
+        // The user goes on to another field of this line.
+        tap(editor, "uicInput");
+        QCOMPARE(b->itemVO()->vin(), QStringLiteral("V-2"));
+        QCOMPARE(b->itemVO()->caseQuantity(), 3.0);
+        QCOMPARE(b->itemVO()->unitInCase(), 6.0);
+        QCOMPARE(b->itemVO()->cost(), 4.25);
     }
 
     void userWithoutReceivingRefused()
