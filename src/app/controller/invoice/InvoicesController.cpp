@@ -187,14 +187,48 @@ QDateTime InvoicesController::getOperationLastRefresh(const QString &group) cons
 
 void InvoicesController::setPending(const QList<InvoiceModel *> &list, double count)
 {
+    const QList<InvoiceModel *> replaced = pendingList();
     QVariantList items;
     for (InvoiceModel *m : list)
         items.append(QVariant::fromValue(static_cast<QObject *>(m)));
     m_pending->setSource(items);
+    for (InvoiceModel *m : replaced)
+        freeIfUnused(m);
     if (count != m_numPending && !(std::isnan(count) && std::isnan(m_numPending))) {
         m_numPending = count;
         emit numPendingInvoicesChanged();
     }
+}
+
+void InvoicesController::hold(QObject *holder, InvoiceModel *invoice)
+{
+    if (!holder)
+        return;
+    if (invoice && invoice->parent() != this)
+        invoice = nullptr; // not one of the lists (a card's own new invoice)
+    if (!m_holds.contains(holder))
+        connect(holder, &QObject::destroyed, this, [this, holder] {
+            const QPointer<InvoiceModel> held = m_holds.take(holder);
+            if (held)
+                freeIfUnused(held);
+        });
+    const QPointer<InvoiceModel> previous = m_holds.value(holder);
+    m_holds.insert(holder, invoice);
+    if (previous && previous != invoice)
+        freeIfUnused(previous);
+}
+
+void InvoicesController::freeIfUnused(InvoiceModel *invoice)
+{
+    if (!invoice || invoice->parent() != this)
+        return;
+    if (m_pending->getItemIndex(QVariant::fromValue(static_cast<QObject *>(invoice))) >= 0)
+        return;
+    for (const QPointer<InvoiceModel> &held : std::as_const(m_holds))
+        if (held == invoice)
+            return;
+    // Rows and bindings of the replaced list may still look at it until the event loop is back.
+    invoice->deleteLater();
 }
 
 void InvoicesController::loadPendingInvoices()

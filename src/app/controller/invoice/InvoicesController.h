@@ -62,6 +62,12 @@ public:
     QList<InvoiceModel *> pendingList() const;
     /** NaN before the first load has finished and after a failed one. */
     double numPendingInvoices() const { return m_numPending; }
+    /**
+     * Keeps `invoice`, one of the pending lists, for `holder` (a card showing it) past the reloads
+     * that replace its list, until the holder holds another or none, or is destroyed. A replaced
+     * list's invoices that nothing holds are freed.
+     */
+    void hold(QObject *holder, InvoiceModel *invoice);
 
     Q_INVOKABLE void loadPendingInvoices();
     /** When the group's last load finished; invalid while one is under way. */
@@ -88,6 +94,8 @@ private:
     QString ediUrl() const;
     void setRefreshTime(const QString &group, const QDateTime &at);
     void setPending(const QList<InvoiceModel *> &list, double count);
+    /** Frees one of this controller's invoices once it is neither listed nor held. */
+    void freeIfUnused(InvoiceModel *invoice);
     void scheduleReload();
     /** A call of the inventory service: the envelope POSTed to the EDI host, the reply kept as text. */
     brenlo::IServiceRequest *soapRequest(const QString &body, const QString &group, const QString &operation);
@@ -100,6 +108,8 @@ private:
     QPointer<AuthController> m_auth;
     QPointer<VendorsController> m_vendors;
     platform::ListCollection *m_pending;
+    // holder → the invoice it keeps (null once it let go; the entry stays with its destroyed hook)
+    QHash<QObject *, QPointer<InvoiceModel>> m_holds;
     double m_numPending = qQNaN();
     QHash<QString, QDateTime> m_refreshTimes;
     // vendor → upc → offers, each a record owned by this controller

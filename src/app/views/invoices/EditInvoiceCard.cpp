@@ -70,6 +70,8 @@ void EditInvoiceCard::setServices(const Services &services)
 {
     if (m_services.vendors)
         disconnect(m_services.vendors, nullptr, this, nullptr);
+    if (m_services.invoices && m_services.invoices != services.invoices)
+        m_services.invoices->hold(this, nullptr);
     m_services = services;
     m_pickerGuard = dynamic_cast<QObject *>(services.picker);
     if (m_services.vendors)
@@ -139,6 +141,9 @@ void EditInvoiceCard::showInvoice(QObject *invoiceObject)
     // The line editor may still point at an earlier new invoice; it goes once the event loop is back.
     if (previousOwn)
         previousOwn->deleteLater();
+    // A listed invoice stays alive for this card through the list's reloads.
+    if (m_services.invoices)
+        m_services.invoices->hold(this, invoice);
     m_isNew = !invoice;
     m_searchText.clear();
     watchInvoice();

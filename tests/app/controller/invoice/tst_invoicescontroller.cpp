@@ -25,6 +25,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/ticker/FrameTicker.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -261,6 +262,48 @@ private slots:
         QCOMPARE(m->invoiceVO()->vendor_id(), QStringLiteral("504"));
         QCOMPARE(m->invoiceVO()->date().date(), QDate(2026, 12, 24));
         QCOMPARE(m->checkNumber(), QStringLiteral(""));
+    }
+
+    // Each reload replaces the invoice records; the replaced ones are freed once nothing holds
+    // them, so refreshes do not pile them up. A held one lives on until its holder holds another,
+    // none, or is destroyed; an invoice made elsewhere is never freed here.
+    void replacedListsAreFreed()
+    {
+        const auto records = [&] { return controller->findChildren<InvoiceModel *>(Qt::FindDirectChildrenOnly); };
+        const auto flush = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+        QVERIFY(loadList());
+        QPointer<InvoiceModel> first = pending("EDI-10301");
+        QPointer<InvoiceModel> second = pending("A&B <10302>");
+        QPointer<InvoiceModel> third = pending("PDA-10303");
+        auto destroyed = std::make_unique<QObject>();
+        QObject other, another;
+        InvoiceModel own;
+        controller->hold(destroyed.get(), first);
+        controller->hold(&other, second);
+        controller->hold(&another, third);
+        controller->hold(&another, &own); // lets the third go
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(loadList());
+        flush();
+        QCOMPARE(records().size(), 5 + 2);
+        QVERIFY(first && second && !third);
+        QVERIFY(!controller->pendingList().contains(first.data()));
+        QCOMPARE(first->invoiceVO()->id(), QStringLiteral("EDI-10301"));
+
+        controller->hold(&other, nullptr);
+        destroyed.reset();
+        flush();
+        QVERIFY(!first && !second);
+        QCOMPARE(records().size(), 5);
+
+        // Let go while still listed, it stays with the list.
+        QPointer<InvoiceModel> listed = controller->pendingList().first();
+        controller->hold(&other, listed);
+        controller->hold(&other, nullptr);
+        flush();
+        QVERIFY(listed);
+        QCOMPARE(records(), controller->pendingList());
+        QCOMPARE(own.invoiceVO()->id(), QString());
     }
 
     // A new load cancels the one under way; its completion runs first, so only the new one counts.
@@ -593,6 +636,8 @@ private slots:
         QFETCH(bool, fault);
         QVERIFY(loadList());
         InvoiceModel *m = pending(id);
+        // Held as a card holds what it shows: the reload after the decision replaces the list.
+        controller->hold(this, m);
         std::unique_ptr<InvoiceModel> gone;
         if (!m) {
             gone = invoice(id, "501", QDateTime(QDate(2026, 12, 25), QTime(8, 15, 30)));

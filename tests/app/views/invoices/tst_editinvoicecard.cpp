@@ -35,6 +35,7 @@
 #include "platform/ticker/FrameTicker.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -583,6 +584,51 @@ private slots:
             }));
         if (sent && closed)
             QVERIFY(!pending(QStringLiteral("EDI-10301")));
+    }
+
+    // Reloads of the pending list free the invoices they replace, all but the one the card shows:
+    // that one keeps working (lines, a decision) until the card shows another.
+    void openInvoiceOutlivesReloads()
+    {
+        const auto records = [&] { return invoices()->findChildren<InvoiceModel *>(Qt::FindDirectChildrenOnly); };
+        const auto reload = [&] {
+            invoices()->loadPendingInvoices();
+            return settle([&] {
+                return invoices()->getOperationLastRefresh(InvoicesController::LOAD_PENDING_INVOICES).isValid()
+                    && service()->queue().isEmpty();
+            });
+        };
+        QPointer<InvoiceModel> invoice = pending(QStringLiteral("EDI-10301"));
+        QVERIFY(invoice);
+        card->showInvoice(invoice);
+        QVERIFY(idle());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(reload());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(records().size(), 5 + 1);
+        QVERIFY(invoice);
+        QVERIFY(!invoices()->pendingList().contains(invoice.data()));
+        QCOMPARE(card->invoiceModel(), invoice.data());
+        QCOMPARE(card->idText(), QStringLiteral("EDI-10301"));
+        QVERIFY(!invoice->lines().isEmpty());
+
+        card->pressAccept();
+        dialogs.pendingAlert(0);
+        QVERIFY(idle());
+        QCOMPARE(sim->server().requestsTo(Report).size(), 1);
+        QCOMPARE(
+            sim->server().requestsTo(Report).first().query.queryItemValue("InvoiceId"), QStringLiteral("EDI-10301"));
+        QVERIFY(settle([&] { return !pending(QStringLiteral("EDI-10301")) && service()->queue().isEmpty(); }));
+        QVERIFY(invoice); // hidden, the card still holds it
+
+        // Another invoice in the card lets the old one go.
+        QPointer<InvoiceModel> next = pending(QStringLiteral("PDA-10303"));
+        card->showInvoice(next);
+        QVERIFY(idle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!invoice);
+        QVERIFY(next);
+        QCOMPARE(records().size(), invoices()->pendingList().size());
     }
 
     void hiddenWhileAcceptRuns()
