@@ -143,8 +143,10 @@ void ReceivePurschasesView::stop()
     m_connections.clear();
     if (m_bus) {
         m_bus->unsubscribeAll(this);
-        m_bus->dispatch(HideBusyIndicatorMessage());
+        if (m_showsBusyBar)
+            m_bus->dispatch(HideBusyIndicatorMessage());
     }
+    m_showsBusyBar = false;
     m_bus = nullptr;
 }
 
@@ -152,10 +154,14 @@ void ReceivePurschasesView::updateBusy()
 {
     const bool busy = m_service && m_service->inProgress(InvoicesController::LOAD_PENDING_INVOICES);
     if (m_bus) {
-        if (busy)
+        // The hide closes whatever bar shows: only this screen's own goes, another screen's stays.
+        if (busy) {
             m_bus->dispatch(ShowBusyIndicatorMessage(this, QString(), false));
-        else
+            m_showsBusyBar = true;
+        } else if (m_showsBusyBar) {
             m_bus->dispatch(HideBusyIndicatorMessage());
+            m_showsBusyBar = false;
+        }
     }
     if (busy != m_busy) {
         m_busy = busy;

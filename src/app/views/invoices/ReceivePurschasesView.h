@@ -95,6 +95,8 @@ private:
     platform::FrameTicker::Handle m_timer {};
     QList<QMetaObject::Connection> m_connections;
     bool m_busy = false;
+    // The shell's busy bar is shown by this screen (and so may be hidden by it).
+    bool m_showsBusyBar = false;
     bool m_timerOn = false;
 };
 

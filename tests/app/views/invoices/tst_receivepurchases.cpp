@@ -183,7 +183,7 @@ private slots:
         // Opening loads nothing; it shows what the controller holds.
         QCOMPARE(sim->server().requestsTo(Soap).size(), 0);
         QCOMPARE(view->pendingInvoices()->length(), 5);
-        QCOMPARE(messages, QStringList {"hide"});
+        QCOMPARE(messages, QStringList()); // nothing of its own loads: another screen's busy bar stays
         QVERIFY(view->getRefreshed().isValid());
         QVERIFY(view->refreshedText().startsWith("Updated "));
 
@@ -212,6 +212,44 @@ private slots:
         QCOMPARE(rows.first()->idText(), QStringLiteral("EDI-10301"));
         QCOMPARE(rows.first()->typeColor(), QColor(0x6A69FA));
         QVERIFY(rows.first()->amountText().contains("412.5"));
+    }
+
+    // The screen hides only the busy bar it showed: its wiring, other groups' requests and its
+    // unwiring leave another screen's bar alone; its own load shows the bar and hides it once.
+    void hidesOnlyItsOwnBusyBar_data()
+    {
+        QTest::addColumn<bool>("ownLoad");
+        QTest::addColumn<bool>("unwiredDuringIt");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no load of its own") << false << false << QStringList();
+        QTest::newRow("its own load") << true << false << QStringList {"show", "hide"};
+        QTest::newRow("unwired during its own load") << true << true << QStringList {"show", "hide"};
+    }
+    void hidesOnlyItsOwnBusyBar()
+    {
+        QFETCH(bool, ownLoad);
+        QFETCH(bool, unwiredDuringIt);
+        QFETCH(QStringList, expected);
+        auto *view = make<ReceivePurschasesView>("LU.ReceivePurschasesView { width: %W; height: %H }");
+        // Requests of another group: an invoice's lines, as the invoice card loads them.
+        invoices()->loadInvoiceDetails(invoices()->pendingList().first());
+        QVERIFY(settle([&] { return service()->queue().isEmpty(); }));
+        if (ownLoad) {
+            sim->server().setDelay(200);
+            invoices()->loadPendingInvoices();
+            QVERIFY(settle([&] { return view->busy(); }));
+            if (!unwiredDuringIt)
+                QVERIFY(settle([&] { return !view->busy() && service()->queue().isEmpty(); }));
+        }
+        w->context().unwire(view);
+        QVERIFY(settle([&] { return service()->queue().isEmpty(); }));
+        sim->server().setDelay(0);
+        // Each status change while busy shows the bar again: those repeats count as one.
+        QStringList got;
+        for (const QString &m : std::as_const(messages))
+            if (m != QLatin1String("show") || got.isEmpty() || got.last() != m)
+                got << m;
+        QCOMPARE(got, expected);
     }
 
     // A row names its invoice's vendor once the location's vendors are known (also after the row
