@@ -91,23 +91,16 @@ void CycleCountCard::setServices(const Services &services)
     m_pickerGuard = dynamic_cast<QObject *>(services.picker);
     m_inventoryGuard = services.inventory;
 
-    if (m_upload && !m_upload->isBusy())
+    // An upload under way runs to its end, which unlocks and removes its own entries; the card
+    // stays busy with it, so no second upload carries the same entries meanwhile.
+    if (m_upload && m_upload->isBusy())
+        m_finishing = m_upload;
+    else
         delete m_upload;
-    else if (m_upload)
-        m_upload->setParent(nullptr),
-            connect(m_upload, &CycleCountUpload::busyChanged, m_upload, &QObject::deleteLater);
     m_upload = nullptr;
     if (services.service && services.config) {
         m_upload = new CycleCountUpload(services.service, services.config, this);
-        connect(m_upload, &CycleCountUpload::busyChanged, this, [this] {
-            setIsLoading(m_upload->isBusy());
-            emit uploadingChanged();
-        });
-        connect(m_upload, &CycleCountUpload::finished, this, [this](bool accepted) {
-            if (accepted && m_analytics)
-                m_analytics(pricebookGAEvents::PRICEBOOK, pricebookGAEvents::INVENTORY_COUNT_UPLOADED,
-                    GAContextBuilder::getEventLabelWithContext());
-        });
+        watchUpload(m_upload);
     }
     if (m_services.inventory)
         connect(m_services.inventory, &InventoryController::currentModelChange, this, &CycleCountCard::followModel);
@@ -128,6 +121,23 @@ void CycleCountCard::setServices(const Services &services)
     emit servicesChanged();
     emit uploadingChanged();
     followModel();
+}
+
+void CycleCountCard::watchUpload(CycleCountUpload *upload)
+{
+    connect(upload, &CycleCountUpload::busyChanged, this, [this, upload] {
+        if (upload == m_finishing && !upload->isBusy()) {
+            m_finishing = nullptr;
+            upload->deleteLater();
+        }
+        setIsLoading(uploading());
+        emit uploadingChanged();
+    });
+    connect(upload, &CycleCountUpload::finished, this, [this](bool accepted) {
+        if (accepted && m_analytics)
+            m_analytics(pricebookGAEvents::PRICEBOOK, pricebookGAEvents::INVENTORY_COUNT_UPLOADED,
+                GAContextBuilder::getEventLabelWithContext());
+    });
 }
 
 LocationInventoryModel *CycleCountCard::inventoryModel() const
@@ -154,7 +164,7 @@ QStringList CycleCountCard::countChoices()
 
 bool CycleCountCard::uploading() const
 {
-    return m_upload && m_upload->isBusy();
+    return (m_upload && m_upload->isBusy()) || (m_finishing && m_finishing->isBusy());
 }
 
 void CycleCountCard::setSelected(CycleCountItem *entry)
@@ -266,7 +276,7 @@ void CycleCountCard::entryNumberToggled(CycleCountItem *entry, bool checked)
 
 void CycleCountCard::upload()
 {
-    if (!m_upload || m_upload->isBusy() || !m_services.model || !m_inventoryGuard)
+    if (!m_upload || uploading() || !m_services.model || !m_inventoryGuard)
         return;
     LocationModel *location = m_services.model->selectedLocation();
     if (!location || location->id().isEmpty())

@@ -125,6 +125,7 @@ protected:
 private:
     void followModel();
     void setSelected(CycleCountItem *entry);
+    void watchUpload(CycleCountUpload *upload);
 
     Services m_services;
     platform::IDialogs *m_dialogs = nullptr;
@@ -133,6 +134,8 @@ private:
     QPointer<LocationInventoryModel> m_current;
     QPointer<CycleCountItem> m_selected;
     CycleCountUpload *m_upload = nullptr;
+    // An upload of an earlier wiring, still under way; freed at its end.
+    QPointer<CycleCountUpload> m_finishing;
     Analytics m_analytics;
     QMetaObject::Connection m_currentConnection;
 };

@@ -146,11 +146,11 @@ class TestCycleCountCard : public QObject
             e->setDatetimeCounted(at);
         return e;
     }
-    void useServices(bool nativeDialogs)
+    void useServices(bool nativeDialogs, bool withService = true)
     {
         CycleCountCard::Services s;
         s.model = model;
-        s.service = service;
+        s.service = withService ? service : nullptr;
         s.config = config;
         s.inventory = inventory;
         s.picker = &picker;
@@ -475,6 +475,42 @@ private slots:
         QVERIFY(body.contains(QStringLiteral("&lt;RowID&gt;1&lt;/RowID&gt;&lt;UPC&gt;") + ColaZero
             + QStringLiteral("&lt;/UPC&gt;&lt;QTY&gt;4&lt;/QTY&gt;")));
         QCOMPARE(analytics, (QList<QStringList> {{"PRICEBOOK", "INVENTORY_COUNT_UPLOADED"}}));
+    }
+
+    // Wired again while an upload runs: that upload still ends as the card's own (the ticket
+    // emptied, the event sent, the card no longer busy), a press meanwhile sends nothing, and the
+    // next upload goes through the new wiring.
+    void rewiredDuringAnUpload_data()
+    {
+        QTest::addColumn<bool>("withService");
+        QTest::newRow("the same services") << true;
+        QTest::newRow("no request service") << false;
+    }
+    void rewiredDuringAnUpload()
+    {
+        QFETCH(bool, withService);
+        add(ColaCan, 2, QDateTime(QDate(2026, 12, 27), QTime(9, 0)));
+        LocationInventoryModel *ticket = card->inventoryModel();
+        sim->server().setDelay(200);
+        card->upload();
+        QVERIFY(card->uploading());
+        useServices(false, withService);
+        QVERIFY(card->uploading());
+        QVERIFY(card->isLoading());
+        card->upload();
+        QVERIFY(settleUpload());
+        sim->server().setDelay(0);
+        QVERIFY(!card->isLoading());
+        QCOMPARE(sim->server().requestsTo(Path).size(), 1);
+        QCOMPARE(ticket->rowCount(), 0);
+        QCOMPARE(analytics.size(), 1);
+
+        add(ColaZero, 4, QDateTime(QDate(2026, 12, 27), QTime(9, 5)));
+        card->upload();
+        QCOMPARE(card->uploading(), withService);
+        QVERIFY(settleUpload());
+        QCOMPARE(sim->server().requestsTo(Path).size(), withService ? 2 : 1);
+        QCOMPARE(ticket->rowCount(), withService ? 0 : 1);
     }
 
     // A Fault with 200, a Result of "false" and a lost server keep the ticket unlocked and send no
