@@ -58,21 +58,24 @@ QString CycleCountUpload::envelope(const QString &locationId, const QString &pay
 
 bool CycleCountUpload::accepted(const QByteArray &reply)
 {
+    const QString ns = SoapDocTemplates::serviceNamespace();
     QXmlStreamReader r(reply);
+    bool taken = false;
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement())
             continue;
         if (r.name() == QLatin1String("Fault") && r.namespaceUri() == SoapEnvelopeNs)
             return false;
-        if (r.name() == QLatin1String("Result")
-            && r.readElementText(QXmlStreamReader::IncludeChildElements)
-                    .trimmed()
-                    .compare(QLatin1String("false"), Qt::CaseInsensitive)
-                == 0)
-            return false;
+        if (!taken && r.name() == QLatin1String("Result") && r.namespaceUri() == ns) {
+            const QString result = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (result.isEmpty() || result.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                return false;
+            taken = true;
+        }
     }
-    return true;
+    // A page that is no whole XML document (HTML, empty, cut off) says nothing of the ticket.
+    return taken && !r.hasError();
 }
 
 void CycleCountUpload::setBusy(bool busy)

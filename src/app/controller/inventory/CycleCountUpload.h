@@ -38,7 +38,10 @@ public:
      */
     static QString payload(const QList<CycleCountItem *> &entries);
     static QString envelope(const QString &locationId, const QString &payload);
-    /** A reply counts as taken only without a SOAP Fault and without a Result of "false". */
+    /**
+     * A reply counts as taken only when it is a whole XML document holding the service's Result
+     * (in the service's namespace) with a text other than "false", and no SOAP Fault.
+     */
     static bool accepted(const QByteArray &reply);
 
 signals:

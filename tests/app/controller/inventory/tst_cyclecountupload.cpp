@@ -155,18 +155,25 @@ private slots:
               "</e:Fault></e:Body></e:Envelope>";
         QTest::newRow("a fault with 200") << fault << 200;
         QTest::newRow("a fault with 500") << fault << 500;
-        QTest::newRow("Result false") << QByteArray(
-            "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-            "xmlns:n=\"urn:x\"><S:Body><n:UploadInvResultExtResponse><n:Result>false</n:Result>"
-            "</n:UploadInvResultExtResponse></S:Body></S:Envelope>")
-                                      << 200;
+        const QByteArray response
+            = "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+              "xmlns:n=\"%NS%\"><S:Body><n:UploadInvResultExtResponse>%R</n:UploadInvResultExtResponse>"
+              "</S:Body></S:Envelope>";
+        QTest::newRow("Result false") << QByteArray(response).replace("%R", "<n:Result>false</n:Result>") << 200;
         QTest::newRow("a server error") << QByteArray("busy") << 503;
+        // A 200 that does not say the ticket was taken.
+        QTest::newRow("an HTML page") << QByteArray("<!DOCTYPE html><html><body><p>Saved<br></body></html>") << 200;
+        QTest::newRow("an empty reply") << QByteArray() << 200;
+        QTest::newRow("no Result") << QByteArray(response).replace("%R", "<n:Messages>ok</n:Messages>") << 200;
+        QTest::newRow("a Result of another namespace")
+            << QByteArray(response).replace("%R", "<x:Result xmlns:x=\"urn:x\">true</x:Result>") << 200;
     }
     void refusedRepliesKeepTheTicket()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         Rig rig;
+        body.replace("%NS%", SoapDocTemplates::serviceNamespace().toUtf8());
         CycleCountItem *a = rig.add(ColaCan, 2);
         rig.sim.server().script(Path, sim::SimReply::raw(body, "text/xml", status));
         QSignalSpy finished(&rig.upload, &CycleCountUpload::finished);
@@ -181,21 +188,41 @@ private slots:
         QCOMPARE(rig.model.rowCount(), 0);
     }
 
-    // A "false" outside the service's Result element, or a Fault element of another namespace, is no refusal.
+    // Only the service's own Result takes the ticket, and only when it is not "false": a "false"
+    // outside it, or a Fault element of another namespace, is no refusal; a Result of another
+    // namespace, none at all, an empty one or a reply that is no XML document is no acceptance.
     void acceptedReadsByNamespace_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("true") << QByteArray("<a><Result>true</Result></a>") << true;
-        QTest::newRow("false in messages") << QByteArray("<a><Messages>false</Messages><Result>1</Result></a>") << true;
-        QTest::newRow("Fault of another namespace") << QByteArray("<a xmlns:x=\"urn:x\"><x:Fault/></a>") << true;
-        QTest::newRow("Result False") << QByteArray("<a><Result> False </Result></a>") << false;
+        QTest::newRow("true") << QByteArray("<a xmlns:n=\"%NS%\"><n:Result>true</n:Result></a>") << true;
+        QTest::newRow("false in messages")
+            << QByteArray("<a xmlns:n=\"%NS%\"><n:Messages>false</n:Messages><n:Result>1</n:Result></a>") << true;
+        QTest::newRow("Fault of another namespace")
+            << QByteArray("<a xmlns:x=\"urn:x\" xmlns:n=\"%NS%\"><x:Fault/><n:Result>true</n:Result></a>") << true;
+        QTest::newRow("Result False") << QByteArray("<a xmlns:n=\"%NS%\"><n:Result> False </n:Result></a>") << false;
+        QTest::newRow("the service's namespace as the default")
+            << QByteArray("<a xmlns=\"%NS%\"><Result>true</Result></a>") << true;
+        QTest::newRow("a false Result of another namespace") << QByteArray(
+            "<a xmlns:x=\"urn:x\" xmlns:n=\"%NS%\"><x:Result>false</x:Result><n:Result>true</n:Result></a>")
+                                                             << true;
+        QTest::newRow("only a Result of another namespace")
+            << QByteArray("<a xmlns:x=\"urn:x\"><x:Result>true</x:Result></a>") << false;
+        QTest::newRow("a Result without namespace") << QByteArray("<a><Result>true</Result></a>") << false;
+        QTest::newRow("no Result") << QByteArray("<a xmlns:n=\"%NS%\"><n:Messages>ok</n:Messages></a>") << false;
+        QTest::newRow("an empty Result") << QByteArray("<a xmlns:n=\"%NS%\"><n:Result/></a>") << false;
+        QTest::newRow("cut off after the Result")
+            << QByteArray("<a xmlns:n=\"%NS%\"><n:Result>true</n:Result><n:Mess") << false;
+        QTest::newRow("an HTML page") << QByteArray("<html><body><p>Result: true<br></body></html>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
     }
     void acceptedReadsByNamespace()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, accepted);
-        QCOMPARE(CycleCountUpload::accepted(reply), accepted);
+        SoapDocTemplates::setServiceNamespace(QStringLiteral("http://edi.test/InventoryService/"));
+        QCOMPARE(CycleCountUpload::accepted(reply.replace("%NS%", "http://edi.test/InventoryService/")), accepted);
+        SoapDocTemplates::setServiceNamespace(QString());
     }
 };
 

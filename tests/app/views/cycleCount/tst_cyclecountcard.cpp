@@ -526,15 +526,18 @@ private slots:
                                         << 200;
         QTest::newRow("Result false") << QByteArray(
             "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-            "xmlns:n=\"urn:x\"><S:Body><n:UploadInvResultExtResponse><n:Result>false</n:Result>"
+            "xmlns:n=\"%NS%\"><S:Body><n:UploadInvResultExtResponse><n:Result>false</n:Result>"
             "</n:UploadInvResultExtResponse></S:Body></S:Envelope>")
                                       << 200;
         QTest::newRow("server error") << QByteArray("busy") << 503;
+        QTest::newRow("an HTML page with 200") << QByteArray("<html><body>Saved</body></html>") << 200;
+        QTest::newRow("an empty 200") << QByteArray() << 200;
     }
     void refusedUploadKeepsTheTicket()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        body.replace("%NS%", SoapDocTemplates::serviceNamespace().toUtf8());
         CycleCountItem *e = add(ColaCan, 2, QDateTime(QDate(2026, 12, 27), QTime(9, 0)));
         sim->server().script(Path, sim::SimReply::raw(body, "text/xml", status));
         card->upload();
