@@ -3,7 +3,9 @@
 #include "app/valueObjects/InvoiceItemVO.h"
 
 #include <QMetaProperty>
+#include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledgerwick::invoicemath {
@@ -31,24 +33,33 @@ double capDiscount(double discount, bool percent, double cost)
 {
     if (percent)
         return std::min(discount, 99.9);
-    return std::isnan(cost) ? discount : std::min(discount, cost);
+    // An amount is capped at a cost that is missing: it is missing too.
+    return std::isnan(cost) ? qQNaN() : std::min(discount, cost);
 }
+
+namespace {
+// A missing discount is none in force.
+double inForce(double discount)
+{
+    return std::isnan(discount) ? 0 : discount;
+}
+} // namespace
 
 double discountedCost(double cost, double discount, bool percent)
 {
-    const double d = capDiscount(discount, percent, cost);
+    const double d = inForce(capDiscount(inForce(discount), percent, cost));
     return percent ? cost * (100 - d) / 100 : cost - d;
 }
 
 double costFromUnitCost(double unitCost, double discount, bool percent)
 {
-    return percent ? unitCost / (1 - capDiscount(discount, true, 0) / 100) : unitCost + discount;
+    return percent ? unitCost / (1 - capDiscount(inForce(discount), true, 0) / 100) : unitCost + inForce(discount);
 }
 
 double costFromCaseCost(double caseCost, double discount, bool percent, double unitInCase)
 {
-    return percent ? caseCost / ((1 - capDiscount(discount, true, 0) / 100) * unitInCase)
-                   : (caseCost + discount) / unitInCase;
+    return percent ? caseCost / ((1 - capDiscount(inForce(discount), true, 0) / 100) * unitInCase)
+                   : (caseCost + inForce(discount)) / unitInCase;
 }
 
 InvoiceItemVO *copyItem(const InvoiceItemVO *item, QObject *parent)

@@ -16,9 +16,9 @@ double roundCents(double value);
 double caseCost(double cost, double unitInCase);
 double extendedCost(double cost, double unitInCase, double caseQuantity);
 
-/** A percentage is held at 99.9 at most, an amount at the unit cost. */
+/** A percentage is held at 99.9 at most, an amount at the unit cost (missing without one). */
 double capDiscount(double discount, bool percent, double cost);
-/** The unit cost after the (capped) discount. */
+/** The unit cost after the (capped) discount; a missing discount is none in force. */
 double discountedCost(double cost, double discount, bool percent);
 /** The undiscounted unit cost for a discounted unit cost typed while the discount is in force. */
 double costFromUnitCost(double unitCost, double discount, bool percent);

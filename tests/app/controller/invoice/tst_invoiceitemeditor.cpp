@@ -194,6 +194,10 @@ private slots:
         QTest::newRow("an empty unit cost is 0") << QStringList {"cost="} << "A1" << 0.0 << 2.0 << 12.0 << 0.0 << 0.0;
         QTest::newRow("a case cost without units changes nothing")
             << QStringList {"vin=ZZ9", "case=50"} << "ZZ9" << nan << 2.0 << nan << 0.0 << nan;
+        QTest::newRow("an amount without a unit cost is missing")
+            << QStringList {"vin=ZZ9", "unit=1", "discount=2"} << "ZZ9" << nan << 2.0 << nan << nan << nan;
+        QTest::newRow("a missing amount is none in force: the unit cost 5 gives 5")
+            << QStringList {"vin=ZZ9", "unit=1", "discount=2", "cost=5"} << "ZZ9" << 5.0 << 2.0 << nan << nan << 5.0;
     }
     void fieldCommits()
     {
