@@ -15,7 +15,7 @@ public:
     FakeMediaPlayer(Kind kind, QObject *parent) : IMediaPlayer(parent), m_kind(kind) { }
 
     Kind kind() const override { return m_kind; }
-    void setVideoSink(QVideoSink *sink) override { this->sink = sink; }
+    void setVideoSink(QObject *sink) override { this->sink = sink; }
     void setAutoPlay(bool on) override { autoPlay = on; }
     void load(const QUrl &url) override
     {
@@ -47,7 +47,7 @@ public:
     void finishFile() { emit ended(); }
 
     Kind m_kind;
-    QVideoSink *sink = nullptr;
+    QObject *sink = nullptr;
     bool autoPlay = false;
     bool playing = false;
     bool closed = false;

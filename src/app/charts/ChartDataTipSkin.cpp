@@ -1,9 +1,8 @@
 #include "ChartDataTipSkin.h"
 
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QQuickWindow>
-#include <QtCharts/QChart>
-#include <QtCharts/QPieSeries>
 
 #include <cmath>
 #include <limits>
@@ -38,12 +37,14 @@ void ChartDataTipSkin::refresh()
     QQuickItem *chart = nullptr;
     QObject *element = m_hitData ? m_hitData->element() : nullptr;
     if (element && serves(element)) {
-        // The chart set keeps a series in its chart's scene, which belongs to the chart item.
-        auto *series = qobject_cast<QAbstractSeries *>(element);
-        QObject *start
-            = series && series->chart() && series->chart()->scene() ? series->chart()->scene() : element->parent();
-        for (QObject *o = start; o && !chart; o = o->parent())
+        // The chart set keeps a series under its chart, a graphics object of a scene that belongs
+        // to the chart item. Only Qt's object tree is walked: the chart library loads with the
+        // first screen that draws a chart, not with the app.
+        for (QObject *o = element->parent(); o && !chart;) {
             chart = qobject_cast<QQuickItem *>(o);
+            auto *graphics = qobject_cast<QGraphicsObject *>(o);
+            o = graphics && graphics->scene() ? graphics->scene() : o->parent();
+        }
     }
     if (chart != m_chart) {
         m_chart = chart;
@@ -54,7 +55,7 @@ void ChartDataTipSkin::refresh()
 
 bool ChartDataTipSkin::serves(QObject *element) const
 {
-    return qobject_cast<QPieSeries *>(element) != nullptr;
+    return element->inherits("QPieSeries");
 }
 
 void ChartDataTipSkin::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QtCharts/QPieSeries>
-#include <QtCharts/QPieSlice>
 
 #include <algorithm>
 #include <cmath>
@@ -61,27 +59,30 @@ PieChartWedgeRenderer::Outline PieChartWedgeRenderer::outline(
     return out;
 }
 
-void PieChartWedgeRenderer::showSlice(QObject *object, QQuickItem *chartView)
+void PieChartWedgeRenderer::showSlice(QObject *slice, QQuickItem *chartView)
 {
-    auto *slice = qobject_cast<QPieSlice *>(object);
-    QPieSeries *series = slice ? slice->series() : nullptr;
-    if (!series || !chartView) {
+    // Read through the slice's and the series' properties: the chart library loads with the first
+    // screen that draws a chart, not with the app. A series owns its slices.
+    QObject *series = slice && slice->inherits("QPieSlice") ? slice->parent() : nullptr;
+    if (!series || !series->inherits("QPieSeries") || !chartView) {
         setHighlighted(false);
         return;
     }
+    const auto real = [](const QObject *o, const char *name) { return o->property(name).toDouble(); };
     const QRectF plot = chartView->property("plotArea").toRectF();
-    const double diameter = series->pieSize() * std::min(plot.width(), plot.height());
+    const double side = std::min(plot.width(), plot.height());
     const QPointF centre = mapFromItem(chartView,
-        QPointF(plot.x() + series->horizontalPosition() * plot.width(),
-            plot.y() + series->verticalPosition() * plot.height()));
+        QPointF(plot.x() + real(series, "horizontalPosition") * plot.width(),
+            plot.y() + real(series, "verticalPosition") * plot.height()));
     // The chart set counts degrees clockwise from 12 o'clock.
     const double deg = std::numbers::pi / 180;
+    const double span = real(slice, "angleSpan");
     setOrigin(centre);
-    setOuterRadius(diameter / 2);
-    setInnerRadius(series->holeSize() * std::min(plot.width(), plot.height()) / 2);
-    setStartAngle((90 - slice->startAngle() - slice->angleSpan()) * deg);
-    setArcAngle(slice->angleSpan() * deg);
-    setFill(slice->color());
+    setOuterRadius(real(series, "size") * side / 2);
+    setInnerRadius(real(series, "holeSize") * side / 2);
+    setStartAngle((90 - real(slice, "startAngle") - span) * deg);
+    setArcAngle(span * deg);
+    setFill(slice->property("color").value<QColor>());
     setHighlighted(true);
 }
 

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class QVideoSink;
-
 namespace platform {
 
 /**
@@ -23,8 +21,8 @@ public:
     using QObject::QObject;
 
     virtual Kind kind() const = 0;
-    /** Where frames go; none draws nowhere. */
-    virtual void setVideoSink(QVideoSink *sink) = 0;
+    /** Where frames go (a QVideoSink); none draws nowhere. */
+    virtual void setVideoSink(QObject *sink) = 0;
     /** Plays as soon as the source has loaded. */
     virtual void setAutoPlay(bool on) = 0;
     virtual void load(const QUrl &source) = 0;

@@ -1,11 +1,8 @@
 #include "PictureDevice.h"
+#include "MediaBackend.h"
 
-#include <QCamera>
 #include <QDir>
 #include <QFileDialog>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -14,9 +11,7 @@ namespace platform {
 
 struct DesktopPictureDevice::Capture
 {
-    QCamera camera;
-    QImageCapture still;
-    QMediaCaptureSession session;
+    std::unique_ptr<StillCapture> still;
     PictureDevice::MediaHandler done;
     PictureDevice::CancelHandler cancelled;
 };
@@ -31,39 +26,44 @@ DesktopPictureDevice::~DesktopPictureDevice()
 
 bool DesktopPictureDevice::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    MediaBackend *backend = mediaBackend();
+    return backend && backend->hasCamera();
 }
 
 void DesktopPictureDevice::launchCamera(MediaHandler done, CancelHandler cancelled)
 {
     stopListening();
+    MediaBackend *backend = mediaBackend();
+    if (!backend) {
+        if (cancelled)
+            cancelled();
+        return;
+    }
     auto *c = new Capture;
     m_capture = c;
     c->done = std::move(done);
     c->cancelled = std::move(cancelled);
-    c->session.setCamera(&c->camera);
-    c->session.setImageCapture(&c->still);
     const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                              .filePath(QStringLiteral("lw-capture.jpg"));
-    QObject::connect(&c->still, &QImageCapture::readyForCaptureChanged, this, [c, file](bool ready) {
-        if (ready)
-            c->still.captureToFile(file);
-    });
-    QObject::connect(&c->still, &QImageCapture::imageSaved, this, [this, c](int, const QString &path) {
+    // The still's handlers run only while it is the capture in progress.
+    QPointer<DesktopPictureDevice> self(this);
+    auto saved = [self, c](const QString &path) {
+        if (!self || self->m_capture != c)
+            return;
         auto done = std::move(c->done);
-        stopListening();
+        self->stopListening();
         if (done)
             done(QUrl::fromLocalFile(path));
-    });
-    auto fail = [this, c] {
+    };
+    auto fail = [self, c] {
+        if (!self || self->m_capture != c)
+            return;
         auto cancelled = std::move(c->cancelled);
-        stopListening();
+        self->stopListening();
         if (cancelled)
             cancelled();
     };
-    QObject::connect(&c->still, &QImageCapture::errorOccurred, this, fail);
-    QObject::connect(&c->camera, &QCamera::errorOccurred, this, fail);
-    c->camera.start();
+    c->still = backend->captureStill(file, saved, fail);
 }
 
 void DesktopPictureDevice::openGallery(MediaHandler, CancelHandler cancelled)
@@ -99,10 +99,9 @@ void DesktopPictureDevice::stopListening()
     if (m_capture) {
         Capture *c = m_capture;
         m_capture = nullptr;
-        QObject::disconnect(&c->still, nullptr, this, nullptr);
-        QObject::disconnect(&c->camera, nullptr, this, nullptr);
-        c->camera.stop();
-        // Possibly inside one of its own signals: it goes on the next turn of the loop.
+        if (c->still)
+            c->still->stop();
+        // Possibly inside one of its own handlers: it goes on the next turn of the loop.
         QTimer::singleShot(0, [c] { delete c; });
     }
     if (m_dialog) {

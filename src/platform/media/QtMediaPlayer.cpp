@@ -1,75 +1,99 @@
 #include "QtMediaPlayer.h"
 
-#include <QMediaPlayer>
-#include <QVideoSink>
+#include <QPointer>
 
 namespace platform {
 
 QtMediaPlayer::QtMediaPlayer(Kind kind, QObject *parent) : IMediaPlayer(parent), m_kind(kind)
 {
-    m_player = new QMediaPlayer(this);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    MediaBackend *backend = mediaBackend();
+    if (!backend)
+        return;
+    PlayerBackend::Events events;
+    events.status = [this](PlayerBackend::Status status) {
         if (m_closed)
             return;
-        if (status == QMediaPlayer::LoadedMedia) {
+        if (status == PlayerBackend::Status::Loaded) {
+            QPointer<QtMediaPlayer> self(this);
             emit loaded();
-            if (m_autoPlay)
+            if (self && m_autoPlay && !m_closed)
                 m_player->play();
-        } else if (status == QMediaPlayer::EndOfMedia) {
+        } else if (status == PlayerBackend::Status::Ended) {
             emit ended();
-        } else if (status == QMediaPlayer::InvalidMedia) {
+        } else {
             emit failed(m_player->errorString());
         }
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
+    };
+    events.error = [this](const QString &message) {
         if (!m_closed)
             emit failed(message);
-    });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+    };
+    events.playing = [this](bool playing) {
         if (!m_closed)
-            emit playingChanged(state == QMediaPlayer::PlayingState);
-    });
+            emit playingChanged(playing);
+    };
+    m_player = backend->player(std::move(events));
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
     m_closed = true;
+    m_player.reset();
 }
 
-void QtMediaPlayer::setVideoSink(QVideoSink *sink)
+void QtMediaPlayer::setVideoSink(QObject *sink)
 {
-    m_player->setVideoSink(sink);
+    if (m_player)
+        m_player->setVideoSink(sink);
 }
 
 void QtMediaPlayer::load(const QUrl &source)
 {
     m_closed = false;
-    m_player->setSource(source);
+    m_source = source;
+    if (m_player) {
+        m_player->setSource(source);
+        return;
+    }
+    // After the caller has connected, as a player's own failure would come.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_closed)
+                emit failed(QStringLiteral("the media module is not available"));
+        },
+        Qt::QueuedConnection);
 }
 
 QUrl QtMediaPlayer::source() const
 {
-    return m_player->source();
+    return m_player ? m_player->source() : m_source;
 }
 
 void QtMediaPlayer::play()
 {
-    m_player->play();
+    if (m_player)
+        m_player->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    m_player->pause();
+    if (m_player)
+        m_player->pause();
 }
 
 void QtMediaPlayer::stop()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void QtMediaPlayer::close()
 {
     m_closed = true;
+    m_source.clear();
+    if (!m_player)
+        return;
     m_player->stop();
     m_player->setVideoSink(nullptr);
     m_player->setSource(QUrl());
@@ -77,7 +101,7 @@ void QtMediaPlayer::close()
 
 bool QtMediaPlayer::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->isPlaying();
 }
 
 IMediaPlayer *QtMediaPlayers::create(IMediaPlayer::Kind kind, QObject *parent)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "IMediaPlayer.h"
+#include "MediaBackend.h"
 
-#include <QPointer>
-
-class QMediaPlayer;
+#include <memory>
 
 namespace platform {
 
-/** Both kinds on the desktop: a QMediaPlayer drawing into the given sink (a VideoOutput's). */
+/**
+ * Both kinds on the desktop: a QMediaPlayer of the media module drawing into the given sink (a
+ * VideoOutput's). Without the module every load fails with a message.
+ */
 class QtMediaPlayer : public IMediaPlayer
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     ~QtMediaPlayer() override;
 
     Kind kind() const override { return m_kind; }
-    void setVideoSink(QVideoSink *sink) override;
+    void setVideoSink(QObject *sink) override;
     void setAutoPlay(bool on) override { m_autoPlay = on; }
     void load(const QUrl &source) override;
     QUrl source() const override;
@@ -29,7 +31,8 @@ public:
 
 private:
     Kind m_kind;
-    QMediaPlayer *m_player = nullptr;
+    std::unique_ptr<PlayerBackend> m_player;
+    QUrl m_source; // what was asked, when there is no player
     bool m_autoPlay = false;
     bool m_closed = false;
 };

@@ -2,28 +2,7 @@
 
 #include <ZXing/ReadBarcode.h>
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
-
 namespace platform {
-
-namespace {
-
-QCameraDevice chosenCamera(bool rear)
-{
-    const QList<QCameraDevice> all = QMediaDevices::videoInputs();
-    if (rear)
-        for (const QCameraDevice &d : all)
-            if (d.position() == QCameraDevice::BackFace)
-                return d;
-    return QMediaDevices::defaultVideoInput();
-}
-
-} // namespace
 
 CameraBarcodeScanner::CameraBarcodeScanner(QObject *parent) : BarcodeScanner(parent)
 {
@@ -40,7 +19,8 @@ CameraBarcodeScanner::~CameraBarcodeScanner()
 
 bool CameraBarcodeScanner::isSupported() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    MediaBackend *backend = mediaBackend();
+    return backend && backend->hasCamera();
 }
 
 BarcodeScanner::Authorization CameraBarcodeScanner::authorizationStatus() const
@@ -55,23 +35,15 @@ void CameraBarcodeScanner::requestAccess()
 
 void CameraBarcodeScanner::setVideoSink(QObject *sink)
 {
-    m_screenSink = qobject_cast<QVideoSink *>(sink);
+    m_screenSink = sink;
     if (m_running)
         connectSink();
 }
 
 void CameraBarcodeScanner::connectSink()
 {
-    QVideoSink *sink = m_screenSink ? m_screenSink.data() : m_ownSink;
-    if (sink == m_connectedSink)
-        return;
-    if (m_connectedSink)
-        disconnect(m_connectedSink, nullptr, this, nullptr);
-    m_connectedSink = sink;
-    if (m_session)
-        m_session->setVideoSink(sink);
-    if (sink)
-        connect(sink, &QVideoSink::videoFrameChanged, this, &CameraBarcodeScanner::onFrame);
+    if (m_feed)
+        m_feed->setSink(m_screenSink.data());
 }
 
 bool CameraBarcodeScanner::startCapture(const Options &options)
@@ -79,7 +51,10 @@ bool CameraBarcodeScanner::startCapture(const Options &options)
     release();
     ++m_scan;
     m_symbologies = options.symbologies;
-    m_ownSink = new QVideoSink(this);
+    MediaBackend *backend = mediaBackend();
+    if (!backend)
+        return false;
+    m_feed = backend->cameraFeed([this](std::function<QImage()> image) { onFrame(std::move(image)); });
     if (!openCamera(options)) {
         release();
         return false;
@@ -91,57 +66,35 @@ bool CameraBarcodeScanner::startCapture(const Options &options)
 
 bool CameraBarcodeScanner::openCamera(const Options &options)
 {
-    const QCameraDevice device = chosenCamera(options.rearCamera);
-    if (device.isNull())
-        return false;
-    m_camera = new QCamera(device, this);
-    m_session = new QMediaCaptureSession(this);
-    m_session->setCamera(m_camera);
-    const QCamera::TorchMode torch = options.torch == Torch::Auto ? QCamera::TorchAuto
-        : options.torch == Torch::On                              ? QCamera::TorchOn
-                                                                  : QCamera::TorchOff;
-    if (m_camera->isTorchModeSupported(torch))
-        m_camera->setTorchMode(torch);
-    m_camera->start();
-    return true;
+    const CameraFeed::Torch torch = options.torch == Torch::Auto ? CameraFeed::Torch::Auto
+        : options.torch == Torch::On                             ? CameraFeed::Torch::On
+                                                                 : CameraFeed::Torch::Off;
+    return m_feed && m_feed->open(options.rearCamera, torch);
 }
 
 void CameraBarcodeScanner::stopCapture()
 {
     m_running = false;
     ++m_scan;
-    if (m_camera)
-        m_camera->stop();
+    if (m_feed)
+        m_feed->stop();
 }
 
 void CameraBarcodeScanner::release()
 {
     m_running = false;
-    if (m_connectedSink)
-        disconnect(m_connectedSink, nullptr, this, nullptr);
-    m_connectedSink = nullptr;
-    if (m_session) {
-        m_session->setVideoSink(nullptr);
-        m_session->setCamera(nullptr);
-    }
-    delete m_camera;
-    m_camera = nullptr;
-    delete m_session;
-    m_session = nullptr;
-    delete m_ownSink;
-    m_ownSink = nullptr;
+    m_feed.reset();
 }
 
-void CameraBarcodeScanner::onFrame(const QVideoFrame &frame)
+void CameraBarcodeScanner::onFrame(std::function<QImage()> image)
 {
-    if (!m_running || m_decoding || !frame.isValid())
+    if (!m_running || m_decoding)
         return;
     m_decoding = true;
     const quint64 scan = m_scan;
     const QStringList symbologies = m_symbologies;
-    m_pool.start([this, frame, scan, symbologies] {
-        QVideoFrame copy = frame;
-        const QString text = decode(copy.toImage(), symbologies);
+    m_pool.start([this, image = std::move(image), scan, symbologies] {
+        const QString text = decode(image(), symbologies);
         QMetaObject::invokeMethod(
             this,
             [this, scan, text] {

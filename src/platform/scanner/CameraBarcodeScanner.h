@@ -1,23 +1,23 @@
 #pragma once
 
 #include "BarcodeScanner.h"
+#include "platform/media/MediaBackend.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QThreadPool>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
+#include <functional>
+#include <memory>
 
 namespace platform {
 
 /**
- * The scanner on Qt Multimedia: the back camera (else the default one) into a capture session,
- * frames from the scan screen's video sink (or one of its own), each turned into 8-bit grey and
- * decoded on the thread pool, one frame at a time; frames that come while one is decoded are
- * skipped. Qt 6.4 has no permission API: a camera counts as authorised, none as no scanner.
+ * The scanner on Qt Multimedia (the media module's camera feed): the back camera (else the default
+ * one) into a capture session, frames from the scan screen's video sink (or one of its own), each
+ * turned into 8-bit grey and decoded on the thread pool, one frame at a time; frames that come
+ * while one is decoded are skipped. Qt 6.4 has no permission API: a camera counts as authorised,
+ * none (or no media module) as no scanner.
  */
 class CameraBarcodeScanner : public BarcodeScanner
 {
@@ -43,13 +43,10 @@ protected:
 
 private:
     void connectSink();
-    void onFrame(const QVideoFrame &frame);
+    void onFrame(std::function<QImage()> image);
 
-    QCamera *m_camera = nullptr;
-    QMediaCaptureSession *m_session = nullptr;
-    QVideoSink *m_ownSink = nullptr;
-    QPointer<QVideoSink> m_screenSink;
-    QPointer<QVideoSink> m_connectedSink;
+    std::unique_ptr<CameraFeed> m_feed;
+    QPointer<QObject> m_screenSink;
     bool m_running = false;
     bool m_decoding = false;
     quint64 m_scan = 0; // a result of an earlier scan is dropped

@@ -6,7 +6,6 @@
 #include "platform/device/UrlOpener.h"
 
 #include <QQmlEngine>
-#include <QVideoSink>
 
 namespace ledgerwick {
 
@@ -65,7 +64,7 @@ bool KRVVideoGroup::isCamera() const
     return m_item.contains(QStringLiteral("ping_status"));
 }
 
-void KRVVideoGroup::setVideoSink(QVideoSink *sink)
+void KRVVideoGroup::setVideoSink(QObject *sink)
 {
     if (m_sink == sink)
         return;

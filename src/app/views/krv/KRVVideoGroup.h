@@ -11,8 +11,6 @@
 
 #include <functional>
 
-#include <QVideoSink>
-
 namespace platform {
 class UrlOpener;
 }
@@ -42,8 +40,8 @@ class KRVVideoGroup : public QQuickItem, public platform::IWireable
     Q_PROPERTY(bool pingStatus READ pingStatus NOTIFY cameraDataChanged)
     Q_PROPERTY(bool streamStatus READ streamStatus NOTIFY cameraDataChanged)
     Q_PROPERTY(bool isCamera READ isCamera NOTIFY cameraDataChanged)
-    /** The sink of the look's video surface. */
-    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    /** The sink of the look's video surface (a QVideoSink). */
+    Q_PROPERTY(QObject *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
 public:
     static constexpr double RestartDelay = 0.4;
 
@@ -59,8 +57,8 @@ public:
     bool pingStatus() const;
     bool streamStatus() const;
     bool isCamera() const;
-    QVideoSink *videoSink() const { return m_sink; }
-    void setVideoSink(QVideoSink *sink);
+    QObject *videoSink() const { return m_sink; }
+    void setVideoSink(QObject *sink);
     platform::IMediaPlayer *player() const { return m_player; }
 
     /** Players, camera addresses and the opener by hand (tests); wiring takes them from the context. */
@@ -99,7 +97,7 @@ private:
     platform::UrlOpener *m_opener = nullptr;
     std::function<bool()> m_isiOS;
     QPointer<platform::IMediaPlayer> m_player;
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
     bool m_busy = false;
     int m_pathNum = 0;
     quint64 m_restart = 0;
