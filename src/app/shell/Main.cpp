@@ -345,18 +345,10 @@ void Main::wired(platform::Context &context)
     Model *m = m_context->model();
     connect(m, &Model::sidebarVisibleChanged, this, &Main::sidebarVisibleChanged);
     connect(m, &Model::selectedLocationChanged, this, &Main::chromeChanged);
-    auto followFormFactor = [this, m] {
+    m_formFactor.follow(m, this, [this] {
         m_layer->setTablet(tablet());
         emit layoutStateChanged();
-        disconnect(m_formFactorConnection);
-        if (m->formFactor())
-            m_formFactorConnection = connect(m->formFactor(), &FormFactor::change, this, [this] {
-                m_layer->setTablet(tablet());
-                emit layoutStateChanged();
-            });
-    };
-    connect(m, &Model::formFactorChanged, this, followFormFactor);
-    followFormFactor();
+    });
     // The tablet sidebar is the locations card, shown while the model says so.
     connect(m, &Model::sidebarVisibleChanged, this, [this, m] {
         if (!tablet())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/FormFactorFollower.h"
 #include "platform/context/Context.h"
 
 #include <QPointer>
@@ -171,7 +172,7 @@ private:
     bool m_stageDone = false;
     QMetaObject::Connection m_authConnection;
     QMetaObject::Connection m_browserConnection;
-    QMetaObject::Connection m_formFactorConnection;
+    FormFactorFollower m_formFactor;
 };
 
 } // namespace ledgerwick

@@ -216,16 +216,7 @@ void DocflowListView::setServices(
     m_service = service;
     m_bus = bus;
     m_dialogs = dialogs;
-    if (m_model) {
-        auto followFormFactor = [this] {
-            if (m_model->formFactor())
-                connect(m_model->formFactor(), &FormFactor::change, this, &DocflowListView::panelsChanged,
-                    Qt::UniqueConnection);
-            emit panelsChanged();
-        };
-        connect(m_model, &Model::formFactorChanged, this, followFormFactor);
-        followFormFactor();
-    }
+    m_formFactor.follow(m_model, this, [this] { emit panelsChanged(); });
     if (m_bus) {
         m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) { activated(); });
         m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadDay(); });

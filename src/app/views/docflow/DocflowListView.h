@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/FormFactorFollower.h"
 #include "app/model/IExtendedView.h"
 #include "app/navigation/CardOperations.h"
 #include "platform/context/Context.h"
@@ -149,6 +150,7 @@ private:
 
     QString m_title;
     QPointer<Model> m_model;
+    FormFactorFollower m_formFactor;
     QPointer<Ledgerwickservice> m_service;
     platform::MessageBus *m_bus = nullptr;
     platform::IDialogs *m_dialogs = nullptr;

@@ -124,16 +124,7 @@ void ReportView::setServices(Model *model, Ledgerwickservice *service, platform:
     m_model = model;
     m_service = service;
     m_bus = bus;
-    if (m_model) {
-        auto followFormFactor = [this] {
-            if (m_model->formFactor())
-                connect(m_model->formFactor(), &FormFactor::change, this, &ReportView::formFactorChanged,
-                    Qt::UniqueConnection);
-            emit formFactorChanged();
-        };
-        connect(m_model, &Model::formFactorChanged, this, followFormFactor);
-        followFormFactor();
-    }
+    m_formFactor.follow(m_model, this, [this] { emit formFactorChanged(); });
     if (m_bus) {
         m_bus->subscribe<LocationSelectedMessage>(this, [this](const LocationSelectedMessage &) {
             if (!m_left)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportViewTraits.h"
+#include "app/model/FormFactorFollower.h"
 #include "app/model/IExtendedView.h"
 #include "app/model/Model.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
@@ -153,6 +154,7 @@ private:
 
     ReportViewTraits m_traits;
     QPointer<Model> m_model;
+    FormFactorFollower m_formFactor;
     QPointer<Ledgerwickservice> m_service;
     platform::MessageBus *m_bus = nullptr;
     QDateTime m_refreshed;
