@@ -4,8 +4,6 @@
 #include "app/controller/dailyentry/DailyEntrySelection.h"
 #include "app/controller/dailyentry/FuelSalesEntryModel.h"
 #include "app/events/Messages.h"
-#include "app/model/FormFactor.h"
-#include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/services/ledgerwickservice/Ledgerwickservice.h"
@@ -15,9 +13,7 @@
 #include "platform/dialogs/IDialogs.h"
 
 #include <QCborMap>
-#include <QLocale>
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 LW_REGISTER_VIEW(FuelSalesDataEntryView)
 
@@ -26,77 +22,24 @@ namespace ledgerwick {
 Q_LOGGING_CATEGORY(lcFuelSalesEntry, "lw.FuelSalesEntry")
 
 FuelSalesDataEntryView::FuelSalesDataEntryView(QQuickItem *parent)
-    : QQuickItem(parent),
-      m_selection(new DailyEntrySelection(QStringLiteral("0"), this)),
-      m_rows(new FuelSalesEntryModel(this))
+    : DailyEntryView(QStringLiteral("0"), parent), m_rows(new FuelSalesEntryModel(this))
 {
-    setFlag(ItemHasContents, false);
-    connect(m_selection, &DailyEntrySelection::changed, this, &FuelSalesDataEntryView::labelsChanged);
     connect(m_rows, &FuelSalesEntryModel::edited, this, [this] { setSaveShown(true); });
 }
 
 FuelSalesDataEntryView::~FuelSalesDataEntryView() = default;
-
-QString FuelSalesDataEntryView::backButtonTitle() const
-{
-    return Localization::text("summary");
-}
 
 QString FuelSalesDataEntryView::statusText() const
 {
     return Localization::text("fuel_sales_data_entry");
 }
 
-QString FuelSalesDataEntryView::formatDate(const QDate &date)
-{
-    return date.isValid() ? QLocale::c().toString(date, QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
-QString FuelSalesDataEntryView::dateLabel() const
-{
-    return formatDate(m_selection->selectedDate());
-}
-
-QString FuelSalesDataEntryView::shiftLabel() const
-{
-    return m_selection->selectedShift();
-}
-
-bool FuelSalesDataEntryView::isPhone() const
-{
-    return !m_model || !m_model->formFactor() || !m_model->formFactor()->isTablet();
-}
-
-void FuelSalesDataEntryView::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
-        ctx->wire(this);
-}
-
 void FuelSalesDataEntryView::setServices(Model *model, Ledgerwickservice *legacy, brenlo::IService *service,
     platform::MessageBus *bus, platform::IDialogs *dialogs)
 {
-    if (m_bus)
-        m_bus->unsubscribeAll(this);
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     m_legacy = legacy;
     m_service = service;
-    m_bus = bus;
-    m_dialogs = dialogs;
-    if (m_model)
-        connect(m_model, &Model::formFactorChanged, this, &FuelSalesDataEntryView::formFactorChanged);
-    if (m_model && m_model->formFactor())
-        connect(m_model->formFactor(), &FormFactor::change, this, &FuelSalesDataEntryView::formFactorChanged,
-            Qt::UniqueConnection);
-    emit formFactorChanged();
-    if (m_bus) {
-        m_bus->subscribe<LocationSelectedMessage>(
-            this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
-        m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
-    }
+    DailyEntryView::attach(model, bus, dialogs);
 }
 
 void FuelSalesDataEntryView::wired(platform::Context &context)
@@ -106,39 +49,20 @@ void FuelSalesDataEntryView::wired(platform::Context &context)
     viewActivateHandler();
 }
 
-void FuelSalesDataEntryView::unwired(platform::Context &)
-{
-    if (m_bus)
-        m_bus->unsubscribeAll(this);
-    m_bus = nullptr;
-}
-
-QString FuelSalesDataEntryView::selectedLocationId() const
-{
-    return m_model && m_model->selectedLocation() ? m_model->selectedLocation()->id() : QString();
-}
-
-void FuelSalesDataEntryView::viewActivateHandler()
-{
-    loadData();
-    emit labelsChanged();
-}
-
 void FuelSalesDataEntryView::loadData()
 {
     const QString location = selectedLocationId();
     if (location.isEmpty() || !m_legacy)
         return;
-    if (m_bus)
-        m_bus->dispatch(ShowBusyIndicatorMessage(this));
-    const QString shift = m_selection->selectedShift();
+    if (bus())
+        bus()->dispatch(ShowBusyIndicatorMessage(this));
+    const QString shift = selection()->selectedShift();
     AsyncToken *token
-        = m_legacy->dailyFuelSales(QStringLiteral("dailyFuelSales"), location, m_selection->requestDate(), shift);
+        = m_legacy->dailyFuelSales(QStringLiteral("dailyFuelSales"), location, selection()->requestDate(), shift);
     if (!token)
         return;
-    const int load = m_selection->beginLoad();
-    ++m_pendingLoads;
-    emit pendingLoadsChanged();
+    const int load = selection()->beginLoad();
+    countLoadStarted();
     QPointer<FuelSalesDataEntryView> self(this);
     token->addResponder(
         [self, load, location, shift](const ResultEvent &e) {
@@ -155,7 +79,7 @@ void FuelSalesDataEntryView::loadData()
 void FuelSalesDataEntryView::replied(int load, const QString &locationId, const QString &shift, const QByteArray &body)
 {
     // An older load's reply, or one for a location left meanwhile, changes nothing.
-    if (!m_selection->isLatest(load) || locationId != selectedLocationId()) {
+    if (!selection()->isLatest(load) || locationId != selectedLocationId()) {
         busyEnded();
         return;
     }
@@ -167,21 +91,12 @@ void FuelSalesDataEntryView::replied(int load, const QString &locationId, const 
     }
     m_rows->setRows(reply->records, locationId, reply->date, shift);
     setSaveShown(false);
-    m_refreshed = QDateTime::currentDateTime();
-    emit refreshedChanged();
-    m_selection->setDate(reply->date);
-    const bool loadChosen = m_selection->applyShifts(reply->shifts);
+    setRefreshed(QDateTime::currentDateTime());
+    selection()->setDate(reply->date);
+    const bool loadChosen = selection()->applyShifts(reply->shifts);
     busyEnded();
     if (loadChosen)
         loadData();
-}
-
-void FuelSalesDataEntryView::busyEnded()
-{
-    --m_pendingLoads;
-    emit pendingLoadsChanged();
-    if (m_bus)
-        m_bus->dispatch(HideBusyIndicatorMessage());
 }
 
 void FuelSalesDataEntryView::commit(int row, int field, const QString &text)
@@ -202,16 +117,16 @@ void FuelSalesDataEntryView::save()
 {
     commitTypedFields(this);
     const auto refuse = [this](const char *key) {
-        if (m_dialogs)
-            m_dialogs->toast(Localization::text(key), platform::IDialogs::Duration::Long, QColor(0xFF0000));
+        if (dialogs())
+            dialogs()->toast(Localization::text(key), platform::IDialogs::Duration::Long, QColor(0xFF0000));
     };
     if (m_rows->hasInvalid()) {
         refuse("invalid_number");
         return;
     }
     // The rows go only for what they were loaded for, and only while it is still the selection.
-    if (m_rows->locationId() != selectedLocationId() || m_rows->date() != m_selection->selectedDate()
-        || m_rows->shift() != m_selection->selectedShift()) {
+    if (m_rows->locationId() != selectedLocationId() || m_rows->date() != selection()->selectedDate()
+        || m_rows->shift() != selection()->selectedShift()) {
         refuse("reload_before_saving");
         return;
     }
@@ -230,10 +145,10 @@ void FuelSalesDataEntryView::save()
                                      ->contentType(QStringLiteral("application/json"))
                                      ->data(m_rows->saveBody())
                                      ->label(QStringLiteral("dailyFuelSales"));
-    if (m_bus)
-        m_bus->dispatch(ShowBusyIndicatorMessage(this));
+    if (bus())
+        bus()->dispatch(ShowBusyIndicatorMessage(this));
     QPointer<FuelSalesDataEntryView> self(this);
-    platform::MessageBus *bus = m_bus;
+    platform::MessageBus *bus = this->bus();
     r->onResult([self, bus](const QCborValue &) {
         if (bus)
             bus->dispatch(HideBusyIndicatorMessage());
@@ -246,40 +161,6 @@ void FuelSalesDataEntryView::save()
         if (self)
             refuse("save_error_occurred");
     });
-}
-
-void FuelSalesDataEntryView::pickDate()
-{
-    if (!m_dialogs)
-        return;
-    QPointer<FuelSalesDataEntryView> self(this);
-    m_dialogs->pickDate(
-        QDateTime(m_selection->selectedDate(), QTime(0, 0)),
-        [self](const QDateTime &picked) {
-            if (!self || !picked.isValid())
-                return;
-            self->m_selection->pickDate(picked.date());
-            self->loadData();
-        },
-        platform::IDialogs::DateDialog {QStringLiteral("Select Date"), QStringLiteral("ACCEPT"),
-            QStringLiteral("Cancel"), QStringLiteral("Today")});
-}
-
-bool FuelSalesDataEntryView::shiftCalloutMayOpen() const
-{
-    return !m_selection->shifts().isEmpty();
-}
-
-void FuelSalesDataEntryView::shiftChosen(const QString &shift)
-{
-    m_selection->chooseShift(shift);
-    loadData();
-}
-
-void FuelSalesDataEntryView::shiftCalloutClosedOutside()
-{
-    if (m_selection->closedOutside())
-        loadData();
 }
 
 void FuelSalesDataEntryView::setSaveShown(bool shown)

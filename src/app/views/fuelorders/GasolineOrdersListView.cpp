@@ -2,8 +2,6 @@
 
 #include "app/controller/fuelorders/GasolineOrders.h"
 #include "app/events/Messages.h"
-#include "app/model/FormFactor.h"
-#include "app/model/LocationModel.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/navigation/ViewNavigator.h"
@@ -16,7 +14,6 @@
 
 #include <QCborMap>
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 LW_REGISTER_VIEW(GasolineOrdersListView)
 
@@ -29,69 +26,22 @@ const QString CacheName = QStringLiteral("gasolineOrdersList");
 }
 
 GasolineOrdersListView::GasolineOrdersListView(QQuickItem *parent)
-    : QQuickItem(parent), m_rows(new platform::ListCollection(this))
-{
-    setFlag(ItemHasContents, false);
-}
+    : LocationDataView(parent), m_rows(new platform::ListCollection(this))
+{ }
 
 GasolineOrdersListView::~GasolineOrdersListView() = default;
-
-QString GasolineOrdersListView::backButtonTitle() const
-{
-    return Localization::text("summary");
-}
-
-bool GasolineOrdersListView::isPhone() const
-{
-    return !m_model || !m_model->formFactor() || !m_model->formFactor()->isTablet();
-}
-
-void GasolineOrdersListView::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (platform::Context *ctx = platform::Context::of(qmlEngine(this)); ctx && !ctx->isWired(this))
-        ctx->wire(this);
-}
 
 void GasolineOrdersListView::setServices(
     Model *model, Ledgerwickservice *service, platform::MessageBus *bus, ViewNavigator *navigator)
 {
-    if (m_bus)
-        m_bus->unsubscribeAll(this);
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     m_service = service;
-    m_bus = bus;
     m_navigator = navigator;
-    if (m_model)
-        connect(m_model, &Model::formFactorChanged, this, &GasolineOrdersListView::formFactorChanged);
-    if (m_model && m_model->formFactor())
-        connect(m_model->formFactor(), &FormFactor::change, this, &GasolineOrdersListView::formFactorChanged,
-            Qt::UniqueConnection);
-    emit formFactorChanged();
-    if (m_bus) {
-        m_bus->subscribe<LocationSelectedMessage>(
-            this, [this](const LocationSelectedMessage &) { viewActivateHandler(); });
-        m_bus->subscribe<RefreshDataMessage>(this, [this](const RefreshDataMessage &) { loadData(); });
-    }
+    attach(model, bus);
 }
 
 void GasolineOrdersListView::wired(platform::Context &context)
 {
     setServices(context.get<Model>(), context.get<Ledgerwickservice>(), &context.bus(), context.get<ViewNavigator>());
-}
-
-void GasolineOrdersListView::unwired(platform::Context &)
-{
-    if (m_bus)
-        m_bus->unsubscribeAll(this);
-    m_bus = nullptr;
-}
-
-QString GasolineOrdersListView::selectedLocationId() const
-{
-    return m_model && m_model->selectedLocation() ? m_model->selectedLocation()->id() : QString();
 }
 
 void GasolineOrdersListView::viewActivateHandler()
@@ -113,13 +63,12 @@ void GasolineOrdersListView::loadData()
     const QString id = selectedLocationId();
     if (id.isEmpty() || !m_service)
         return;
-    if (m_bus)
-        m_bus->dispatch(ShowBusyIndicatorMessage(this));
+    if (bus())
+        bus()->dispatch(ShowBusyIndicatorMessage(this));
     AsyncToken *token = m_service->getGasolineOrders(QStringLiteral("gasolineOrders"), id);
     if (!token)
         return;
-    ++m_pendingLoads;
-    emit pendingLoadsChanged();
+    countLoadStarted();
     // The responder lives with the service, so a late reply is still stored for its location.
     QPointer<GasolineOrdersListView> self(this);
     token->addResponder(
@@ -144,12 +93,11 @@ void GasolineOrdersListView::loadData()
 void GasolineOrdersListView::loadEnded(
     const QString &locationId, const std::optional<QCborArray> &orders, const QDateTime &time)
 {
-    --m_pendingLoads;
-    emit pendingLoadsChanged();
+    countLoadEnded();
     if (orders && locationId == selectedLocationId())
         show(*orders, time);
-    if (m_bus)
-        m_bus->dispatch(HideBusyIndicatorMessage());
+    if (bus())
+        bus()->dispatch(HideBusyIndicatorMessage());
 }
 
 void GasolineOrdersListView::show(const QCborArray &orders, const QDateTime &time)
@@ -160,8 +108,7 @@ void GasolineOrdersListView::show(const QCborArray &orders, const QDateTime &tim
     for (const QCborValue &v : orders)
         rows.append(QVariant::fromValue(v));
     m_rows->setSource(rows);
-    m_refreshed = time;
-    emit refreshedChanged();
+    setRefreshed(time);
     const QStringList labels = isPhone() ? QStringList() : gasolineorders::productCaptions(orders);
     if (labels != m_productsLabels) {
         m_productsLabels = labels;
@@ -188,8 +135,8 @@ void GasolineOrdersListView::openOrder(int index)
             m_navigator->pushView(QStringLiteral("FuelOrderView"), orderId);
         return;
     }
-    if (m_model)
-        m_model->setSidebarVisible(false);
+    if (model())
+        model()->setSidebarVisible(false);
     m_orderPaneOpen = true;
     m_paneOrderId = orderId;
     emit orderPaneChanged();
