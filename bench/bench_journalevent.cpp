@@ -1,14 +1,25 @@
 // Journal event card: the time from init() with a 200-line event to its rows on screen (summary
-// and item lines laid out and drawn, offscreen, software renderer), median of 20 openings.
+// and item lines laid out and drawn, offscreen, software renderer), median of 20 openings; and
+// an order line's lookup against the in-process simulator, median of 10: from the press to the
+// receipt image sent, and from the reply's arrival to the image (records, match, compose and
+// paint, on the frames of the running ticker).
 #include "TestSupport.h"
 
 #include "QmlTestWindow.h"
+#include "app/events/ImageEvent.h"
+#include "app/model/Model.h"
+#include "app/views/krv/JournalEventLineRenderer.h"
 #include "app/views/krv/KRVJournalEventCard.h"
+#include "brenlo/services/IService.h"
+#include "brenlo/services/impl/Service.h"
+#include "platform/context/MessageBus.h"
+#include "routes/JournalRoutes.h"
 
 #include <QApplication>
 #include <QCborArray>
 #include <QCborMap>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QQuickStyle>
 
 #include <algorithm>
@@ -16,6 +27,32 @@
 #include <vector>
 
 namespace {
+
+/** The card's back office, noting when each reply arrives, before the card handles it. */
+class StampingService : public QObject, public brenlo::IService
+{
+public:
+    explicit StampingService(brenlo::IService &inner) : m_inner(inner) { }
+    brenlo::IServiceStatus *status() const override { return m_inner.status(); }
+    QList<brenlo::IServiceRequest *> queue() const override { return m_inner.queue(); }
+    bool inProgress(const QString &group) const override { return m_inner.inProgress(group); }
+    brenlo::IServiceRequest *pushRequest(brenlo::IServiceRequest *r) override { return stamp(m_inner.pushRequest(r)); }
+    brenlo::IServiceRequest *createRequest() override { return stamp(m_inner.createRequest()); }
+    void cancelAll() override { m_inner.cancelAll(); }
+    void cancel(const QString &group) override { m_inner.cancel(group); }
+
+    QElapsedTimer replied;
+
+private:
+    brenlo::IServiceRequest *stamp(brenlo::IServiceRequest *r)
+    {
+        if (r)
+            r->onComplete([this](brenlo::IServiceRequest *) { replied.start(); });
+        return r;
+    }
+
+    brenlo::IService &m_inner;
+};
 
 double median(std::vector<double> v)
 {
@@ -93,5 +130,62 @@ int main(int argc, char *argv[])
     }
     std::printf(
         "journal event card: init to 200 drawn lines in %.1f ms (median of %zu)\n", median(opens), opens.size());
+
+    // The order lookup: event 101-00143 of the simulated journal, its order among five of its number.
+    lwtest::SimFixture sim;
+    const QDate day(2026, 12, 21);
+    sim::JournalRoutes::setDay(sim.server(), day);
+    brenlo::Service service;
+    service.setEndpoint(sim.baseUrl());
+    service.setAuthType(QStringLiteral("bearer"));
+    service.setAuthorizationToken(sim->issueToken(sim->demoEmail()));
+    ledgerwick::Model model(nullptr);
+    auto *location = new ledgerwick::LocationModel(&model);
+    location->setId(QStringLiteral("101"));
+    model.setSelectedLocation(location);
+    platform::MessageBus bus;
+    StampingService stamping(service);
+    int images = 0;
+    double replyToImage = 0;
+    bus.subscribe<ledgerwick::ImageEvent>(
+        &bus,
+        [&](const ledgerwick::ImageEvent &e) {
+            replyToImage = double(stamping.replied.nsecsElapsed()) / 1e6;
+            images += e.imageData.value<QImage>().isNull() ? 0 : 1;
+        },
+        ledgerwick::ImageEvent::SHOW_IMAGE_FULLSCREEN);
+    ledgerwick::KRVJournalEventCard lookupCard;
+    lookupCard.setServices(&stamping, &model, nullptr, nullptr, &bus);
+    QCborMap order;
+    order.insert(QStringLiteral("description"), QStringLiteral("BL ORDER #1234"));
+    order.insert(QStringLiteral("total"), QStringLiteral("$1,234.50"));
+    QCborMap e;
+    e.insert(QStringLiteral("event"), QStringLiteral("Sale"));
+    e.insert(QStringLiteral("datetime"),
+        QDateTime(day.addDays(-6), QTime(14, 29, 53)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    e.insert(QStringLiteral("detail_info"), QCborArray {order});
+    lookupCard.init(QVariant::fromValue(e));
+    ledgerwick::JournalEventLineRenderer line;
+    line.setRowData(lookupCard.detailsInfoList()->getItemAt(0));
+    std::vector<double> lookups;
+    std::vector<double> replies;
+    for (int i = 0; i < 11; ++i) {
+        const int before = images;
+        QElapsedTimer t;
+        t.start();
+        lookupCard.showItemButton_clickHandler({}, line.lineData());
+        while (images == before && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (images == before)
+            return 1;
+        if (i > 0) {
+            lookups.push_back(double(t.nsecsElapsed()) / 1e6);
+            replies.push_back(replyToImage);
+        }
+    }
+    std::printf("journal event card: order lookup, press to receipt image in %.1f ms (median of %zu)\n",
+        median(lookups), lookups.size());
+    std::printf("journal event card: order lookup, reply to receipt image in %.1f ms (median of %zu)\n",
+        median(replies), replies.size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 
 using platform::Message;
 using platform::MessageBus;
@@ -87,6 +88,22 @@ private slots:
         bus.subscribe<Ping>(second, [&](const Ping &) { ++secondCalls; });
         bus.dispatch(Ping());
         QCOMPARE(secondCalls, 0);
+    }
+
+    // A bus owning a subscription itself, as a test's recorder does; going, it must not handle
+    // its own destroyed signal (the members are gone by then; a sanitizer shows the fault).
+    void busOwningItsSubscriptionGoesCleanly()
+    {
+        auto *bus = new MessageBus;
+        QObject other;
+        int calls = 0;
+        bus->subscribe<Ping>(bus, [&](const Ping &) { ++calls; });
+        bus->subscribe<Ping>(&other, [&](const Ping &) { ++calls; });
+        bus->dispatch(Ping());
+        QCOMPARE(calls, 2);
+        QSignalSpy gone(bus, &QObject::destroyed);
+        delete bus;
+        QCOMPARE(gone.size(), 1);
     }
 
     void handlerMayUnsubscribeItself()

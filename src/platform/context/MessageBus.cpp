@@ -15,9 +15,14 @@ int MessageBus::addSubscriber(
     if (owner && !m_watched.contains(owner)) {
         // A destroyed subscriber must vanish at once, also in the middle of a dispatch.
         m_watched.insert(owner);
-        connect(owner, &QObject::destroyed, this, [this, owner] {
-            m_watched.remove(owner);
-            unsubscribeAll(owner);
+        // The bus may own subscriptions itself: its own destroyed signal comes after its members
+        // are gone, when the guard is already null.
+        QPointer<MessageBus> self(this);
+        connect(owner, &QObject::destroyed, this, [self, owner] {
+            if (!self)
+                return;
+            self->m_watched.remove(owner);
+            self->unsubscribeAll(owner);
         });
     }
     return id;

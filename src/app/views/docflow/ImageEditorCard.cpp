@@ -1,6 +1,7 @@
 #include "ImageEditorCard.h"
 
 #include "app/navigation/CardRegistry.h"
+#include "brenlo/components/cache/ImageDataProvider.h"
 #include "brenlo/components/cache/ImageDataToken.h"
 
 #include <QImage>
@@ -18,6 +19,14 @@ ImageEditorCard::ImageEditorCard(QQuickItem *parent) : Card(parent), m_token(new
 }
 
 ImageEditorCard::~ImageEditorCard() = default;
+
+void ImageEditorCard::componentComplete()
+{
+    Card::componentComplete();
+    // A bitmap shows through the token's image provider, which the engine of the card must have
+    // whether or not anything else on it has asked for the picture cache.
+    brenlo::ImageDataProvider::install(qmlEngine(this));
+}
 
 bool ImageEditorCard::isEmpty(const QVariant &picture)
 {

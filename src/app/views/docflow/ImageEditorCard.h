@@ -63,6 +63,9 @@ signals:
     void pictureUrlChanged();
     void viewChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
     static bool isEmpty(const QVariant &picture);
 

@@ -3,21 +3,27 @@
 #include "POSJournalView.h"
 #include "app/controller/UMController.h"
 #include "app/controller/permissions/vesk/components/pricebook/ItemSetupStationlevel.h"
+#include "app/events/ImageEvent.h"
 #include "app/model/Model.h"
 #include "app/navigation/CardRegistry.h"
 #include "app/navigation/ShellServices.h"
 #include "app/utils/DateUtils.h"
 #include "app/utils/Localization.h"
 #include "brenlo/json/Json.h"
+#include "brenlo/model/async/ExtractArrayAsyncOperation.h"
 #include "brenlo/services/IService.h"
 #include "brenlo/services/IServiceRequest.h"
 #include "brenlo/tools/DateTimeFormatter.h"
 #include "brenlo/tools/F.h"
 #include "platform/context/MessageBus.h"
 #include "platform/dialogs/IDialogs.h"
+#include "receiptPrinting/CustomerReceiptDocument.h"
 
 #include <QCborArray>
+#include <QImage>
 #include <QQmlEngine>
+
+#include <cmath>
 
 #include <stdexcept>
 
@@ -404,7 +410,6 @@ namespace ledgerwick {
 
 void KRVJournalEventCard::lookupEnded(const QCborValue &result, bool failed, const QString &number, double total)
 {
-    Q_UNUSED(total)
     if (failed) {
         // A failure is no answer about the order: say so rather than "not found".
         setIsLoading(false);
@@ -416,7 +421,52 @@ void KRVJournalEventCard::lookupEnded(const QCborValue &result, bool failed, con
         toastLong(Localization::text("BL_ORDER_NOT_FOUND_MESSAGE").arg(number));
         return;
     }
-    setIsLoading(false);
+    auto *op = new brenlo::ExtractArrayAsyncOperation(this);
+    QPointer<KRVJournalEventCard> self(this);
+    op->onResult([self, op, number, total](brenlo::IAsyncOperation &) {
+          if (!self)
+              return;
+          api::OrderVO *match = nullptr;
+          for (int i = 0; i < op->items()->length() && !match; ++i) {
+              auto *o = qobject_cast<api::OrderVO *>(op->items()->getItemAt(i).value<QObject *>());
+              if (o && sameOrder(*o, number, total))
+                  match = o;
+          }
+          if (!match) {
+              self->toastLong(Localization::text("BL_ORDER_NOT_FOUND_MESSAGE").arg(number));
+              return;
+          }
+          self->showReceipt(match, op);
+      }).onComplete([self, op](brenlo::IAsyncOperation &) {
+        if (self)
+            self->setIsLoading(false);
+        // Records that went to a receipt go with it once its image is sent; the others now.
+        if (!qobject_cast<CustomerReceiptDocument *>(op->parent()))
+            op->deleteLater();
+    });
+    op->source(result).targetType<api::OrderVO>().execute();
+}
+
+bool KRVJournalEventCard::sameOrder(const api::OrderVO &order, const QString &number, double total)
+{
+    bool ok = false;
+    const double n = number.toDouble(&ok);
+    // Money compared in whole cents, so 1234.5 and a reply's 1234.50 agree and a cent off does not.
+    return ok && order.order_number() == n && std::isfinite(total) && std::isfinite(order.totalprice())
+        && std::llround(order.totalprice() * 100) == std::llround(total * 100);
+}
+
+void KRVJournalEventCard::showReceipt(api::OrderVO *order, QObject *records)
+{
+    auto *document = new CustomerReceiptDocument(this);
+    records->setParent(document); // the matched record lives as long as its receipt
+    document->setOrderVO(order);
+    QPointer<platform::MessageBus> bus = m_bus;
+    document->getBitmapPrintData([bus, document](const QImage &image) {
+        if (bus)
+            bus->dispatch(ImageEvent(ImageEvent::SHOW_IMAGE_FULLSCREEN, false, QVariant::fromValue(image)));
+        document->deleteLater();
+    });
 }
 
 } // namespace ledgerwick

@@ -24,6 +24,9 @@ class MessageBus;
 
 namespace ledgerwick {
 
+namespace api {
+class OrderVO;
+}
 class IPricebookBrowser;
 class ItemSetupStationlevel;
 class Model;
@@ -85,6 +88,8 @@ public:
     static QCborArray orderFilter(const QString &locationId, const QDateTime &eventTime, const QString &number);
     /** A date-time text read as DateUtils reads it; invalid when it is none or does not read. */
     static QDateTime readDateTime(const QCborValue &text);
+    /** Whether an order has the number and, to the cent, the total of a line. */
+    static bool sameOrder(const api::OrderVO &order, const QString &number, double total);
 
     void wired(platform::Context &context) override;
 
@@ -101,6 +106,7 @@ private:
     void previewBrenloOrder(const QCborMap &line);
     void lookupEnded(const QCborValue &result, bool failed, const QString &number, double total);
     void toastLong(const QString &text);
+    void showReceipt(api::OrderVO *order, QObject *records);
 
     brenlo::IService *m_service = nullptr;
     QPointer<QObject> m_serviceGuard; // the service, when it is a QObject that may go first

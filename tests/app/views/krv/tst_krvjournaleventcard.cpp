@@ -1,30 +1,47 @@
 // The journal event card: its summary rows (amounts, tenders in reply order, the dates' masks,
 // a value of an unexpected form), the item lines' badges, each texts and tap messages, the clip
-// hand-over on the frame ticker, the show-item control with and without the item right, and the
-// card at phone and tablet size (PNGs under LW_SCREENSHOT_DIR).
+// hand-over on the frame ticker, the show-item control with and without the item right, the
+// order lookup against the simulator (the request it received, the receipt of the order matching to
+// the cent, not found, a failed lookup), and the card at phone and tablet size (PNGs under
+// LW_SCREENSHOT_DIR).
 #include "TestSupport.h"
 
 #include "QmlTestWindow.h"
+#include "app/context/ApplicationContext.h"
 #include "app/controller/UMController.h"
+#include "app/controller/pricebook/PricebookBrowseController.h"
 #include "app/controller/profile/UserProfileController.h"
+#include "app/events/ImageEvent.h"
 #include "app/model/Model.h"
 #include "app/navigation/ShellServices.h"
 #include "app/utils/Localization.h"
+#include "app/valueObjects/api/ApiOrderVO.h"
+#include "app/views/docflow/ImageEditorCard.h"
 #include "app/views/krv/JournalEventLineRenderer.h"
 #include "app/views/krv/KRVJournalEventCard.h"
+#include "app/views/krv/receiptPrinting/CustomerReceiptDocument.h"
 #include "brenlo/json/Json.h"
+#include "brenlo/json/ObjectMapper.h"
 #include "brenlo/services/impl/Service.h"
 #include "platform/context/MessageBus.h"
 #include "platform/ticker/FrameTicker.h"
+#include "routes/JournalRoutes.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace ledgerwick;
 
 namespace {
+
+const QDate Day(2026, 12, 21);
+const QString Lookup = QStringLiteral("/app.php/brenlo/orders/index/");
 
 QCborMap json(const char *text)
 {
@@ -97,6 +114,75 @@ QStringList texts(const QVariantList &rows)
     }
     return out;
 }
+
+/** A journal event card on the simulator at location 101, its receipts and toasts recorded. */
+struct LookupRig
+{
+    LookupRig()
+    {
+        sim::JournalRoutes::setDay(sim.server(), Day);
+        service.setEndpoint(sim.baseUrl());
+        service.setAuthType(QStringLiteral("bearer"));
+        service.setAuthorizationToken(sim->issueToken(sim->demoEmail()));
+        auto *location = new LocationModel(&model);
+        location->setId(QStringLiteral("101"));
+        model.setSelectedLocation(location);
+        bus.subscribe<ImageEvent>(
+            &bus, [this](const ImageEvent &e) { shown.append(e.imageData.value<QImage>()); },
+            ImageEvent::SHOW_IMAGE_FULLSCREEN);
+        card.setServices(&service, &model, nullptr, &dialogs, &bus);
+    }
+
+    /** Opens an event of one line at `at` and presses the line's show-item control. */
+    void open(const QString &line, const QString &total, const QDateTime &at)
+    {
+        QCborMap l;
+        l.insert(QStringLiteral("description"), line);
+        l.insert(QStringLiteral("total"), total);
+        QCborMap event;
+        event.insert(QStringLiteral("event"), QStringLiteral("Sale"));
+        event.insert(QStringLiteral("datetime"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        event.insert(QStringLiteral("detail_info"), QCborArray {l});
+        card.init(QVariant::fromValue(event));
+        JournalEventLineRenderer row;
+        row.setRowData(card.detailsInfoList()->getItemAt(0));
+        card.showItemButton_clickHandler({}, row.lineData());
+    }
+
+    /** Steps frames until the busy bar hides, then a few more for a receipt to be drawn. */
+    bool waitForAnswer()
+    {
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                platform::FrameTicker::instance().step();
+                return !card.isLoading();
+            },
+            15000);
+        for (int i = 0; i < 10 && shown.isEmpty(); ++i) {
+            platform::FrameTicker::instance().step();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return ended;
+    }
+
+    /** The lookups the simulator received. */
+    QList<sim::SimRequest> lookups()
+    {
+        QList<sim::SimRequest> out;
+        for (const sim::SimRequest &r : sim->requests())
+            if (r.path == Lookup)
+                out.append(r);
+        return out;
+    }
+
+    lwtest::SimFixture sim;
+    brenlo::Service service;
+    Model model {nullptr};
+    lwtest::RecordingDialogs dialogs;
+    platform::MessageBus bus;
+    QList<QImage> shown;
+    KRVJournalEventCard card;
+};
 
 } // namespace
 
@@ -249,6 +335,175 @@ private slots:
                            R"({"property":"order_number","value":"1234"}])"));
     }
 
+    void sameOrder_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("to the cent") << 1234.5 << "$1,234.50" << true;
+        QTest::newRow("a cent less") << 1234.49 << "$1,234.50" << false;
+        QTest::newRow("a cent more") << 1234.51 << "$1,234.50" << false;
+        QTest::newRow("in brackets") << 18.75 << "($18.75)" << true;
+        QTest::newRow("no total on the line") << 0.0 << "" << false;
+        QTest::newRow("no price in the order") << qQNaN() << "$0.00" << false;
+    }
+    void sameOrder()
+    {
+        QFETCH(double, price);
+        QFETCH(QString, total);
+        QFETCH(bool, same);
+        api::OrderVO order;
+        order.setOrder_number(1234);
+        order.setTotalprice(price);
+        QCOMPARE(
+            KRVJournalEventCard::sameOrder(order, QStringLiteral("1234"), KRVJournalEventCard::orderTotalOf(total)),
+            same);
+        QVERIFY(!KRVJournalEventCard::sameOrder(order, QStringLiteral("1235"), price));
+    }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("receiptOf"); // the order drawn; empty when a toast answers
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("found beside a cent off") << "BL ORDER #1234"
+                                                 << "$1,234.50" << 6 << "14:29:53"
+                                                 << "bl-1234-c"
+                                                 << "";
+        QTest::newRow("25 hours before") << "Online bl Order 77"
+                                         << "($18.75)" << 6 << "14:59:51"
+                                         << ""
+                                         << "not found";
+        QTest::newRow("a cent off only") << "BL ORDER #1234"
+                                         << "$1,234.52" << 6 << "14:29:53"
+                                         << ""
+                                         << "not found";
+        QTest::newRow("none of that number") << "Brenlo Order 99"
+                                             << "$9.00" << 8 << "06:11:23"
+                                             << ""
+                                             << "not found";
+        QTest::newRow("a 500") << "Brenlo Order 56 total 9"
+                               << "$9.00" << 8 << "06:11:23"
+                               << ""
+                               << "failed";
+        QTest::newRow("cancelled") << "BL ORDER #1234"
+                                   << "$1,234.50" << 6 << "14:29:53"
+                                   << ""
+                                   << "cancelled";
+    }
+    void lookup()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, total);
+        QFETCH(int, daysBack);
+        QFETCH(QString, time);
+        QFETCH(QString, receiptOf);
+        QFETCH(QString, toast);
+        LookupRig rig;
+        if (toast == QLatin1String("failed"))
+            rig.sim->script(Lookup, sim::SimReply::error(500, QStringLiteral("Internal Server Error")));
+        const QDateTime at(Day.addDays(-daysBack), QTime::fromString(time, QStringLiteral("HH:mm:ss")));
+        rig.open(line, total, at);
+        QVERIFY(rig.card.isLoading());
+        if (toast == QLatin1String("cancelled"))
+            rig.service.cancelAll();
+        QVERIFY(rig.waitForAnswer());
+
+        const QList<sim::SimRequest> asked = rig.lookups();
+        if (toast == QLatin1String("cancelled")) {
+            // Nobody waits for the answer any more: no toast, no receipt.
+            QVERIFY(asked.isEmpty());
+            QVERIFY(rig.dialogs.toasts.isEmpty());
+            QVERIFY(rig.shown.isEmpty());
+            return;
+        }
+        // The request as received: a day back on the clock, this location and number.
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).query.queryItemValue(QStringLiteral("limit")), QStringLiteral("5"));
+        const QCborArray filter = brenlo::Json::parse(
+            asked.at(0).query.queryItemValue(QStringLiteral("filter"), QUrl::FullyDecoded).toUtf8())
+                                      .toArray();
+        QCOMPARE(filter.size(), 3);
+        QCOMPARE(filter.at(0).toMap().value(QStringLiteral("value")).toString(), QStringLiteral("101"));
+        QCOMPARE(filter.at(1).toMap().value(QStringLiteral("value")).toString(),
+            at.addDays(-1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QCOMPARE(
+            filter.at(2).toMap().value(QStringLiteral("value")).toString(), KRVJournalEventCard::orderNumberOf(line));
+
+        if (receiptOf.isEmpty()) {
+            QVERIFY(rig.shown.isEmpty());
+            QCOMPARE(rig.dialogs.toasts.size(), 1);
+            QCOMPARE(rig.dialogs.toasts.at(0).duration, platform::IDialogs::Duration::Long);
+            QCOMPARE(rig.dialogs.toasts.at(0).text,
+                toast == QLatin1String("failed")
+                    ? Localization::text("order_lookup_failed")
+                    : Localization::text("BL_ORDER_NOT_FOUND_MESSAGE").arg(KRVJournalEventCard::orderNumberOf(line)));
+            return;
+        }
+        QVERIFY(rig.dialogs.toasts.isEmpty());
+        QCOMPARE(rig.shown.size(), 1);
+        // The receipt of that very order, as the simulator dated it.
+        QCborMap expected;
+        for (const QCborValue &o :
+            rig.sim.server().data(QStringLiteral("ordering")).toMap().value(QStringLiteral("orders")).toArray())
+            if (o.toMap().value(QStringLiteral("_id")).toString() == receiptOf)
+                expected = o.toMap();
+        QVERIFY(!expected.isEmpty());
+        expected.insert(QStringLiteral("date"),
+            at.addSecs(expected.value(QStringLiteral("minutes")).toInteger() * 60)
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QString error;
+        std::unique_ptr<QObject> record(brenlo::ObjectMapper::mapObject(
+            brenlo::Json::stringify(QCborValue(expected)), &api::OrderVO::staticMetaObject, &error, nullptr));
+        QVERIFY2(record, qPrintable(error));
+        const QImage receipt = CustomerReceiptDocument::paint(
+            CustomerReceiptDocument::compose(*static_cast<api::OrderVO *>(record.get())));
+        QCOMPARE(rig.shown.at(0).size(), receipt.size());
+        QVERIFY(rig.shown.at(0) == receipt);
+    }
+
+    // The receipt of a found order in the image preview, as the shell hands it over.
+    void receiptPreview_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet") << true;
+    }
+    void receiptPreview()
+    {
+        QFETCH(bool, tablet);
+        LookupRig rig;
+        rig.open(QStringLiteral("BL ORDER #1234"), QStringLiteral("$1,234.50"),
+            QDateTime(Day.addDays(-6), QTime(14, 29, 53)));
+        QVERIFY(rig.waitForAnswer());
+        QCOMPARE(rig.shown.size(), 1);
+        const QImage receipt = rig.shown.at(0);
+
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("image provider")));
+        lwtest::QmlTestWindow w(tablet ? QSize(1024, 720) : QSize(400, 720));
+        auto *viewer = w.create<ImageEditorCard>("LU.ImageEditorCard {}");
+        QVERIFY(viewer);
+        viewer->setCardData(QVariant::fromValue(receipt));
+        viewer->setVisible(true);
+        QVERIFY(w.waitForFrame());
+        viewer->populate();
+        auto *view = viewer->findChild<QQuickItem *>(QStringLiteral("pictureView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(view->property("sourceSize").toSize(), receipt.size());
+        // The whole receipt shows at its own proportions inside the view.
+        const double shownWidth = view->property("paintedWidth").toDouble();
+        const double shownHeight = view->property("paintedHeight").toDouble();
+        QVERIFY(shownWidth > 0 && shownWidth <= view->width() + 0.5);
+        QVERIFY(shownHeight > 0 && shownHeight <= view->height() + 0.5);
+        QVERIFY(qAbs(shownWidth / shownHeight - double(receipt.width()) / receipt.height()) < 0.01);
+        QVERIFY(w.waitForFrame());
+        save(w.window(), QStringLiteral("journal-event-receipt-") + (tablet ? "tablet" : "phone"));
+    }
+
     void clips_data()
     {
         QTest::addColumn<QByteArray>("event");
@@ -322,6 +577,23 @@ private slots:
         row.setRowData(card.detailsInfoList()->getItemAt(0));
         card.showItemButton_clickHandler({}, row.lineData());
         QCOMPARE(browser.asked, browsed);
+    }
+
+    // Wired from the app's context, show-item reaches the price book's browse controller.
+    void showItemOnTheAppContext()
+    {
+        ApplicationContext context(nullptr);
+        KRVJournalEventCard card;
+        context.wire(&card);
+        card.init(QVariant::fromValue(
+            json(R"({"event":"Sale","detail_info":[{"description":"MARLBORO","upc":"028200003843"}]})")));
+        JournalEventLineRenderer row;
+        row.setRowData(card.detailsInfoList()->getItemAt(0));
+        card.showItemButton_clickHandler({}, row.lineData());
+        auto *browser = context.get<PricebookBrowseController>();
+        QVERIFY(browser);
+        QCOMPARE(browser->getStatus(), PricebookBrowseController::BROWSING);
+        QCOMPARE(browser->getData().toString(), QStringLiteral("028200003843"));
     }
 
     void screens_data()
