@@ -24,10 +24,28 @@
 
 #include <QCborMap>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <cmath>
 
 LW_REGISTER_CARD(editInvoiceCard, EditInvoiceCard)
+
+namespace {
+
+// A field that keeps the focus after the card went would be left (and commit) only when the user
+// next taps somewhere, while the card shows something else by then.
+void dropFocus(QQuickItem *card)
+{
+    QQuickWindow *w = card->window();
+    QQuickItem *focused = w ? w->activeFocusItem() : nullptr;
+    if (!focused || !card->isAncestorOf(focused))
+        return;
+    focused->setFocus(false);
+    if (focused->hasActiveFocus())
+        w->contentItem()->forceActiveFocus();
+}
+
+} // namespace
 
 namespace ledgerwick {
 
@@ -51,7 +69,12 @@ EditInvoiceCard::EditInvoiceCard(QQuickItem *parent) : Card(parent), m_deleteRig
     setSwipeable(true);
     setVisible(false);
     // However the card goes (its close button, a swipe, the back key, a decision), late answers stop here.
-    connect(this, &Card::hide, this, &EditInvoiceCard::release);
+    connect(this, &Card::hide, this, [this] {
+        release();
+        // A header field typed in keeps the focus after a swipe or the back key: left now, the
+        // look drops its text, which would otherwise show on (and go into) the next invoice.
+        dropFocus(this);
+    });
 }
 
 EditInvoiceCard::~EditInvoiceCard()

@@ -56,7 +56,9 @@ L.EditInvoiceCard {
         width: parent ? parent.width : 0
         text: value
         onValueCommit: {
-            committed(text)
+            // Left because the card went: what was typed is dropped with it.
+            if (card.visible)
+                committed(text)
             text = Qt.binding(() => typed.value)
         }
     }

@@ -815,6 +815,48 @@ private slots:
         QVERIFY(!card->isNew());
     }
 
+    // A header field still being typed in when the card is swiped away: the next invoice shown
+    // holds the same value there, and the field shows that value, not the text typed before.
+    void swipedHeaderTextNotCarriedOver_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown"); // "pending" or "new"
+        QTest::newRow("check number, pending") << "checkNumberTextInput"
+                                               << "pending";
+        QTest::newRow("number, new") << "idInput"
+                                     << "new";
+    }
+    void swipedHeaderTextNotCarriedOver()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        const bool pendings = shown == QLatin1String("pending");
+        InvoiceModel *first = pendings ? pending(QStringLiteral("EDI-10301")) : nullptr;
+        InvoiceModel *second = pendings ? pending(QStringLiteral("PDA-10303")) : nullptr;
+        QVERIFY(!pendings || (first && second));
+        card->showInvoice(first);
+        QVERIFY(idle());
+        QVERIFY(w->waitForFrame());
+        type(card, field, QStringLiteral("9999"));
+        card->close(true); // a swipe or the back key
+        ticker.advance(1000);
+        QVERIFY(!card->isVisible());
+        card->showInvoice(second);
+        QVERIFY(idle());
+        QVERIFY(w->waitForFrame());
+        InvoiceModel *now = card->invoiceModel();
+        const auto value
+            = [&] { return field == QLatin1String("idInput") ? now->invoiceVO()->id() : now->checkNumber(); };
+        const QString before = value();
+        QVERIFY(before != QLatin1String("9999"));
+        QCOMPARE(named(card, field)->property("text").toString(), before);
+        // The user taps somewhere else on the card.
+        tap(card, "totalsGroup");
+        QCOMPARE(value(), before);
+        if (first)
+            QVERIFY(first->checkNumber() != QLatin1String("9999"));
+    }
+
     // A line editor field that still had the focus when the editor went (saved, closed, swiped):
     // the next line opened shows its own values, and leaving the field changes nothing of it.
     void editorFieldLeftAfterTheEditorWent_data()
