@@ -38,6 +38,7 @@
 #include <QJSValue>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledgerwick {
@@ -353,6 +354,15 @@ QString BrenloPricebookItemCard::retailText(const QString &typed)
     }();
     const double n = getRawNumber(typed);
     return std::isfinite(n) ? formatter->formatNumber(n) : QString();
+}
+
+QString BrenloPricebookItemCard::shownRetail(const QString &stored)
+{
+    const bool figure = std::any_of(stored.cbegin(), stored.cend(), [](QChar c) { return c.isDigit(); });
+    if (!figure)
+        return stored;
+    const QString shown = retailText(stored);
+    return shown.isEmpty() ? stored : shown;
 }
 
 QString BrenloPricebookItemCard::retailWarning(const BrenloPricebookItemVO &item)

@@ -150,6 +150,11 @@ public:
 
     /** A figure typed into a retail field as the card keeps it: "1234.50", "-5.00"; NaN as empty. */
     static QString retailText(const QString &typed);
+    /**
+     * A stored retail figure as its field shows it: with two fraction digits, as the card writes it
+     * ("1.5" shows "1.50"); none stays empty and a text that is no figure shows as it stands.
+     */
+    Q_INVOKABLE static QString shownRetail(const QString &stored);
     /** The warning of the retail check for the record, or empty. */
     static QString retailWarning(const BrenloPricebookItemVO &item);
 

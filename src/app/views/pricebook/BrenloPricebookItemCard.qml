@@ -345,7 +345,7 @@ L.BrenloPricebookItemCard {
                     caption: qsTrId("item_current_retail")
                     control: "price"
                     keyboard: "decimal"
-                    value: card.item ? card.item.price : ""
+                    value: card.item ? card.shownRetail(card.item.price) : ""
                     onCommitted: (text) => card.retailCommitted("price", text)
                 }
                 Entry {
@@ -355,7 +355,7 @@ L.BrenloPricebookItemCard {
                     caption: qsTrId("item_recommended_retail")
                     control: "recommended_retail"
                     keyboard: "decimal"
-                    value: card.item ? card.item.recommended_retail : ""
+                    value: card.item ? card.shownRetail(card.item.recommended_retail) : ""
                     onCommitted: (text) => card.retailCommitted("recommended_retail", text)
                 }
                 Entry {
@@ -365,7 +365,7 @@ L.BrenloPricebookItemCard {
                     caption: qsTrId("item_min_retail")
                     control: "min_retail"
                     keyboard: "decimal"
-                    value: card.item ? card.item.min_retail : ""
+                    value: card.item ? card.shownRetail(card.item.min_retail) : ""
                     onCommitted: (text) => card.retailCommitted("min_retail", text)
                 }
                 Entry {
@@ -375,7 +375,7 @@ L.BrenloPricebookItemCard {
                     caption: qsTrId("item_max_retail")
                     control: "max_retail"
                     keyboard: "decimal"
-                    value: card.item ? card.item.max_retail : ""
+                    value: card.item ? card.shownRetail(card.item.max_retail) : ""
                     onCommitted: (text) => card.retailCommitted("max_retail", text)
                 }
             }

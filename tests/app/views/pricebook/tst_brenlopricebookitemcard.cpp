@@ -296,6 +296,33 @@ private slots:
         QCOMPARE(toasts.isEmpty() ? QString() : toasts.last(), toast);
     }
 
+    // The retail fields show a stored figure as the card writes one.
+    void shownRetail_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one fraction digit") << "1.5"
+                                            << "1.50";
+        QTest::newRow("whole") << "2"
+                               << "2.00";
+        QTest::newRow("already two digits") << "1.29"
+                                            << "1.29";
+        QTest::newRow("thousands stay ungrouped") << "1234.5"
+                                                  << "1234.50";
+        QTest::newRow("negative") << "-0.5"
+                                  << "-0.50";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("no figure: as it stands") << "n/a"
+                                                 << "n/a";
+    }
+    void shownRetail()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(BrenloPricebookItemCard::shownRetail(stored), shown);
+    }
+
     void rights_data()
     {
         QTest::addColumn<QString>("denied");

@@ -257,6 +257,12 @@ private slots:
             QStringLiteral("UPC 049000050103"));
         QCOMPARE(s.itemCard()->departmentText(), QStringLiteral("10|Grocery"));
         QCOMPARE(s.itemCard()->categoryText(), QStringLiteral("100|Snacks"));
+        // The back office's "1.5" shows as money, the record keeps it until the field is left.
+        QCOMPARE(find(s.card, QStringLiteral("currentRetailInputField"))->property("text").toString(),
+            QStringLiteral("1.50"));
+        QCOMPARE(
+            find(s.card, QStringLiteral("minRetailInputField"))->property("text").toString(), QStringLiteral("1.29"));
+        QCOMPARE(s.itemCard()->pricebookItem()->price(), QStringLiteral("1.5"));
         for (const char *name : {"saveButton", "backButton", "inventoryCountButton", "shelfTagsButton", "closeButton"})
             QVERIFY2(find(s.card, QString::fromLatin1(name)), name);
         // Every field and button lies inside the window, none over another's caption.
@@ -329,8 +335,8 @@ private slots:
         QCOMPARE(s.list()->infiniteListProvider()->length(), 1);
         QVERIFY(PricebookItemsList::isItem(s.list()->infiniteListProvider()->getItemAt(0)));
         // With the outside database's picture, uploaded and linked to the new item.
-        auto *found = qobject_cast<BrenloPricebookItemVO *>(
-            s.list()->infiniteListProvider()->getItemAt(0).value<QObject *>());
+        auto *found
+            = qobject_cast<BrenloPricebookItemVO *>(s.list()->infiniteListProvider()->getItemAt(0).value<QObject *>());
         QVERIFY(found->img().contains(QLatin1String("/images/uploads/")));
         QVERIFY(!PricebookItemsList::isProposal(s.list()->infiniteListProvider()->getItemAt(0)));
     }
