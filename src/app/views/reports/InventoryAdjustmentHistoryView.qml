@@ -23,10 +23,13 @@ L.InventoryAdjustmentHistoryView {
         width: parent.width
         height: 84 * view.dp
         readonly property real fieldWidth: view.valueColumnWidth(width, 2)
+        // The rows' insets, so each caption ends where its figures end.
+        readonly property real leftInset: 20 * view.dp
+        readonly property real rightInset: 46 * view.dp
         Text {
             id: labelDate
             objectName: "labelDate"
-            x: 20
+            x: headers.leftInset
             anchors.verticalCenter: parent.verticalCenter
             font.family: L.Fonts.condensed
             font.pixelSize: 24 * view.dp
@@ -34,14 +37,14 @@ L.InventoryAdjustmentHistoryView {
             text: L.ReportTexts.text("date")
         }
         Column {
-            x: parent.width - 46 - 2 * headers.fieldWidth
+            x: parent.width - headers.rightInset - 2 * headers.fieldWidth
             width: headers.fieldWidth
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 id: label1t
                 objectName: "label1t"
                 property real maxWidth: -1
-                readonly property real rightOffset: 46 + headers.fieldWidth
+                readonly property real rightOffset: headers.rightInset + headers.fieldWidth
                 anchors.right: parent.right
                 width: maxWidth > 0 ? Math.min(implicitWidth, maxWidth) : implicitWidth
                 horizontalAlignment: Text.AlignRight
@@ -55,7 +58,7 @@ L.InventoryAdjustmentHistoryView {
                 id: label1b
                 objectName: "label1b"
                 property real maxWidth: -1
-                readonly property real rightOffset: 46 + headers.fieldWidth
+                readonly property real rightOffset: headers.rightInset + headers.fieldWidth
                 anchors.right: parent.right
                 width: maxWidth > 0 ? Math.min(implicitWidth, maxWidth) : implicitWidth
                 horizontalAlignment: Text.AlignRight
@@ -68,7 +71,7 @@ L.InventoryAdjustmentHistoryView {
         }
         Text {
             objectName: "label2"
-            x: parent.width - 46 - headers.fieldWidth
+            x: parent.width - headers.rightInset - headers.fieldWidth
             width: headers.fieldWidth
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight

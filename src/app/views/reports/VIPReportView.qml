@@ -20,9 +20,11 @@ L.VIPReportView {
         height: 64 * view.dp
         readonly property real labelWidth: view.labelColumnWidth(width, 3)
         readonly property real fieldWidth: view.valueColumnWidth(width, 3)
+        // The rows' left inset, so each caption stands over its figures.
+        readonly property real leftInset: 20 * view.dp
         Text {
             objectName: "loadsLabel"
-            x: 20
+            x: headers.leftInset
             anchors.verticalCenter: parent.verticalCenter
             width: view.loadsLabelMaxWidth > 0 ? Math.min(implicitWidth, view.loadsLabelMaxWidth) : implicitWidth
             elide: Text.ElideRight
@@ -37,7 +39,7 @@ L.VIPReportView {
                 required property int index
                 required property string modelData
                 objectName: "header" + (index + 1)
-                x: 20 + headers.labelWidth + index * headers.fieldWidth
+                x: headers.leftInset + headers.labelWidth + index * headers.fieldWidth
                 width: headers.fieldWidth
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight

@@ -131,14 +131,14 @@ private slots:
         const QVariant first = v.rows()->getItemAt(0);
         auto *vo = qobject_cast<InventoryAdjustmentVO *>(first.value<QObject *>());
         QVERIFY(vo);
-        QCOMPARE(vo->dateStr(), QStringLiteral("2026-12-21"));
+        QCOMPARE(vo->dateStr(), QStringLiteral("12/21/2026"));
         QCOMPARE(InventoryAdjustmentHistoryView::inventoryLabelFunction(first), QStringLiteral("10,493\n10,512"));
         QCOMPARE(InventoryAdjustmentHistoryView::shortageLabelFunction(first), QStringLiteral("(19)"));
         QCOMPARE(InventoryAdjustmentHistoryView::messageFunction(first), QStringLiteral("Shift 1"));
         InventoryAdjustmentHistoryViewInnerClass0 r;
         r.setRowData(first);
         r.commitProperties();
-        QCOMPARE(r.label(), QStringLiteral("2026-12-21"));
+        QCOMPARE(r.label(), QStringLiteral("12/21/2026"));
         QCOMPARE(r.fieldTexts(), (QStringList {QStringLiteral("10,493\n10,512"), QStringLiteral("(19)")}));
         QCOMPARE(InventoryAdjustmentHistoryViewInnerClass0::messageFor(first), QStringLiteral("Shift 1"));
         v.setWidth(700);

@@ -4,6 +4,7 @@
 #include "QmlTestWindow.h"
 #include "ReportRig.h"
 
+#include "app/components/MultiFieldsItemRenderer.h"
 #include "app/views/reports/FuelChartReportView.h"
 #include "app/views/reports/FuelSalesDetailsView.h"
 #include "app/views/reports/PieReportView.h"
@@ -39,6 +40,33 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     if (type == QtWarningMsg && (message.contains(QLatin1String("qrc:")) || message.contains(QLatin1String("QML"))))
         s_warnings.append(message);
     s_previous(type, context, message);
+}
+
+/** The first report row under `item` (rows sit in their list's content item). */
+MultiFieldsItemRenderer *firstRow(QQuickItem *item)
+{
+    if (auto *row = qobject_cast<MultiFieldsItemRenderer *>(item))
+        return row;
+    for (QQuickItem *child : item->childItems())
+        if (MultiFieldsItemRenderer *row = firstRow(child))
+            return row;
+    return nullptr;
+}
+
+/** An item under `item` by name, also one a Repeater made. */
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+double sceneRight(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width(), 0)).x();
 }
 
 } // namespace
@@ -165,6 +193,62 @@ private slots:
         item->removing();
         delete item;
         QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
+    }
+
+    // The list reports' captions: the label caption starts where the row labels start, and each
+    // value caption ends where its figures end, at phone and tablet size.
+    void listCaptionsOverTheirFigures_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("formFactor");
+        QTest::addColumn<QString>("labelCaption");
+        QTest::addColumn<QStringList>("valueCaptions"); // one per value column, left to right
+        for (const char *f : {"phone", "tablet"}) {
+            QTest::addRow("VIP %s", f) << "VIPReportView" << f << "loadsLabel"
+                                       << QStringList {"header1", "header2", "header3"};
+            QTest::addRow("adjustments %s", f)
+                << "InventoryAdjustmentHistoryView" << f << "labelDate" << QStringList {"label1t", "label2"};
+            QTest::addRow("adjustments, lower caption %s", f)
+                << "InventoryAdjustmentHistoryView" << f << "labelDate" << QStringList {"label1b", "label2"};
+        }
+    }
+    void listCaptionsOverTheirFigures()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, formFactor);
+        QFETCH(QString, labelCaption);
+        QFETCH(QStringList, valueCaptions);
+        lwtest::ReportRig rig;
+        rig.model->formFactor()->setValue(formFactor);
+        lwtest::QmlTestWindow win(formFactor == QLatin1String("tablet") ? QSize(1024, 720) : QSize(400, 720));
+        QQmlComponent c(&win.engine(), ReportViewRegistry::instance().look(view));
+        auto *item = qobject_cast<ReportView *>(c.create());
+        QVERIFY2(item, qPrintable(c.errorString()));
+        item->setParentItem(win.root());
+        item->setSize(win.window().size());
+        item->setServices(rig.model, rig.service, &rig.ctx.bus());
+        item->viewActivateHandler();
+        QVERIFY(QTest::qWaitFor([&] { return item->pendingLoads() == 0 && item->refreshed().isValid(); }, 10000));
+        MultiFieldsItemRenderer *row = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (row = firstRow(item)) && row->width() > 0; }, 3000));
+        QTest::qWait(50);
+        QQuickItem *caption = findItem(item, labelCaption);
+        QVERIFY(caption);
+        QCOMPARE(caption->mapToScene(QPointF()).x(), row->mapToScene(QPointF(row->paddingLeftInset(), 0)).x());
+        const QVariantList xs = row->fieldXs();
+        QCOMPARE(xs.size(), valueCaptions.size());
+        for (int i = 0; i < valueCaptions.size(); ++i) {
+            QQuickItem *head = findItem(item, valueCaptions.at(i));
+            QVERIFY2(head, qPrintable(valueCaptions.at(i)));
+            const double figuresRight = row->mapToScene(QPointF(xs.at(i).toDouble() + row->fieldWidth(), 0)).x();
+            QVERIFY2(std::abs(sceneRight(head) - figuresRight) < 0.5,
+                qPrintable(QStringLiteral("%1 ends at %2, its figures at %3")
+                               .arg(valueCaptions.at(i))
+                               .arg(sceneRight(head))
+                               .arg(figuresRight)));
+        }
+        item->removing();
+        delete item;
     }
 
     // As a user would: the sales-by-tags report on a phone, another interval picked by taps, two
