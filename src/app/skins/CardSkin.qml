@@ -117,11 +117,30 @@ B.Skin {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: header.bottom
-            anchors.bottom: footer.top
+            anchors.bottom: footerBar.top
             clip: true
             Item {
                 objectName: "contentGroup"
                 anchors.fill: parent
+            }
+        }
+        // The footer is a bar of its own under a rule, as the header stands over one: the buttons
+        // keep clear of the last row of the content, which scrolls and ends at the rule.
+        Item {
+            id: footerBar
+            objectName: "footerBar"
+            readonly property bool used: footer.height > 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: used ? footer.height + 2 * 12 * skin.dp : 0
+            Rectangle {
+                visible: footerBar.used
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 2 * skin.dp
+                color: L.Palette.grayline
             }
         }
         Row {
@@ -129,8 +148,8 @@ B.Skin {
             objectName: "bottomActionAreaContainer"
             anchors.right: parent.right
             anchors.rightMargin: 20 * skin.dp
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: children.length > 0 ? 20 * skin.dp : 0
+            anchors.verticalCenter: footerBar.verticalCenter
+            anchors.verticalCenterOffset: 1 * skin.dp
             spacing: 20 * skin.dp
         }
     }

@@ -137,6 +137,41 @@ private slots:
         QCOMPARE(c->skinItem()->state(), QStringLiteral("disabled"));
     }
 
+    // Footer buttons stand in a bar of their own: the content ends above it with a gap, so they never
+    // sit on its last row; a card without shown buttons gives the content its whole height.
+    void footerBarKeepsButtonsClearOfTheContent_data()
+    {
+        QTest::addColumn<QByteArray>("buttons");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("two buttons") << QByteArray("Item { width: 40; height: 30 }, Item { width: 40; height: 20 }")
+                                     << true;
+        QTest::newRow("only hidden buttons") << QByteArray("Item { width: 40; height: 30; visible: false }") << false;
+        QTest::newRow("none") << QByteArray() << false;
+    }
+    void footerBarKeepsButtonsClearOfTheContent()
+    {
+        QFETCH(QByteArray, buttons);
+        QFETCH(bool, bar);
+        Card *c = card("bottomActionAreaContent: [ " + buttons + " ]");
+        QVERIFY(c);
+        auto *content = c->skinItem()->findChild<QQuickItem *>(QStringLiteral("content"));
+        auto *footer = qobject_cast<QQuickItem *>(c->findPart(QStringLiteral("bottomActionAreaContainer")));
+        QVERIFY(content && footer);
+        // The row lays its buttons out at the next polish.
+        if (bar)
+            QTRY_COMPARE(footer->height(), 30.0);
+        const double contentBottom = content->mapToItem(c, QPointF(0, content->height())).y();
+        if (!bar) {
+            QCOMPARE(contentBottom, c->height());
+            return;
+        }
+        const QRectF row = footer->mapRectToItem(c, QRectF(0, 0, footer->width(), footer->height()));
+        QVERIFY2(row.top() - contentBottom >= 5, qPrintable(QString::number(row.top() - contentBottom)));
+        QVERIFY(row.bottom() < c->height());
+        // The row stands in the middle of its bar.
+        QVERIFY(std::abs((row.top() - contentBottom) - (c->height() - row.bottom())) <= 2);
+    }
+
     void loadingPlaysTheBusyBar()
     {
         Card *c = card();
