@@ -37,12 +37,16 @@ public:
     void pressOutside() override;
     /** Top-left corner of a callout of `size`: centred across the owner's rectangle, standing above it. */
     Q_INVOKABLE static QPointF placement(const QRectF &ownerRect, const QSizeF &size);
-    /** As placement(), kept below the overlay's top edge so the title always shows. */
+    /**
+     * As placement(), kept inside the overlay: below its top edge so the title always shows, and
+     * within its sides for an owner near an edge (a footer button).
+     */
     QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const override
     {
-        QPointF p = placement(ownerRectIn(overlay), size);
-        p.setY(std::max<qreal>(0, p.y()));
-        return p;
+        const QPointF p = placement(ownerRectIn(overlay), size);
+        if (!overlay)
+            return QPointF(p.x(), std::max<qreal>(0, p.y()));
+        return keepInside(p, size, overlay->size());
     }
 
 signals:

@@ -22,7 +22,9 @@ L.EditInvoiceCard {
         confirmation.title = title
         confirmation.message = message
         confirmation.buttons = buttons
-        confirmation.open(card, true)
+        // Over the button that asked, as the app's other alerts stand over their control.
+        confirmation.open(kind === L.EditInvoiceCard.Accept ? acceptInvoiceButton
+                          : kind === L.EditInvoiceCard.Reject ? rejectInvoiceButton : saveButton, true)
     }
 
     component Caption: BU.Label {
@@ -102,6 +104,7 @@ L.EditInvoiceCard {
     ]
     bottomActionAreaContent: [
         BarButton {
+            id: rejectInvoiceButton
             objectName: "rejectInvoiceButton"
             visible: card.canDecide
             enabled: !card.busy
@@ -110,6 +113,7 @@ L.EditInvoiceCard {
             onPressed: card.pressReject()
         },
         BarButton {
+            id: acceptInvoiceButton
             objectName: "acceptInvoiceButton"
             visible: card.canDecide
             enabled: !card.busy
@@ -118,6 +122,7 @@ L.EditInvoiceCard {
             onPressed: card.pressAccept()
         },
         BarButton {
+            id: saveButton
             objectName: "saveButton"
             enabled: !card.busy
             text: L.ReportTexts.text("save")

@@ -83,6 +83,23 @@ QQuickItem *named(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+/** The callout panel on show (each callout has one; the closed ones are hidden). */
+QQuickItem *shownPanel(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == QLatin1String("panel") && child->isVisible())
+            return child;
+        if (QQuickItem *found = shownPanel(child))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 } // namespace
 
 class TestEditInvoiceCard : public QObject
@@ -566,6 +583,16 @@ private slots:
             QCOMPARE(asked.size(), 1);
             QCOMPARE(asked.at(0).at(1).toString(), title);
             QCOMPARE(asked.at(0).at(3).toStringList(), (QStringList {accept ? "Accept" : "Reject", "Cancel"}));
+            // The question stands over the button that asked, clear of the header, whole on the window.
+            QQuickItem *panel = nullptr;
+            QTRY_VERIFY((panel = shownPanel(w->window().contentItem())) && panel->width() > 0);
+            QQuickItem *button = named(card, accept ? "acceptInvoiceButton" : "rejectInvoiceButton");
+            QQuickItem *header = named(card, QStringLiteral("headerContainer"));
+            QVERIFY(button && header);
+            const QRectF box = sceneRect(panel);
+            QVERIFY(QRectF(QPointF(), QSizeF(w->window().size())).contains(box));
+            QVERIFY(box.top() >= sceneRect(header).bottom());
+            QVERIFY(box.bottom() <= sceneRect(button).top());
             if (native == false && !closed && !sent)
                 shot("invoice-confirmation");
             card->answerConfirmation(accept ? EditInvoiceCard::Accept : EditInvoiceCard::Reject, answer);
