@@ -11,6 +11,8 @@ L.NavigationDrawer {
     readonly property real dp: B.Density.scale
     menuGroup: panel
     fog: veil
+    property bool menuBuilt: false
+    onMenuVisibleChange: if (menuVisible) menuBuilt = true
 
     Rectangle {
         id: veil
@@ -118,41 +120,49 @@ L.NavigationDrawer {
             }
         }
 
-        ListView {
-            id: list
-            objectName: "menuList"
+        // The rows are built the first time the panel slides in: until then (the whole login
+        // screen) nobody sees them, and they are a third of the first screen's objects.
+        Loader {
+            id: listLoader
             anchors.top: head.bottom
             anchors.bottom: version.top
             width: parent.width
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: drawer.menuList
-            delegate: Item {
-                id: row
-                required property var entry
-                required property int index
-                width: ListView.view.width
-                height: loader.item ? loader.item.height : 0
-                Rectangle {
-                    anchors.fill: parent
-                    visible: tap.pressed
-                    color: L.Palette.light
-                }
-                Loader {
-                    id: loader
-                    width: parent.width
-                    source: drawer.rendererFor(row.entry)
-                    Binding {
-                        target: loader.item
-                        property: "rowData"
-                        value: row.entry
-                        when: loader.item !== null
+            active: drawer.menuBuilt
+            sourceComponent: Component {
+                ListView {
+                    id: list
+                    objectName: "menuList"
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: drawer.menuList
+                    delegate: Item {
+                        id: row
+                        required property var entry
+                        required property int index
+                        width: ListView.view.width
+                        height: loader.item ? loader.item.height : 0
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: tap.pressed
+                            color: L.Palette.light
+                        }
+                        Loader {
+                            id: loader
+                            width: parent.width
+                            source: drawer.rendererFor(row.entry)
+                            Binding {
+                                target: loader.item
+                                property: "rowData"
+                                value: row.entry
+                                when: loader.item !== null
+                            }
+                        }
+                        MouseArea {
+                            id: tap
+                            anchors.fill: parent
+                            onClicked: drawer.choose(row.index)
+                        }
                     }
-                }
-                MouseArea {
-                    id: tap
-                    anchors.fill: parent
-                    onClicked: drawer.choose(row.index)
                 }
             }
         }
