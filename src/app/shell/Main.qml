@@ -13,7 +13,10 @@ L.Main {
     layerHost: layer
     busyIndicator: busy
     drawer: menuDrawer
-    bottomBar: bottomBar
+    bottomBar: bottomBarLoader.item
+    // Set at the first sign-in and kept: the chrome that only a signed-in user sees is built then.
+    property bool signedInOnce: signedIn
+    onChromeChanged: if (signedIn) signedInOnce = true
     readonly property real dp: B.Density.scale
     state: app.layoutState
     states: [
@@ -33,7 +36,7 @@ L.Main {
             x: app.tablet && app.sidebarVisible ? 702 * app.dp : 0
             y: bar.visible ? bar.height : 0
             width: parent.width - x
-            height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
+            height: parent.height - y - (app.bottomBar && app.bottomBar.visible ? app.bottomBar.height : 0)
             clip: true
             // Pushes and pops both slide toward the left, 200 ms.
             pushEnter: Transition { XAnimator { from: stack.width; to: 0; duration: 200 } }
@@ -101,15 +104,21 @@ L.Main {
             ]
         }
 
-        // The bar at the foot: beside the sidebar on tablets, below the cards.
-        LU.AppBottomBar {
-            id: bottomBar
-            objectName: "bottomBar"
+        // The bar at the foot: beside the sidebar on tablets, below the cards. The login screen
+        // never shows it, so it is built at the first sign-in and kept after a sign-out.
+        Loader {
+            id: bottomBarLoader
             z: 0.5
-            visible: app.signedIn
+            active: app.signedInOnce
             x: app.tablet ? 702 * app.dp : 0
             width: parent.width - x
             anchors.bottom: parent.bottom
+            sourceComponent: Component {
+                LU.AppBottomBar {
+                    objectName: "bottomBar"
+                    visible: app.signedIn
+                }
+            }
         }
     }
 

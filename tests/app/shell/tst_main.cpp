@@ -456,6 +456,43 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
     }
 
+    void theSignedInChromeIsBuiltWhenFirstShown()
+    {
+        // The login screen shows neither the bottom bar nor the drawer's rows, so neither exists yet.
+        Rig rig;
+        auto *drawer = qobject_cast<NavigationDrawer *>(rig.main->drawer());
+        QVERIFY(drawer);
+        QCOMPARE(rig.main->bottomBar(), nullptr);
+        QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), nullptr);
+
+        QVERIFY(rig.signIn());
+        auto *bar = qobject_cast<AppBottomBar *>(rig.main->bottomBar());
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(rig.context->isWired(bar));
+        QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), nullptr);
+        // The navigator ends on top of the bar, as it did when the bar was always there.
+        auto *navigator = rig.main->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(navigator);
+        QCOMPARE(navigator->y() + navigator->height(), rig.main->height() - bar->height());
+
+        rig.main->setMenu(true);
+        auto *list = drawer->findChild<QQuickItem *>(QStringLiteral("menuList"));
+        QVERIFY(list);
+        platform::FrameTicker::instance().advance(200);
+        QVERIFY(list->height() > 0);
+        QVERIFY(list->property("count").toInt() > 0);
+
+        // A sign-out hides the bar and keeps it for the next user; the rows stay too.
+        rig.main->setMenu(false);
+        platform::FrameTicker::instance().advance(200);
+        rig.context->bus().dispatch(SignOutMessage());
+        QCOMPARE(rig.active(), QStringLiteral("LoginView"));
+        QCOMPARE(rig.main->bottomBar(), bar);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), list);
+    }
+
     void theDrawerRoutesItsOptions()
     {
         Rig rig;
