@@ -57,7 +57,10 @@ void ImageEditorCard::populate()
     if (isEmpty(m_picture))
         return;
     m_transform = QTransform();
-    m_size = QSizeF(std::max(0.0, width() - 20), std::max(0.0, height() - 40));
+    // The view sits in the card's body, below its header, so it is sized from that space; the
+    // card's whole height would run the bottom of a tall picture off the screen.
+    const QQuickItem *area = contentTarget();
+    m_size = QSizeF(std::max(0.0, area->width() - 20), std::max(0.0, area->height() - 40));
     m_position = QPointF(0, 0);
     emit viewChanged();
     QVariant source = m_picture;

@@ -48,7 +48,8 @@ public:
 
     // IDataCard, IPopulateCard
     void setCardData(const QVariant &data) override { setPicture(data); }
-    /** Puts the picture view back in place (identity, the card's size less 20 by 40, at 0, 0). */
+    /** Puts the picture view back in place: identity, at 0, 0, the size of the card's body (the
+        space below its header, the card itself without a skin) less 20 by 40. */
     Q_INVOKABLE void populate() override;
 
     /** One pinch step: `centre` in the view's own coordinates, scale factors since the previous step. */

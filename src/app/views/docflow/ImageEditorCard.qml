@@ -23,8 +23,8 @@ L.ImageEditorCard {
 
     Item {
         id: stage
-        width: card.width
-        height: card.height
+        // The card's body, below the header: the space the view is sized from.
+        anchors.fill: parent
         clip: true
 
         Image {

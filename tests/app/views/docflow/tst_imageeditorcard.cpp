@@ -139,6 +139,49 @@ private slots:
         QVERIFY(w.waitForFrame());
         QCOMPARE(view->position(), card->viewPosition() + QPointF(10, 20));
     }
+
+    // A tall picture fits the space below the header at phone and tablet size: the view keeps its
+    // margins inside that space, so nothing of the picture is below the card until the user pans.
+    void fitsBelowHeader_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::newRow("phone, tall") << QSize(400, 720) << QSize(300, 1800);
+        QTest::newRow("tablet, tall") << QSize(1024, 720) << QSize(300, 1800);
+        QTest::newRow("tablet, wide") << QSize(1024, 720) << QSize(1800, 300);
+    }
+    void fitsBelowHeader()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QSize, pictureSize);
+        lwtest::QmlTestWindow w(window);
+        auto *card = w.create<ImageEditorCard>("LU.ImageEditorCard {}");
+        QVERIFY(card);
+        card->setPicture(picture(pictureSize.width(), pictureSize.height()));
+        card->setVisible(true);
+        QVERIFY(w.waitForFrame());
+        card->populate();
+        QVERIFY(w.waitForFrame());
+        auto *view = card->findChild<QQuickItem *>("pictureView");
+        auto *header = card->findChild<QQuickItem *>("headerContainer");
+        QVERIFY(view && header);
+        QTRY_COMPARE(view->property("status").toInt(), 1); // Image.Ready
+        const QRectF shown = view->mapRectToItem(card, QRectF(0, 0, view->width(), view->height()));
+        const double headerBottom
+            = header->mapRectToItem(card, QRectF(0, 0, header->width(), header->height())).bottom();
+        QVERIFY2(shown.bottom() <= card->height() - 20 + 0.5,
+            qPrintable(QStringLiteral("view bottom %1, card height %2").arg(shown.bottom()).arg(card->height())));
+        QVERIFY2(shown.top() >= headerBottom + 20 - 0.5,
+            qPrintable(QStringLiteral("view top %1, header bottom %2").arg(shown.top()).arg(headerBottom)));
+        // The view still takes the whole space it has, less its margins.
+        QCOMPARE(view->height(), card->height() - headerBottom - 40);
+        QCOMPARE(view->width(), card->width() - 20);
+        // The picture itself, fitted at its own proportions, lies inside the view.
+        const double paintedWidth = view->property("paintedWidth").toDouble();
+        const double paintedHeight = view->property("paintedHeight").toDouble();
+        QVERIFY(paintedWidth <= view->width() + 0.5 && paintedHeight <= view->height() + 0.5);
+        QVERIFY(qAbs(paintedWidth / paintedHeight - double(pictureSize.width()) / pictureSize.height()) < 0.01);
+    }
 };
 
 LW_TEST_MAIN(TestImageEditorCard)
