@@ -72,7 +72,14 @@ void CalloutSkin::placeOnWindow(QQuickWindow *window)
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    // A window being destroyed takes its content item off it first, then lets go of the panel
+    // itself. Moving a panel that holds the focus now would clear that focus through a window
+    // that is half gone.
+    const bool windowGoing
+        = m_window && !window && (!m_window->contentItem() || m_window->contentItem()->window() != m_window);
     m_window = window;
+    if (windowGoing)
+        return;
     // The callout is drawn over everything else in the window, not inside its owner's layout.
     QQuickItem *target = window ? window->contentItem() : this;
     for (QQuickItem *item : {m_blocker.data(), m_panel.data()}) {

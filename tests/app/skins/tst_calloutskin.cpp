@@ -208,6 +208,69 @@ private slots:
         QVERIFY(!panel->isVisible());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
+
+    // Closing the window with a callout on it (the app quitting) takes the callout's panel off a
+    // window that is going, whatever holds the focus then.
+    void windowGoesWithTheCalloutOnIt_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("searchFocused");
+        QTest::newRow("closed") << false << false;
+        QTest::newRow("open") << true << false;
+        QTest::newRow("open, search field focused") << true << true;
+    }
+    void windowGoesWithTheCalloutOnIt()
+    {
+        QFETCH(bool, open);
+        QFETCH(bool, searchFocused);
+        // The field's look, which takes the focus, comes from the app's styles.
+        Fonts::install();
+        AppStyles::install();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent c(&engine);
+        c.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Ledgerwick.Ui as LU
+            Window {
+                width: 400; height: 720; visible: true
+                property alias callout: callout
+                property alias anchor: anchor
+                Rectangle { id: anchor; x: 20; y: 100; width: 150; height: 40 }
+                LU.SearchableListCallout {
+                    id: callout; labelField: "name"
+                    dataProvider: [{ name: "Alpha" }, { name: "Beta" }]
+                }
+            })",
+            QUrl());
+        std::unique_ptr<QObject> root(c.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY2(window, qPrintable(c.errorString()));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *callout = root->property("callout").value<PopUpContainer *>();
+        auto *anchor = root->property("anchor").value<QQuickItem *>();
+        QVERIFY(callout);
+        auto *skin = qobject_cast<CalloutSkin *>(callout->skinItem());
+        QVERIFY(skin);
+        QPointer<QQuickItem> panel = skin->panel();
+        QVERIFY(panel);
+        callout->setProperty("preventAutoFocus", !searchFocused);
+        if (open)
+            callout->open(anchor, true);
+        auto *search = root->findChild<QQuickItem *>(QStringLiteral("searchInput"));
+        QVERIFY(search);
+        platform::FrameTicker::instance().advance(250); // the field takes the focus a frame later
+        if (searchFocused) {
+            QVERIFY(window->activeFocusItem());
+            QVERIFY(window->activeFocusItem() == search || search->isAncestorOf(window->activeFocusItem()));
+        }
+        QPointer<CalloutSkin> skinLeft = skin;
+        root.reset();
+        QVERIFY(!skinLeft);
+        QVERIFY(!panel);
+    }
 };
 
 LW_TEST_MAIN(TestCalloutSkin)
