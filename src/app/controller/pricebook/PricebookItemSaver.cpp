@@ -261,7 +261,9 @@ bool PricebookItemSaver::save()
             if (!self || self->m_generation != generation)
                 return;
             self->readBack(generation);
-            if (!self->m_picture.isNull())
+            // A new item's picture that went up with a save the back office did not take waits
+            // for this one's read-back; it goes up again only if that upload failed.
+            if (!self->m_picture.isNull() && !self->m_upload)
                 self->uploadPicture(self->m_picture);
         })
         ->onError([self, generation](const QCborValue &error) {
@@ -273,7 +275,6 @@ bool PricebookItemSaver::save()
 
 void PricebookItemSaver::failSave(const QCborValue &error)
 {
-    m_upload.reset();
     toast(saveError(messageOf(error)));
     setSaving(false);
 }
@@ -311,8 +312,9 @@ void PricebookItemSaver::readBack(int generation)
 
 void PricebookItemSaver::readBackArrived(const QCborValue &data)
 {
-    // Only a read-back that returns the saved item gives a new item's picture its GTIN.
-    const std::shared_ptr<Upload> upload = std::exchange(m_upload, nullptr);
+    // Only a read-back that returns the saved item gives a new item's picture its GTIN; until then
+    // the upload waits for the next save's read-back.
+    const std::shared_ptr<Upload> upload = m_upload;
     if (!hasData(data)) {
         toast(ProblemSaving);
         setSaving(false);
@@ -342,6 +344,7 @@ void PricebookItemSaver::readBackArrived(const QCborValue &data)
         m_isNewItem = false;
         emit stateChanged();
         // A new item's picture is linked to the GTIN the back office gave it.
+        m_upload.reset();
         if (upload) {
             upload->gtin = reply->gtin();
             link(upload);
@@ -402,6 +405,9 @@ void PricebookItemSaver::uploadPicture(const QImage &picture)
         const QString id = data.value(QStringLiteral("id")).toString();
         const QString url = data.value(QStringLiteral("full_path")).toString();
         if (id.isEmpty() || url.isEmpty()) {
+            // The picture stays, so the next save of a new item uploads it again.
+            if (self->m_upload == upload)
+                self->m_upload.reset();
             self->toast(ProblemImage);
             return;
         }

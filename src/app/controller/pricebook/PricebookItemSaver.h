@@ -136,7 +136,8 @@ private:
     platform::IDialogs *m_dialogs = nullptr;
     QPointer<BitmapImageUploadController> m_uploader;
     QImage m_picture;
-    // The upload of the save under way, waiting for the new item's GTIN from its read-back.
+    // A new item's upload waiting for its GTIN from a read-back; it outlives saves the back office
+    // did not take, so the first one that makes the item links it.
     std::shared_ptr<Upload> m_upload;
     QPointer<BrenloPricebookItemVO> m_item;
     bool m_isNewItem = false;

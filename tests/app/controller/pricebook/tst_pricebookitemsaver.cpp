@@ -687,6 +687,67 @@ private slots:
         }
     }
 
+    // A new item's picture went up with a save the back office did not take: the next save that
+    // makes the item links it (uploading it again only when the first upload failed).
+    void pictureOfARefusedNewItem_data()
+    {
+        QTest::addColumn<QString>("code"); // of the first save
+        QTest::addColumn<bool>("readBackFails");
+        QTest::addColumn<bool>("uploadFails");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused: a known code") << "049000050103" << false << false << "Not every change was taken.";
+        QTest::newRow("the read-back failed") << "036000291452" << true << false << "Could not save the item.";
+        QTest::newRow("refused, and the upload failed")
+            << "049000050103" << false << true << "Not every change was taken.";
+    }
+    void pictureOfARefusedNewItem()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, readBackFails);
+        QFETCH(bool, uploadFails);
+        QFETCH(QString, toast);
+        Rig rig(*sim);
+        SmartPricebookItemVO *p = rig.proposal(code, QStringLiteral("Brand New Thing"));
+        rig.saver.open(p, true);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        rig.saver.setPicture(picture);
+        const QString upload = QStringLiteral("/app.php/api/brenlo/items/0/images");
+        if (uploadFails)
+            sim->server().script(upload, sim::SimReply::error(500, QStringLiteral("down")));
+        if (readBackFails)
+            sim->server().script(ItemPath + QStringLiteral("00036000291452"), sim::SimReply::error(500, QString()));
+        QVERIFY(rig.saver.save());
+        QVERIFY(rig.settle());
+        QCOMPARE(rig.toasts().value(0), toast);
+        QVERIFY(rig.saver.isNewItem());
+        QCOMPARE(sim->server().requestsTo(upload).size(), 1);
+
+        // The code is put right and the card saved again.
+        p->setUpc(UPCAGenerator::toUPC(QStringLiteral("036000291452")));
+        p->setProduct_full_code(UPCAGenerator::toProductCodeWithCheckDigit(p->upc(), UPCAGenerator::CODE_UPCA));
+        sim->server().clearRequests();
+        QVERIFY(rig.saver.save());
+        QVERIFY(rig.settle());
+        QVERIFY(!rig.saver.isNewItem());
+        QCOMPARE(sim->server().requestsTo(upload).size(), uploadFails ? 1 : 0);
+        QStringList links;
+        for (const QString &c : rig.calls())
+            if (c.contains(QLatin1String("/images/")))
+                links.append(c);
+        QCOMPARE(links.size(), 1);
+        QVERIFY(links.first().endsWith(QStringLiteral("/items/00036000291452")));
+        QVERIFY(rig.saver.picture().isNull());
+
+        // Linked once: a third save sends neither the picture nor its link.
+        sim->server().clearRequests();
+        QVERIFY(rig.saver.save());
+        QVERIFY(rig.settle());
+        for (const QString &c : rig.calls())
+            QVERIFY2(!c.contains(QLatin1String("/images/")), qPrintable(c));
+        QCOMPARE(sim->server().requestsTo(upload).size(), 0);
+    }
+
     void payload_data()
     {
         QTest::addColumn<QString>("key");
