@@ -180,7 +180,10 @@ void FuelSalesEntryModel::commit(int row, int field, const QString &text)
     const std::optional<double> volume = valueOf(r.values[Volume]);
     const std::optional<double> retail = valueOf(r.values[Retail]);
     if (volume && retail) {
-        const double amount = std::round(*volume * *retail * 100.0) / 100.0;
+        // Half a cent goes up as written: the binary noise of the product (45 × 3.419 is
+        // 153.85499...) is dropped at 15 digits before rounding.
+        const double cents = QString::number(*volume * *retail * 100.0, 'g', 15).toDouble();
+        const double amount = std::round(cents) / 100.0;
         r.values[Amount] = amount;
         r.invalid[Amount] = false;
         r.shown[Amount] = number0(amount);

@@ -130,6 +130,12 @@ private slots:
         QTest::newRow("grouped volume, rounding to the cent")
             << 0 << C {{FuelSalesEntryModel::Volume, "1,001.5"}} << QStringList {"1001.5", "3.159", "3163.74", "96", ""}
             << false;
+        QTest::newRow("half a cent up, 45 x 3.419")
+            << 0 << C {{FuelSalesEntryModel::Volume, "45"}, {FuelSalesEntryModel::Retail, "3.419"}}
+            << QStringList {"45", "3.419", "153.86", "96", ""} << false;
+        QTest::newRow("half a cent up, 5 x 3.455")
+            << 0 << C {{FuelSalesEntryModel::Volume, "5"}, {FuelSalesEntryModel::Retail, "3.455"}}
+            << QStringList {"5", "3.455", "17.28", "96", ""} << false;
         QTest::newRow("empty volume: typed amount stays") << 1 << C {{FuelSalesEntryModel::Amount, "77.7"}}
                                                           << QStringList {"", "4.219", "77.7", "12", "50.63"} << false;
         QTest::newRow("other figures untouched") << 1 << C {{FuelSalesEntryModel::SsVolume, "13"}}
