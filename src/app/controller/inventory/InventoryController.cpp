@@ -155,10 +155,16 @@ void InventoryController::authStatusChanged(const QString &status, const QString
     QHash<QString, LocationInventoryModel *> taken;
     if (stored && !stored->isEmpty() && *stored == userId) {
         readLocations(taken);
-        // A model whose last write failed is newer than its file.
-        for (const QString &id : std::as_const(m_dirty))
-            if (LocationInventoryModel *m = m_index.value(id))
-                taken.insert(id, m);
+        // A model whose last write failed is newer than its file. One whose upload runs stays too:
+        // a success removes the carried entries from it, so its file's copy would keep them.
+        for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
+            LocationInventoryModel *m = it.value();
+            if (!m || !(m_dirty.contains(it.key()) || m->isUploading()))
+                continue;
+            if (LocationInventoryModel *read = taken.value(it.key()); read && read != m)
+                read->deleteLater();
+            taken.insert(it.key(), m);
+        }
         m_folderOwned = true;
     } else {
         const bool unreadable = !stored && QFileInfo::exists(idFile);

@@ -53,6 +53,8 @@ public:
     /** Entries an upload carries: their rows take no input until it ends. */
     void setLocked(const QList<CycleCountItem *> &entries);
     Q_INVOKABLE bool isLocked(ledgerwick::CycleCountItem *entry) const { return m_locked.contains(entry); }
+    /** An upload runs; on success it removes what it carried from this very object. */
+    bool isUploading() const { return !m_locked.isEmpty(); }
 
     /** The index's total of a UPC (0 for one it does not hold). */
     double indexedTotal(const QString &upc) const { return m_totals.value(upc); }
