@@ -640,6 +640,8 @@ TEXTS = {
                           "Запись %1 · всего %2"],
     "pick_a_count": ["Pick a Count", "Elija una cantidad", "Choisissez une quantité", "Menge wählen",
                      "Scegli una quantità", "Escolha uma quantidade", "Выберите количество"],
+    # The accept button of the one-column pickers.
+    "done": ["Done", "Listo", "Terminé", "Fertig", "Fatto", "Concluído", "Готово"],
     # The shelf-tag sheet.
     "shelf_tags_title": ["Print Shelf Tags", "Imprimir etiquetas", "Imprimer les étiquettes", "Regaletiketten drucken",
                          "Stampa etichette", "Imprimir etiquetas", "Печать ценников"],

@@ -62,11 +62,14 @@ public:
             pendingAlert = std::move(done);
         Q_UNUSED(buttons)
     }
-    void options(const QString &title, const QStringList &opts, std::function<void(int)> done) override
+    using platform::IDialogs::options;
+    void options(const QString &title, const QStringList &opts, std::function<void(int)> done,
+        const OptionsDialog &dialog) override
     {
         optionLists.append(opts);
+        optionTitles.append(title);
+        optionDialogs.append(dialog);
         pendingOption = std::move(done);
-        Q_UNUSED(title)
     }
     using platform::IDialogs::pickDate;
     void pickDate(
@@ -80,6 +83,8 @@ public:
     QList<Toast> toasts;
     QStringList alerts;
     QList<QStringList> optionLists;
+    QStringList optionTitles;
+    QList<OptionsDialog> optionDialogs;
     QList<QDateTime> pickedFrom;
     QList<DateDialog> dateDialogs;
     std::function<void(int)> pendingAlert, pendingOption;

@@ -32,8 +32,24 @@ public:
     virtual void alert(
         const QString &title, const QString &message, const QStringList &buttons, std::function<void(int)> done = {})
         = 0;
+    /**
+     * The option list's button captions; empty ones keep the platform's own. With an accept caption
+     * the list is a picker: a tap chooses a row (the first at the start) and accept hands it on.
+     */
+    struct OptionsDialog
+    {
+        QString cancel;
+        QString accept;
+    };
+
     /** A list to pick one option from; `done` gets the index (-1 when dismissed). */
-    virtual void options(const QString &title, const QStringList &options, std::function<void(int)> done) = 0;
+    virtual void options(
+        const QString &title, const QStringList &options, std::function<void(int)> done, const OptionsDialog &dialog)
+        = 0;
+    void options(const QString &title, const QStringList &options, std::function<void(int)> done)
+    {
+        this->options(title, options, std::move(done), OptionsDialog());
+    }
     /** A date picker; `done` gets the chosen date (invalid when dismissed). */
     virtual void pickDate(
         const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog)

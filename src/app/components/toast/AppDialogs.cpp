@@ -58,11 +58,12 @@ void AppDialogs::alert(
     emit alertRequested(id, title, message, buttons);
 }
 
-void AppDialogs::options(const QString &title, const QStringList &options, std::function<void(int)> done)
+void AppDialogs::options(
+    const QString &title, const QStringList &options, std::function<void(int)> done, const OptionsDialog &dialog)
 {
     const int id = m_nextId++;
     m_pendingChoices.insert(id, std::move(done));
-    emit optionsRequested(id, title, options);
+    emit optionsRequested(id, title, options, {dialog.cancel, dialog.accept});
 }
 
 void AppDialogs::pickDate(

@@ -38,7 +38,9 @@ public:
     void toast(const QString &text, Duration duration = Duration::Short, const QColor &color = {}) override;
     void alert(const QString &title, const QString &message, const QStringList &buttons,
         std::function<void(int)> done = {}) override;
-    void options(const QString &title, const QStringList &options, std::function<void(int)> done) override;
+    using platform::IDialogs::options;
+    void options(const QString &title, const QStringList &options, std::function<void(int)> done,
+        const OptionsDialog &dialog) override;
     using platform::IDialogs::pickDate;
     void pickDate(
         const QDateTime &initial, std::function<void(const QDateTime &)> done, const DateDialog &dialog) override;
@@ -58,7 +60,8 @@ public:
 signals:
     void toastChanged();
     void alertRequested(int requestId, const QString &title, const QString &message, const QStringList &buttons);
-    void optionsRequested(int requestId, const QString &title, const QStringList &options);
+    /** `buttons`: cancel and accept captions (empty: the look's own; no accept: a tap answers). */
+    void optionsRequested(int requestId, const QString &title, const QStringList &options, const QStringList &buttons);
     /** `buttons`: accept, cancel and today captions (empty: the look's own). */
     void dateRequested(int requestId, const QDateTime &initial, const QString &title, const QStringList &buttons);
 

@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Menge wählen</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Regaletiketten drucken</translation>

@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Pick a Count</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Print Shelf Tags</translation>

@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Elija una cantidad</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Imprimir etiquetas</translation>

@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Choisissez une quantité</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Imprimer les étiquettes</translation>

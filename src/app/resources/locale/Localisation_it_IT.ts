@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Scegli una quantità</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Stampa etichette</translation>

@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Escolha uma quantidade</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Imprimir etiquetas</translation>

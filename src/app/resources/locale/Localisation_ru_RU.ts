@@ -1343,6 +1343,10 @@
         <source>Pick a Count</source>
         <translation>Выберите количество</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
     <message id="shelf_tags_title">
         <source>Print Shelf Tags</source>
         <translation>Печать ценников</translation>

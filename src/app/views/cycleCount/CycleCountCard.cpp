@@ -232,10 +232,12 @@ void CycleCountCard::rowAction(const QString &action, CycleCountItem *entry, QQu
         QPointer<CycleCountCard> self(this);
         QPointer<CycleCountItem> target(entry);
         const QStringList choices = countChoices();
-        m_dialogs->options(Localization::text("pick_a_count"), choices, [self, target, choices](int index) {
-            if (self && target && index >= 0 && index < choices.size())
-                self->countChosen(target, choices.at(index));
-        });
+        m_dialogs->options(Localization::text("pick_a_count"), choices,
+            [self, target, choices](int index) {
+                if (self && target && index >= 0 && index < choices.size())
+                    self->countChosen(target, choices.at(index));
+            },
+            {Localization::text("cancel"), Localization::text("done")});
     }
 }
 

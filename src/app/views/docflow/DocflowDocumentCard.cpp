@@ -508,11 +508,13 @@ void DocflowDocumentCard::pressPayment()
     for (const auto &m : PaymentMethods)
         names << QString::fromLatin1(m.typeName);
     QPointer<DocflowDocumentCard> self(this);
-    m_services.dialogs->options(text("select_MOP", "Select Method of Payment"), names, [self](int index) {
-        // The list answers 0-based, -1 when dismissed; the card counts its cancel as 0.
-        if (self)
-            self->choosePayment(index < 0 ? 0 : index + 1);
-    });
+    m_services.dialogs->options(text("select_MOP", "Select Method of Payment"), names,
+        [self](int index) {
+            // The list answers 0-based, -1 when dismissed; the card counts its cancel as 0.
+            if (self)
+                self->choosePayment(index < 0 ? 0 : index + 1);
+        },
+        {text("cancel", "Cancel"), QString()});
 }
 
 void DocflowDocumentCard::choosePayment(int answer)

@@ -358,10 +358,12 @@ void EditInvoiceCard::pressMop()
         return;
     QPointer<EditInvoiceCard> self(this);
     const int show = m_show;
-    m_services.dialogs->options(Localization::text("select_MOP"), PaymentMethods, [self, show](int index) {
-        if (self && self->m_show == show && self->m_invoice && index >= 0 && index < PaymentMethods.size())
-            self->m_invoice->setMop(PaymentMethods.at(index));
-    });
+    m_services.dialogs->options(Localization::text("select_MOP"), PaymentMethods,
+        [self, show](int index) {
+            if (self && self->m_show == show && self->m_invoice && index >= 0 && index < PaymentMethods.size())
+                self->m_invoice->setMop(PaymentMethods.at(index));
+        },
+        {Localization::text("cancel"), QString()});
 }
 
 void EditInvoiceCard::commitNumber(const QString &text)

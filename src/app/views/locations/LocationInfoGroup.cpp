@@ -251,10 +251,12 @@ void LocationInfoGroup::pressLinkedContact(int index)
     if (options.isEmpty() || !m_dialogs)
         return;
     QPointer<LocationInfoGroup> self(this);
-    m_dialogs->options(QStringLiteral("Select Action"), options, [self, actions](int chosen) {
-        if (self && self->m_opener && chosen >= 0 && chosen < actions.size())
-            self->m_opener->open(actions.at(chosen));
-    });
+    m_dialogs->options(QStringLiteral("Select Action"), options,
+        [self, actions](int chosen) {
+            if (self && self->m_opener && chosen >= 0 && chosen < actions.size())
+                self->m_opener->open(actions.at(chosen));
+        },
+        {QStringLiteral("Cancel"), QString()});
 }
 
 } // namespace ledgerwick

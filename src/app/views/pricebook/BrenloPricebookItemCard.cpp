@@ -485,10 +485,12 @@ void BrenloPricebookItemCard::inventoryCountButton_clickHandler()
     }
     QPointer<BrenloPricebookItemCard> self(this);
     const QStringList choices = countChoices();
-    m_dialogs->options(QStringLiteral("Pick a Count"), choices, [self, choices](int index) {
-        if (self && index >= 0 && index < choices.size())
-            self->countChosen(choices.at(index));
-    });
+    m_dialogs->options(QStringLiteral("Pick a Count"), choices,
+        [self, choices](int index) {
+            if (self && index >= 0 && index < choices.size())
+                self->countChosen(choices.at(index));
+        },
+        {text("cancel", "Cancel"), text("done", "Done")});
 }
 
 void BrenloPricebookItemCard::countChosen(const QString &choice)

@@ -398,6 +398,8 @@ private slots:
         press(*w, parts(shown.at(1), QStringLiteral("changeCountButton")).value(0));
         QCOMPARE(dialogs->optionLists.size(), 1);
         QCOMPARE(dialogs->optionLists.first(), CycleCountCard::countChoices());
+        QCOMPARE(dialogs->optionDialogs.first().cancel, QStringLiteral("Cancel"));
+        QCOMPARE(dialogs->optionDialogs.first().accept, QStringLiteral("Done"));
         QCOMPARE(CycleCountCard::countChoices().join(','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,12,24,48"));
         dialogs->pendingOption(-1);
         QCOMPARE(older->count(), 6.0);

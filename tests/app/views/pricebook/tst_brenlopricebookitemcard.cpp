@@ -428,6 +428,9 @@ private slots:
         rig.card.inventoryCountButton_clickHandler();
         if (dialogs) {
             QCOMPARE(rig.dialogs.optionLists.size(), 1);
+            QCOMPARE(rig.dialogs.optionTitles.first(), QStringLiteral("Pick a Count"));
+            QCOMPARE(rig.dialogs.optionDialogs.first().cancel, QStringLiteral("Cancel"));
+            QCOMPARE(rig.dialogs.optionDialogs.first().accept, QStringLiteral("Done"));
             const QStringList options = rig.dialogs.optionLists.first();
             QCOMPARE(options.first(), choice == QLatin1String("3") ? options.first() : choice);
             QVERIFY(options.contains(QStringLiteral("12")));
