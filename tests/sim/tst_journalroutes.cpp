@@ -144,6 +144,46 @@ private slots:
         }
     }
 
+    // Clips come as the back office sends them: full addresses of files the camera servers serve.
+    void clipsAtTheCameraServers()
+    {
+        const quint16 port = sim->startCameras(0);
+        QVERIFY(port != 0);
+        const QString base = QStringLiteral("http://127.0.0.1:%1/clips/").arg(port);
+        QCborValue body;
+        QCOMPARE(
+            get(QStringLiteral("/app.php/pjrarchive/reports/journal"),
+                journal("[" + Period + "]", QStringLiteral("[101]"), QStringLiteral("2026-12-15 14:29:53")), &body),
+            200);
+        QStringList first; // the first file of each clip
+        QCborMap event;
+        for (const QCborValue &row : body.toMap().value(QStringLiteral("data")).toArray()) {
+            if (row.toMap().value(QStringLiteral("id")).toString() == QLatin1String("101-00143"))
+                event = row.toMap();
+            for (const QCborValue &clip : row.toMap().value(QStringLiteral("video")).toArray()) {
+                const QCborArray paths = clip.toMap().value(QStringLiteral("paths")).toArray();
+                QVERIFY(!paths.isEmpty());
+                for (const QCborValue &p : paths)
+                    QVERIFY2(p.toString().startsWith(base), qPrintable(p.toString()));
+                first.append(paths.first().toString());
+            }
+        }
+        QVERIFY(first.size() > 10);
+        QCOMPARE(QString::fromUtf8(brenlo::Json::stringify(event.value(QStringLiteral("video")), -1)),
+            QStringLiteral(R"([{"num":1,"name":"Register 1","paths":["@101-00143/1.ts","@101-00143/2.ts"]},)"
+                           R"({"num":2,"paths":["@101-00143-2/3.ts"]}])")
+                .replace(u'@', base));
+        for (const QString &file : first.mid(0, 5) + QStringList {first.last()}) {
+            std::unique_ptr<QNetworkReply> r(nam.get(QNetworkRequest(QUrl(file))));
+            QSignalSpy done(r.get(), &QNetworkReply::finished);
+            if (!r->isFinished())
+                done.wait(10000);
+            QCOMPARE(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QCOMPARE(r->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("video/mp2t"));
+            QVERIFY(r->readAll().size() > 188); // MPEG-TS packets
+        }
+    }
+
     void withoutTokenUnauthorized()
     {
         QNetworkRequest req(QUrl(sim.baseUrl() + "/app.php/pjrarchive/reports/journal"));

@@ -285,7 +285,7 @@ QJsonObject SimServer::appSettings() const
     s.insert("pim_api_numbered_url", base + "/pim-numbered");
     s.insert("numbered_account_host", numberedHost());
     s.insert("ordering_cloud_url", base + "/ordering");
-    s.insert("camera_port", m_cameras ? int(m_cameras->port()) : DefaultCameraPort);
+    s.insert("camera_port", cameraPort());
     s.insert("camera_credential", cameraCredential());
     // Every station's camera server is this one listener; the host names do not resolve.
     s.insert("camera_domain", "krv.invalid");
@@ -313,6 +313,16 @@ quint16 SimServer::startCameras(quint16 port)
     if (!m_cameras)
         m_cameras = new CameraServer(cameraCredential(), data(QStringLiteral("cameras")).toMap(), this);
     return m_cameras->start(port);
+}
+
+int SimServer::cameraPort() const
+{
+    return m_cameras && m_cameras->port() ? int(m_cameras->port()) : DefaultCameraPort;
+}
+
+QString SimServer::cameraBaseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(cameraPort());
 }
 
 QString SimServer::cameraCredential() const

@@ -93,6 +93,8 @@ public:
     CameraServer *cameras() const { return m_cameras; }
     /** The camera servers' Basic credential: the Base64 of user and password. */
     QString cameraCredential() const;
+    /** Where the camera servers' streams and clips are reached: http://127.0.0.1:<camera port>. */
+    QString cameraBaseUrl() const;
     QString baseUrl() const;
     QString certificatePath() const;
     QString clientSecret() const { return m_state.value("client_secret").toString(); }
@@ -179,6 +181,8 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    int cameraPort() const;
+
     struct Route
     {
         QByteArray method;

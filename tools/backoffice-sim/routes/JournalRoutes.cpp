@@ -77,8 +77,35 @@ double amount(const QCborValue &v)
     return ok ? d : qQNaN();
 }
 
+/**
+ * The event's clips as the back office sends them: a file path of the data ("/clips/...") becomes
+ * its full address on the camera servers' listener.
+ */
+QCborValue clipsAt(const QCborValue &video, const QString &cameraBase)
+{
+    if (!video.isArray())
+        return video;
+    QCborArray out;
+    for (const QCborValue &c : video.toArray()) {
+        QCborMap clip = c.toMap();
+        if (!clip.value(QStringLiteral("paths")).isArray()) {
+            out.append(c);
+            continue;
+        }
+        QCborArray paths;
+        for (const QCborValue &p : clip.value(QStringLiteral("paths")).toArray()) {
+            const QString path = p.toString();
+            paths.append(
+                path.startsWith(u'/') && !path.startsWith(QLatin1String("//")) ? QCborValue(cameraBase + path) : p);
+        }
+        clip.insert(QStringLiteral("paths"), paths);
+        out.append(clip);
+    }
+    return out;
+}
+
 /** One event of the data file as the back office answers it, with its date-time for the day. */
-QCborMap row(const QCborMap &event, const QDate &day)
+QCborMap row(const QCborMap &event, const QDate &day, const QString &cameraBase)
 {
     QCborMap r;
     const QDate date = day.addDays(-event.value(QStringLiteral("day")).toInteger());
@@ -90,6 +117,8 @@ QCborMap row(const QCborMap &event, const QDate &day)
         // "@day": the business day is the event's own day, whatever day the journal is dated from.
         if (key == QLatin1String("business_date") && it.value().toString() == QLatin1String("@day"))
             r.insert(key, date.toString(QStringLiteral("yyyy-MM-dd")));
+        else if (key == QLatin1String("video"))
+            r.insert(key, clipsAt(it.value(), cameraBase));
         else
             r.insert(key, it.value());
         if (key == QLatin1String("id"))
@@ -266,11 +295,12 @@ SimReply journal(SimServer &s, const SimRequest &r)
     };
     QList<Hit> hits;
     const QDate day = JournalRoutes::day(s);
+    const QString cameraBase = s.cameraBaseUrl();
     for (const QCborValue &e : s.data(QStringLiteral("journal")).toMap().value(QStringLiteral("events")).toArray()) {
         const QCborMap event = e.toMap();
         if (!asked.contains(event.value(QStringLiteral("station")).toString()))
             continue;
-        QCborMap rowValue = row(event, day);
+        QCborMap rowValue = row(event, day, cameraBase);
         const QDateTime at = QDateTime::fromString(
             rowValue.value(QStringLiteral("datetime")).toString(), JournalRoutes::dateTimeFormat());
         if ((after.isValid() && at < after) || !filter.accepts(rowValue, at))

@@ -1729,6 +1729,10 @@ Möglicherweise werden Bestellungen nicht vom Standort in die Cloud synchronisie
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Diese Kamera sendet nicht. Mit Neu starten trotzdem versuchen.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Dieser Clip kann nicht abgespielt werden.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>Online</translation>

@@ -1729,6 +1729,10 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>This camera is not streaming. Press Restart to try anyway.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>This clip cannot be played.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>Online</translation>

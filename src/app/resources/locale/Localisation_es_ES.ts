@@ -1729,6 +1729,10 @@ Puede indicar un problema de sincronización de pedidos del local con la nube, u
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Esta cámara no está transmitiendo. Pulse Reiniciar para intentarlo.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Este clip no se puede reproducir.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>En línea</translation>

@@ -1729,6 +1729,10 @@ Cela peut indiquer un problème de synchronisation des commandes du site vers le
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Cette caméra ne diffuse pas. Appuyez sur Relancer pour essayer quand même.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Cet extrait ne peut pas être lu.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>En ligne</translation>

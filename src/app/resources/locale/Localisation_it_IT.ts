@@ -1729,6 +1729,10 @@ Può indicare un problema di sincronizzazione degli ordini dal punto vendita al 
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Questa telecamera non trasmette. Premi Riavvia per provare comunque.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Questa clip non può essere riprodotta.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>Online</translation>

@@ -1729,6 +1729,10 @@ Pode indicar um problema de sincronização dos pedidos do local para a nuvem, u
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Esta câmara não está a transmitir. Prima Reiniciar para tentar.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Este clipe não pode ser reproduzido.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>Online</translation>

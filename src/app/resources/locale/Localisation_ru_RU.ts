@@ -1729,6 +1729,10 @@ This may indicate orders sync issue from location to Cloud, the Order amount cha
         <source>This camera is not streaming. Press Restart to try anyway.</source>
         <translation>Камера не передаёт видео. Нажмите «Заново», чтобы попробовать.</translation>
     </message>
+    <message id="clip_not_playable">
+        <source>This clip cannot be played.</source>
+        <translation>Этот фрагмент нельзя воспроизвести.</translation>
+    </message>
     <message id="camera_online">
         <source>Online</source>
         <translation>В сети</translation>

@@ -112,7 +112,7 @@ void KRVJournalEventCard::setServices(brenlo::IService *service, Model *model, I
     m_bus = bus;
 }
 
-void KRVJournalEventCard::setVideoGroup(QObject *group)
+void KRVJournalEventCard::setVideoGroup(KRVVideoGroup *group)
 {
     if (group == m_videoGroup)
         return;
@@ -222,7 +222,7 @@ void KRVJournalEventCard::clear()
         emit selectedClipIndexChanged();
     }
     if (m_videoGroup)
-        QMetaObject::invokeMethod(m_videoGroup, "destroy");
+        m_videoGroup->destroy();
 }
 
 void KRVJournalEventCard::setSelectedClipIndex(int index)
@@ -241,7 +241,7 @@ void KRVJournalEventCard::clipSelectionChanged()
     if (m_selectedClip < 0)
         return;
     if (m_videoGroup)
-        QMetaObject::invokeMethod(m_videoGroup, "destroy");
+        m_videoGroup->destroy();
     brenlo::cancelLater(m_clipStart);
     QPointer<KRVJournalEventCard> self(this);
     m_clipStart = brenlo::later(ClipDelay, [self] {
@@ -251,7 +251,8 @@ void KRVJournalEventCard::clipSelectionChanged()
         // The clip selected now, if any: the card may have closed or the list emptied meanwhile.
         if (self->m_selectedClip < 0 || self->m_selectedClip >= self->m_cameras->length() || !self->m_videoGroup)
             return;
-        self->m_videoGroup->setProperty("cameraData", self->m_cameras->getItemAt(self->m_selectedClip));
+        self->m_videoGroup->setCameraData(
+            self->m_cameras->getItemAt(self->m_selectedClip).value<QCborMap>().toVariantMap());
     });
 }
 

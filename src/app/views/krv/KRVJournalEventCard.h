@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KRVVideoGroup.h"
 #include "app/components/Card.h"
 #include "app/navigation/CardOperations.h"
 #include "brenlo/tools/CoreTools.h"
@@ -48,8 +49,8 @@ class KRVJournalEventCard : public Card, public IRecordCard, public platform::IW
     /** The event's clips, its `video` objects (QCborMap) in order. */
     Q_PROPERTY(platform::ListCollection *camerasList READ camerasList CONSTANT)
     Q_PROPERTY(int selectedClipIndex READ selectedClipIndex WRITE setSelectedClipIndex NOTIFY selectedClipIndexChanged)
-    /** The video panel: an object with a writable `cameraData` and an invokable `destroy()`. */
-    Q_PROPERTY(QObject *videoGroup READ videoGroup WRITE setVideoGroup NOTIFY videoGroupChanged)
+    /** The video panel that plays the chosen clip. */
+    Q_PROPERTY(ledgerwick::KRVVideoGroup *videoGroup READ videoGroup WRITE setVideoGroup NOTIFY videoGroupChanged)
 public:
     /** Seconds between a clip change and its hand-over to the video panel. */
     static constexpr double ClipDelay = 0.5;
@@ -62,8 +63,8 @@ public:
     platform::ListCollection *camerasList() const { return m_cameras; }
     int selectedClipIndex() const { return m_selectedClip; }
     void setSelectedClipIndex(int index);
-    QObject *videoGroup() const { return m_videoGroup; }
-    void setVideoGroup(QObject *group);
+    KRVVideoGroup *videoGroup() const { return m_videoGroup; }
+    void setVideoGroup(KRVVideoGroup *group);
     QCborMap posJournalEvent() const { return m_event; }
 
     void setServices(brenlo::IService *service, Model *model, IPricebookBrowser *browser, platform::IDialogs *dialogs,
@@ -121,7 +122,7 @@ private:
     platform::ListCollection *m_cameras;
     QCborMap m_event;
     int m_selectedClip = -1;
-    QPointer<QObject> m_videoGroup;
+    QPointer<KRVVideoGroup> m_videoGroup;
     brenlo::LaterHandle m_clipStart = 0;
 };
 

@@ -5,10 +5,14 @@ import Ledgerwick as L
 import Ledgerwick.Ui as LU
 
 // One journal event: the video panel and the clip chips when the event has clips, the summary
-// rows, then the item lines; the back button at the top. Everything scrolls as one column.
+// rows, then the item lines; the back button at the top. On a phone everything scrolls as one
+// column; on a wide screen the video and the clips stay at the left of the scrolling rows.
 L.KRVJournalEventCard {
     id: card
     readonly property real dp: B.Density.scale
+    videoGroup: video
+    readonly property bool wide: width > height * 1.1
+    readonly property bool hasClips: clips.count > 0
 
     topNavigationAreaContent: [
         BU.Label {
@@ -43,92 +47,124 @@ L.KRVJournalEventCard {
         anchors.fill: parent
         color: L.Palette.white
     }
-    Flickable {
-        id: scroller
-        objectName: "eventScroller"
+    Item {
         anchors.fill: parent
-        contentHeight: column.implicitHeight
         clip: true
-        Column {
-            id: column
-            width: scroller.width
+        // On a wide screen the video, its controls and the clips stay at the left, sized to the
+        // card's height, and only the summary and the lines scroll at the right.
+        Item {
+            id: sidePane
+            width: card.wide && card.hasClips
+                   ? Math.min(card.width * 0.55,
+                              (card.height - 180 * card.dp - video.controlsHeight) * 4 / 3 + 32 * card.dp)
+                   : 0
+            height: parent.height
+        }
+        Rectangle {
+            visible: sidePane.width > 0
+            x: sidePane.width
+            width: Math.max(1, card.dp * 2)
+            height: parent.height
+            color: L.Palette.grayline
+        }
+        Flickable {
+            id: scroller
+            objectName: "eventScroller"
+            x: sidePane.width > 0 ? sidePane.width + Math.max(1, card.dp * 2) : 0
+            width: parent.width - x
+            height: parent.height
+            contentHeight: column.implicitHeight
+            clip: true
             Column {
-                objectName: "clipsGroup"
-                width: parent.width
-                visible: clips.count > 0
-                Rectangle {
-                    objectName: "videoPanel"
+                id: column
+                width: scroller.width
+                // On a phone the video and the clips scroll above the summary.
+                Item {
+                    id: mediaSpace
                     width: parent.width
-                    height: Math.min(width * 9 / 16, 420 * card.dp)
-                    color: L.Palette.black
-                    BU.Label {
-                        anchors.centerIn: parent
-                        text: L.MaterialIcon.PLAY
-                        font.family: L.Fonts.materialIcons
-                        font.pixelSize: 96 * card.dp
-                        color: L.Palette.gray
+                    height: card.hasClips && !card.wide ? media.height : 0
+                }
+                Caption { text: qsTrId("summary") }
+                Repeater {
+                    objectName: "basicInfoList"
+                    model: card.basicInfoList
+                    LU.JournalEventFieldRenderer {
+                        required property var item
+                        rowData: item
                     }
                 }
-                Caption { text: qsTrId("journal_event_clips") }
-                Flickable {
-                    width: parent.width
-                    height: 88 * card.dp
-                    contentWidth: clipRow.implicitWidth + 48 * card.dp
-                    flickableDirection: Flickable.HorizontalFlick
-                    clip: true
-                    Row {
-                        id: clipRow
-                        x: 24 * card.dp
-                        y: 14 * card.dp
-                        spacing: 12 * card.dp
-                        Repeater {
-                            id: clips
-                            model: card.camerasList
-                            Rectangle {
-                                required property int index
-                                objectName: "clipRow"
-                                readonly property bool chosen: card.selectedClipIndex === index
-                                width: clipLabel.implicitWidth + 40 * card.dp
-                                height: 60 * card.dp
-                                radius: 30 * card.dp
-                                color: chosen ? L.Palette.green : L.Palette.white
-                                border.color: chosen ? L.Palette.green : L.Palette.grayline
-                                BU.Label {
-                                    id: clipLabel
-                                    anchors.centerIn: parent
-                                    text: card.clipLabel(parent.index)
-                                    font.family: L.Fonts.text
-                                    font.pixelSize: 24 * card.dp
-                                    color: parent.chosen ? L.Palette.white : L.Palette.black2
-                                }
-                                MouseArea { anchors.fill: parent; onClicked: card.selectedClipIndex = parent.index }
+                Caption {
+                    visible: lines.count > 0
+                    text: qsTrId("journal_event_items")
+                }
+                Repeater {
+                    id: lines
+                    objectName: "detailsInfoList"
+                    model: card.detailsInfoList
+                    LU.JournalEventLineRenderer {
+                        required property var item
+                        rowData: item
+                        onTapped: (message) => card.lineTapped(message)
+                        onShowItem: (line) => card.showItemButton_clickHandler(null, line)
+                    }
+                }
+            }
+        }
+        // Declared here, not as the card's own child: the card moves its own children into its
+        // content area, which would undo the parent binding.
+        Column {
+            id: media
+            objectName: "clipsGroup"
+            parent: card.wide ? sidePane : mediaSpace
+            width: parent.width
+            visible: card.hasClips
+            Item {
+                width: parent.width
+                height: video.implicitHeight + 32 * card.dp
+                LU.KRVVideoGroup {
+                    id: video
+                    objectName: "videoGroup"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16 * card.dp
+                    width: parent.width - 32 * card.dp
+                    idleText: ""
+                }
+            }
+            Caption { text: qsTrId("journal_event_clips") }
+            Flickable {
+                width: parent.width
+                height: 88 * card.dp
+                contentWidth: clipRow.implicitWidth + 48 * card.dp
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: clipRow
+                    x: 24 * card.dp
+                    y: 14 * card.dp
+                    spacing: 12 * card.dp
+                    Repeater {
+                        id: clips
+                        model: card.camerasList
+                        Rectangle {
+                            required property int index
+                            objectName: "clipRow"
+                            readonly property bool chosen: card.selectedClipIndex === index
+                            width: clipLabel.implicitWidth + 40 * card.dp
+                            height: 60 * card.dp
+                            radius: 30 * card.dp
+                            color: chosen ? L.Palette.green : L.Palette.white
+                            border.color: chosen ? L.Palette.green : L.Palette.grayline
+                            BU.Label {
+                                id: clipLabel
+                                anchors.centerIn: parent
+                                text: card.clipLabel(parent.index)
+                                font.family: L.Fonts.text
+                                font.pixelSize: 24 * card.dp
+                                color: parent.chosen ? L.Palette.white : L.Palette.black2
                             }
+                            MouseArea { anchors.fill: parent; onClicked: card.selectedClipIndex = parent.index }
                         }
                     }
-                }
-            }
-            Caption { text: qsTrId("summary") }
-            Repeater {
-                objectName: "basicInfoList"
-                model: card.basicInfoList
-                LU.JournalEventFieldRenderer {
-                    required property var item
-                    rowData: item
-                }
-            }
-            Caption {
-                visible: lines.count > 0
-                text: qsTrId("journal_event_items")
-            }
-            Repeater {
-                id: lines
-                objectName: "detailsInfoList"
-                model: card.detailsInfoList
-                LU.JournalEventLineRenderer {
-                    required property var item
-                    rowData: item
-                    onTapped: (message) => card.lineTapped(message)
-                    onShowItem: (line) => card.showItemButton_clickHandler(null, line)
                 }
             }
         }

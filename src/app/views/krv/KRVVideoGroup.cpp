@@ -7,6 +7,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace ledgerwick {
 
 namespace {
@@ -141,8 +143,8 @@ void KRVVideoGroup::initVideo()
         return;
     }
     const QList<QUrl> urls = clipUrls();
-    if (urls.isEmpty())
-        return;
+    if (std::none_of(urls.cbegin(), urls.cend(), playable))
+        return; // no file it may play: the panel says so
     m_player = m_players->create(platform::IMediaPlayer::Kind::NativeView, this);
     m_player->setVideoSink(m_sink);
     m_player->setAutoPlay(true);

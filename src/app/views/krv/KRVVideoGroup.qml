@@ -12,6 +12,8 @@ L.KRVVideoGroup {
     readonly property real dp: B.Density.scale
     // What the controls under the surface take, whatever the width.
     readonly property real controlsHeight: controls.height + 16 * dp
+    // Shown while nothing is to play.
+    property string idleText: L.ReportTexts.text("camera_pick")
     implicitHeight: surface.height + controlsHeight
     videoSink: output.videoSink
 
@@ -87,8 +89,9 @@ L.KRVVideoGroup {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             visible: group.playerKind === "" && !group.busy
-            text: !group.hasItem ? L.ReportTexts.text("camera_pick")
-                  : L.ReportTexts.text("camera_not_playing")
+            text: !group.hasItem ? group.idleText
+                  : group.isCamera ? L.ReportTexts.text("camera_not_playing")
+                  : L.ReportTexts.text("clip_not_playable")
             font.family: L.Fonts.text
             font.pixelSize: 26 * group.dp
             color: L.Palette.white

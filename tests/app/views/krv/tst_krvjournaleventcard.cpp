@@ -6,6 +6,7 @@
 // LW_SCREENSHOT_DIR).
 #include "TestSupport.h"
 
+#include "FakeMediaPlayers.h"
 #include "QmlTestWindow.h"
 #include "app/context/ApplicationContext.h"
 #include "app/controller/UMController.h"
@@ -19,6 +20,7 @@
 #include "app/views/docflow/ImageEditorCard.h"
 #include "app/views/krv/JournalEventLineRenderer.h"
 #include "app/views/krv/KRVJournalEventCard.h"
+#include "app/views/krv/KRVVideoGroup.h"
 #include "app/views/krv/receiptPrinting/CustomerReceiptDocument.h"
 #include "brenlo/json/Json.h"
 #include "brenlo/json/ObjectMapper.h"
@@ -31,8 +33,11 @@
 #include <QCborMap>
 #include <QDir>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -69,32 +74,6 @@ QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
     return out;
 }
 
-/** The video panel as the card drives it: what it was handed and when, and its stops. */
-class FakeVideoGroup : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariant cameraData READ cameraData WRITE setCameraData)
-public:
-    QVariant cameraData() const { return m_data; }
-    void setCameraData(const QVariant &v)
-    {
-        m_data = v;
-        handed.append({platform::FrameTicker::instance().now(), v.value<QCborMap>()});
-    }
-    Q_INVOKABLE void destroy() { ++destroyed; }
-
-    struct Hand
-    {
-        qint64 at;
-        QCborMap clip;
-    };
-    QList<Hand> handed;
-    int destroyed = 0;
-
-private:
-    QVariant m_data;
-};
-
 class RecordingBrowser : public QObject, public IPricebookBrowser
 {
 public:
@@ -102,6 +81,44 @@ public:
     QString getStatus() const override { return QStringLiteral("idle"); }
     QStringList asked;
 };
+
+void tap(lwtest::QmlTestWindow &w, QQuickItem *item)
+{
+    QVERIFY(item);
+    QVERIFY(w.waitForFrame());
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&w.window(), Qt::LeftButton, {}, at);
+}
+
+/** One event of the simulated journal as its reply row, found by its id and date-time. */
+QCborMap journalEvent(lwtest::SimFixture &sim, const QString &id, int daysBack, const QTime &at)
+{
+    const QDate day = sim::JournalRoutes::day(sim.server());
+    const QString filter
+        = QStringLiteral(R"([{"property":"dateFrom","value":"%1 00:00:00"},)"
+                         R"({"property":"dateTo","value":"%2 23:59:59"}])")
+              .arg(day.addDays(-9).toString(QStringLiteral("MM/dd/yyyy")), day.toString(QStringLiteral("MM/dd/yyyy")));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("filter"), QString::fromLatin1(QUrl::toPercentEncoding(filter)));
+    query.addQueryItem(QStringLiteral("stations"), QStringLiteral("%5B101%5D"));
+    query.addQueryItem(QStringLiteral("lastParam"),
+        QString::fromLatin1(QUrl::toPercentEncoding(
+            QDateTime(day.addDays(-daysBack), at).toString(sim::JournalRoutes::dateTimeFormat()))));
+    QUrl url(sim.baseUrl() + QStringLiteral("/app.php/pjrarchive/reports/journal"));
+    url.setQuery(query);
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + sim->issueToken(sim->demoEmail()).toLatin1());
+    QNetworkAccessManager nam;
+    std::unique_ptr<QNetworkReply> reply(nam.get(request));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !done.wait(10000))
+        return {};
+    const QCborArray rows = brenlo::Json::parse(reply->readAll()).toMap().value(QStringLiteral("data")).toArray();
+    for (const QCborValue &r : rows)
+        if (r.toMap().value(QStringLiteral("id")).toString() == id)
+            return r.toMap();
+    return {};
+}
 
 /** The rows as "name=value", bold rows ending in "*". */
 QStringList texts(const QVariantList &rows)
@@ -509,48 +526,105 @@ private slots:
         QTest::addColumn<QByteArray>("event");
         QTest::addColumn<int>("closeAfterMs");
         QTest::addColumn<int>("handed");
-        QTest::newRow("two clips") << QByteArray(R"({"video":[{"num":1,"paths":["a"]},{"num":2,"paths":["b"]}]})") << -1
-                                   << 1;
+        QTest::newRow("two clips") << QByteArray(
+            "{\"video\":[{\"num\":1,\"paths\":[\"http://cams.test/1/a.ts\",\"http://cams.test/1/b.ts\"]},"
+            "{\"num\":2,\"paths\":[\"http://cams.test/2.ts\"]}]}")
+                                   << -1 << 1;
         QTest::newRow("no video") << QByteArray(R"({"event":"Sale"})") << -1 << 0;
         QTest::newRow("video not a list") << QByteArray(R"({"video":"a"})") << -1 << 0;
         QTest::newRow("closed before half a second")
-            << QByteArray(R"({"video":[{"num":1,"paths":["a"]}]})") << 400 << 0;
+            << QByteArray("{\"video\":[{\"num\":1,\"paths\":[\"http://cams.test/1/a.ts\"]}]}") << 400 << 0;
     }
     void clips()
     {
         QFETCH(QByteArray, event);
         QFETCH(int, closeAfterMs);
         QFETCH(int, handed);
-        KRVJournalEventCard card;
-        FakeVideoGroup video;
-        card.setVideoGroup(&video);
-        card.setVisible(true);
         platform::FrameTicker &ticker = platform::FrameTicker::instance();
+        KRVJournalEventCard card;
+        lwtest::FakeMediaPlayers players(nullptr);
+        KRVVideoGroup video;
+        video.setServices(&players, nullptr, nullptr);
+        card.setVideoGroup(&video);
+        QList<qint64> handedAt; // when the panel got a clip
+        connect(&video, &KRVVideoGroup::cameraDataChanged, &video, [&] {
+            if (video.hasItem())
+                handedAt.append(ticker.now());
+        });
+        // Something already plays in the panel: a clip change stops it at once.
+        video.setCameraData(QVariantMap {{"num", 9}, {"paths", QStringList {"http://cams.test/9.ts"}}});
+        QPointer<lwtest::FakeMediaPlayer> earlier = players.current();
+        QVERIFY(earlier && earlier->playing);
+        handedAt.clear();
+        players.made.clear();
+
+        card.setVisible(true);
         const qint64 start = ticker.now();
         card.init(QVariant::fromValue(json(event.constData())));
         const int clips = card.camerasList()->length();
         QCOMPARE(card.selectedClipIndex(), clips > 0 ? 0 : -1);
-        QCOMPARE(video.destroyed, clips > 0 ? 1 : 0); // stopped at once
+        QCOMPARE(earlier->closed, clips > 0); // stopped at once
+        QCOMPARE(video.hasItem(), clips == 0);
         if (closeAfterMs >= 0) {
             ticker.advance(closeAfterMs);
             card.close(false);
             QCOMPARE(card.camerasList()->length(), 0);
+            QVERIFY(!video.hasItem());
         }
         ticker.advance(499 - std::max(closeAfterMs, 0));
-        QCOMPARE(video.handed.size(), 0);
+        QCOMPARE(handedAt.size(), 0);
+        QCOMPARE(players.made.size(), 0);
         ticker.advance(2);
         ticker.advance(1000);
-        QCOMPARE(video.handed.size(), handed);
+        QCOMPARE(handedAt.size(), handed);
+        QCOMPARE(players.made.size(), handed);
         if (handed) {
-            QCOMPARE(video.handed.at(0).clip.value(QStringLiteral("num")).toInteger(), 1);
-            QVERIFY(video.handed.at(0).at - start >= 500);
-            // Another clip: stopped again, and that clip half a second later.
+            QCOMPARE(video.cameraData().toMap().value(QStringLiteral("num")).toInt(), 1);
+            QVERIFY(handedAt.at(0) - start >= 500);
+            // The panel plays the clip's files one after the other.
+            lwtest::FakeMediaPlayer *first = players.current();
+            QVERIFY(first && first->playing);
+            QCOMPARE(first->loads, QList<QUrl> {QUrl(QStringLiteral("http://cams.test/1/a.ts"))});
+            first->finishFile();
+            QCOMPARE(first->loads.last(), QUrl(QStringLiteral("http://cams.test/1/b.ts")));
+            // Another clip: stopped again at once, and that clip half a second later.
             card.setSelectedClipIndex(1);
-            QCOMPARE(video.destroyed, 2);
-            ticker.advance(501);
-            QCOMPARE(video.handed.size(), 2);
-            QCOMPARE(video.handed.at(1).clip.value(QStringLiteral("num")).toInteger(), 2);
+            QVERIFY(first->closed);
+            QVERIFY(!video.hasItem());
+            QVERIFY(!players.current());
+            ticker.advance(499);
+            QCOMPARE(handedAt.size(), 1);
+            ticker.advance(2);
+            QCOMPARE(handedAt.size(), 2);
+            QCOMPARE(video.cameraData().toMap().value(QStringLiteral("num")).toInt(), 2);
+            QCOMPARE(players.current()->loads, QList<QUrl> {QUrl(QStringLiteral("http://cams.test/2.ts"))});
+            // Hiding the card stops the clip and forgets it.
+            lwtest::FakeMediaPlayer *second = players.current();
+            card.close(false);
+            QVERIFY(second->closed);
+            QVERIFY(!video.hasItem());
         }
+    }
+
+    void clipChangedTwiceWithinTheDelay()
+    {
+        // Only the clip selected when the half second ends is handed over, once.
+        platform::FrameTicker &ticker = platform::FrameTicker::instance();
+        KRVJournalEventCard card;
+        lwtest::FakeMediaPlayers players(nullptr);
+        KRVVideoGroup video;
+        video.setServices(&players, nullptr, nullptr);
+        card.setVideoGroup(&video);
+        card.setVisible(true);
+        card.init(QVariant::fromValue(json("{\"video\":[{\"num\":1,\"paths\":[\"http://cams.test/1.ts\"]},"
+                                           "{\"num\":2,\"paths\":[\"http://cams.test/2.ts\"]}]}")));
+        ticker.advance(300);
+        card.setSelectedClipIndex(1);
+        ticker.advance(300); // the first choice's half second is over, the second's is not
+        QVERIFY(players.made.isEmpty());
+        ticker.advance(201);
+        QCOMPARE(players.made.size(), 1);
+        QCOMPARE(players.current()->loads, QList<QUrl> {QUrl(QStringLiteral("http://cams.test/2.ts"))});
     }
 
     void showItem_data()
@@ -639,6 +713,86 @@ private slots:
             "contentY", std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height()));
         save(w.window(), QStringLiteral("journal-event-lines-") + (tablet ? "tablet" : "phone"));
         card->close(false);
+    }
+
+    // As a new user would: an event of the simulated journal opens with its first clip playing,
+    // the second clip is chosen with a tap and plays from the address the back office sent.
+    void aNewUsersWalk_data() { screens_data(); }
+    void aNewUsersWalk()
+    {
+        QFETCH(bool, tablet);
+        const QString form = tablet ? QStringLiteral("tablet") : QStringLiteral("phone");
+        platform::FrameTicker &ticker = platform::FrameTicker::instance();
+        lwtest::SimFixture sim;
+        const quint16 port = sim->startCameras(0);
+        QVERIFY(port != 0);
+        const QCborMap event = journalEvent(sim, QStringLiteral("101-00143"), 6, QTime(14, 29, 53));
+        QVERIFY(!event.isEmpty());
+        const QString clips = QStringLiteral("http://127.0.0.1:%1/clips/").arg(port);
+
+        lwtest::QmlTestWindow w(tablet ? QSize(1024, 720) : QSize(400, 720));
+        auto *card = w.create<KRVJournalEventCard>("LU.KRVJournalEventCard {}");
+        QVERIFY(card);
+        card->setSize(w.window().size());
+        KRVVideoGroup *video = card->videoGroup();
+        QVERIFY(video);
+        lwtest::FakeMediaPlayers players(nullptr);
+        video->setServices(&players, nullptr, nullptr);
+        card->setVisible(true);
+        card->init(QVariant::fromValue(event));
+        ticker.advance(501);
+        QVERIFY(players.current());
+        QCOMPARE(players.current()->loads, QList<QUrl> {QUrl(clips + QStringLiteral("101-00143/1.ts"))});
+        players.current()->finishFile();
+        QCOMPARE(players.current()->loads.last(), QUrl(clips + QStringLiteral("101-00143/2.ts")));
+
+        const QList<QQuickItem *> chips = findAll(card, QStringLiteral("clipRow"));
+        QCOMPARE(chips.size(), 2);
+        tap(w, chips.at(1));
+        QCOMPARE(card->selectedClipIndex(), 1);
+        QVERIFY(!players.current()); // stopped at once
+        ticker.advance(501);
+        QVERIFY(players.current());
+        QCOMPARE(players.current()->loads, QList<QUrl> {QUrl(clips + QStringLiteral("101-00143-2/3.ts"))});
+        QVERIFY(w.waitForFrame());
+
+        // The panel, its controls and the clip chips are on screen, side by side, not cut off.
+        const QRectF window(QPointF(0, 0), QSizeF(w.window().size()));
+        QList<QQuickItem *> parts = chips;
+        for (const char *name : {"playButton", "pauseButton", "restartButton", "openOutsideButton"})
+            parts += findAll(card, QString::fromLatin1(name));
+        QCOMPARE(parts.size(), 6);
+        for (QQuickItem *part : parts) {
+            const QRectF r = part->mapRectToScene(part->boundingRect());
+            QVERIFY2(window.contains(r), qPrintable(part->objectName()));
+            for (QQuickItem *other : parts)
+                if (other != part)
+                    QVERIFY(!r.intersects(other->mapRectToScene(other->boundingRect())));
+        }
+        // The summary rows start below the video and the clips, or beside them.
+        QQuickItem *media = findAll(card, QStringLiteral("clipsGroup")).value(0);
+        QVERIFY(media);
+        const QRectF mediaRect = media->mapRectToScene(media->boundingRect());
+        const QList<QQuickItem *> fields = findAll(card, QStringLiteral("fieldName"));
+        QVERIFY(!fields.isEmpty());
+        for (QQuickItem *f : fields)
+            QVERIFY2(!mediaRect.intersects(f->mapRectToScene(f->boundingRect())),
+                qPrintable(f->property("text").toString()));
+        save(w.window(), QStringLiteral("journal-event-clip-") + form);
+        // Scrolled to the lines, the rows still never lie under the video.
+        QQuickItem *scroller = findAll(card, QStringLiteral("eventScroller")).value(0);
+        QVERIFY(scroller);
+        scroller->setProperty(
+            "contentY", std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height()));
+        QVERIFY(w.waitForFrame());
+        const QRectF scrolled = media->mapRectToScene(media->boundingRect());
+        for (QQuickItem *f : fields) {
+            const QRectF r = f->mapRectToScene(f->boundingRect());
+            QVERIFY2(!r.intersects(window) || !scrolled.intersects(r), qPrintable(f->property("text").toString()));
+        }
+        card->close(false);
+        QVERIFY(players.made.last().isNull() || players.made.last()->closed);
+        QVERIFY(!video->hasItem());
     }
 
 private:

@@ -399,6 +399,8 @@ private slots:
         rig.player()->finishFile();
         QCOMPARE(rig.player()->loads.size(), 1);
         rig.video->setCameraData(clip({"file:///etc/passwd"}));
+        QVERIFY(!rig.player()); // nothing it may play: no player at all
+        QVERIFY(rig.video->hasItem());
         rig.video->openOutside();
         QVERIFY(rig.opener.opened.isEmpty());
 
