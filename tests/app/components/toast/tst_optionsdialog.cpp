@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "app/components/toast/AppDialogs.h"
+#include "app/views/reports/ReportTexts.h"
 
 #include <memory>
 
@@ -60,8 +61,9 @@ private slots:
         QTest::addColumn<QStringList>("taps");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("cancelShown");
+        // The look's own caption is the "cancel" text as loaded (no bundle is loaded here).
         QTest::newRow("sheet: a tap answers") << ""
-                                              << "" << QStringList {"option1"} << 1 << "Cancel";
+                                              << "" << QStringList {"option1"} << 1 << ReportTexts::text("cancel");
         QTest::newRow("sheet: its own cancel caption") << "Not now"
                                                        << "" << QStringList {"optionsCancel"} << -1 << "Not now";
         QTest::newRow("picker: the first row unless another is chosen")
