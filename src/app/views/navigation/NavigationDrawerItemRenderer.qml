@@ -17,6 +17,8 @@ L.NavigationDrawerItemRenderer {
         width: 50 * row.dp
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
+        // A glyph text ends in a space, wider together than the glyph's box: never elided.
+        elide: Text.ElideNone
         text: row.iconText
         font.family: L.Fonts.materialIcons
         font.pixelSize: 44 * row.dp

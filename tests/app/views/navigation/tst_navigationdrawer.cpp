@@ -4,7 +4,9 @@
 #include "TestSupport.h"
 
 #include "app/controller/navigation/DrawerMenuModel.h"
+#include "app/controller/navigation/MenuItemType.h"
 #include "app/controller/permissions/IPermissionModel.h"
+#include "app/utils/Fonts.h"
 #include "app/utils/MaterialIcon.h"
 #include "app/views/navigation/NavMenuButton.h"
 #include "app/views/navigation/NavigationDrawer.h"
@@ -12,6 +14,10 @@
 #include "brenlo/components/cache/NeighborsCacheManager.h"
 #include "brenlo/components/core/Density.h"
 #include "platform/ticker/FrameTicker.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QSet>
 
 using namespace ledgerwick;
 
@@ -25,6 +31,18 @@ platform::FrameTicker &ticker()
 QQuickItem *part(QQuickItem *root, const char *name)
 {
     return root->findChild<QQuickItem *>(QString::fromLatin1(name));
+}
+
+/** The items of type T under `root` in the item tree (loaded rows are not QObject children). */
+template<class T> QList<T *> itemsUnder(QQuickItem *root)
+{
+    QList<T *> out;
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *t = qobject_cast<T *>(child))
+            out.append(t);
+        out += itemsUnder<T>(child);
+    }
+    return out;
 }
 
 int rowOf(NavigationDrawer *d, const QString &value)
@@ -247,6 +265,43 @@ private slots:
         QCOMPARE(row->iconColor(), QColor(QStringLiteral("#BBBBBB"))); // ".gray"
         QCOMPARE(part(row.get(), "nameLabel")->property("text").toString(), QStringLiteral("Sign Out"));
         QCOMPARE(row->height(), 80 * brenlo::Density::instance()->scale());
+    }
+
+    // Every option row of the open drawer draws its glyph whole: the icon text (a code point and a
+    // space) is one glyph of the icon face, and its label shows it, never an ellipsis.
+    void everyOptionRowDrawsItsGlyph()
+    {
+        std::unique_ptr<NavigationDrawer> d(
+            window->create<NavigationDrawer>("LU.NavigationDrawer { width: 400; height: 3000 }"));
+        QVERIFY(d);
+        d->setRights([](const IPermissionModel &) { return true; });
+        d->setMenuVisible(true);
+        ticker().advance(200);
+        auto *list = part(d.get(), "menuList");
+        QVERIFY(list);
+        // the panel is tall enough for every row to be built
+        int options = 0;
+        for (const QString &v : d->menuList()->values())
+            options += v != MenuItemType::GROUP_TITLE;
+        QTRY_COMPARE(itemsUnder<NavigationDrawerItemRenderer>(list).size(), options);
+
+        QSet<QString> drawn;
+        for (auto *row : itemsUnder<NavigationDrawerItemRenderer>(list)) {
+            auto *label = part(row, "iconLabel");
+            QVERIFY(label);
+            const QString text = label->property("text").toString();
+            const QString name = row->nameText();
+            QCOMPARE(text, row->rowData().toMap().value(QStringLiteral("iconLabel")).toString());
+            QVERIFY2(text.size() == 2 && text.at(1) == u' ', qPrintable(name));
+            const QFont font = label->property("font").value<QFont>();
+            QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(Fonts::MATERIAL_ICONS));
+            const QFontMetricsF metrics(font);
+            QVERIFY2(metrics.inFontUcs4(text.at(0).unicode()), qPrintable(name));
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(name));
+            QVERIFY2(metrics.horizontalAdvance(text.left(1)) <= label->width(), qPrintable(name));
+            drawn.insert(row->rowData().toMap().value(QStringLiteral("value")).toString());
+        }
+        QCOMPARE(drawn.size(), options);
     }
 
     void groupTitleBadge_data()
