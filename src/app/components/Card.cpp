@@ -6,6 +6,17 @@
 
 namespace ledgerwick {
 
+void Card::dropFocusWithin()
+{
+    QQuickWindow *w = window();
+    QQuickItem *focused = w ? w->activeFocusItem() : nullptr;
+    if (!focused || !isAncestorOf(focused))
+        return;
+    focused->setFocus(false);
+    if (focused->hasActiveFocus())
+        w->contentItem()->forceActiveFocus();
+}
+
 Card::Card(QQuickItem *parent)
     : brenlo::SkinnableContainer(parent),
       m_topAction([this] {

@@ -91,6 +91,9 @@ signals:
     void hide();
 
 protected:
+    /** Takes the focus from a field inside the card, so a field left focused when the card goes is
+     *  not left (and committed) at the user's next tap, while the card shows something else. */
+    void dropFocusWithin();
     QList<SkinPart> skinParts() const override;
     void partAdded(const QString &name, QObject *instance) override;
     void partRemoved(const QString &name, QObject *instance) override;

@@ -308,6 +308,17 @@ QByteArray Json::indented(const QCborValue &value, int indent)
     return out;
 }
 
+QString Json::scalarText(const QCborValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isInteger())
+        return QString::number(v.toInteger());
+    if (v.isDouble())
+        return QString::fromLatin1(numberLiteral(v.toDouble()));
+    return {};
+}
+
 QByteArray Json::numberLiteral(double n)
 {
     char buf[NumberLiteralRoom];

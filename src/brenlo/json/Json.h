@@ -39,6 +39,8 @@ public:
      * outside that ("1e+21", "1e-7"). NaN and infinities have no literal: "null".
      */
     static QByteArray numberLiteral(double n);
+    /** A text, or a number as numberLiteral writes it; anything else is empty. */
+    static QString scalarText(const QCborValue &v);
     /** Room enough for any number literal. */
     static constexpr int NumberLiteralRoom = 32;
     /** numberLiteral written into `buf` (NumberLiteralRoom bytes), with no allocation; returns its length. */

@@ -18,13 +18,7 @@ namespace {
 /** An id as text: a number and its decimal text are the same station. */
 QString idText(const QCborValue &v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isInteger())
-        return QString::number(v.toInteger());
-    if (v.isDouble())
-        return QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble()));
-    return {};
+    return brenlo::Json::scalarText(v);
 }
 
 } // namespace

@@ -30,23 +30,6 @@
 
 LW_REGISTER_CARD(editInvoiceCard, EditInvoiceCard)
 
-namespace {
-
-// A field that keeps the focus after the card went would be left (and commit) only when the user
-// next taps somewhere, while the card shows something else by then.
-void dropFocus(QQuickItem *card)
-{
-    QQuickWindow *w = card->window();
-    QQuickItem *focused = w ? w->activeFocusItem() : nullptr;
-    if (!focused || !card->isAncestorOf(focused))
-        return;
-    focused->setFocus(false);
-    if (focused->hasActiveFocus())
-        w->contentItem()->forceActiveFocus();
-}
-
-} // namespace
-
 namespace ledgerwick {
 
 const QStringList EditInvoiceCard::PaymentMethods {
@@ -73,7 +56,7 @@ EditInvoiceCard::EditInvoiceCard(QQuickItem *parent) : Card(parent), m_deleteRig
         release();
         // A header field typed in keeps the focus after a swipe or the back key: left now, the
         // look drops its text, which would otherwise show on (and go into) the next invoice.
-        dropFocus(this);
+        dropFocusWithin();
     });
 }
 

@@ -8,23 +8,6 @@
 
 LW_REGISTER_CARD(editInvoiceItemCard, EditInvoiceItemCard)
 
-namespace {
-
-// A field that keeps the focus after the card went would be left (and commit) only when the user
-// next taps somewhere, while the card shows something else by then.
-void dropFocus(QQuickItem *card)
-{
-    QQuickWindow *w = card->window();
-    QQuickItem *focused = w ? w->activeFocusItem() : nullptr;
-    if (!focused || !card->isAncestorOf(focused))
-        return;
-    focused->setFocus(false);
-    if (focused->hasActiveFocus())
-        w->contentItem()->forceActiveFocus();
-}
-
-} // namespace
-
 namespace ledgerwick {
 
 EditInvoiceItemCard::EditInvoiceItemCard(QQuickItem *parent) : Card(parent), m_editor(new InvoiceItemEditor(this))
@@ -37,7 +20,7 @@ EditInvoiceItemCard::EditInvoiceItemCard(QQuickItem *parent) : Card(parent), m_e
         m_editor->release();
         // A swipe or the back key leaves a field the focus; left later, it would commit into
         // whatever line the editor shows by then. Hidden, the look drops what it was typed.
-        dropFocus(this);
+        dropFocusWithin();
     });
 }
 

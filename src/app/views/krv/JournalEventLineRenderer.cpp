@@ -12,13 +12,7 @@ namespace {
 
 QString text(const QCborValue &v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isInteger())
-        return QString::number(v.toInteger());
-    if (v.isDouble())
-        return QString::fromLatin1(brenlo::Json::numberLiteral(v.toDouble()));
-    return {};
+    return brenlo::Json::scalarText(v);
 }
 
 struct Alert
