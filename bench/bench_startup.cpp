@@ -1,6 +1,7 @@
-// Start-up to the first frame: the app with --exit-on-first-frame beside a bare Qt Quick window
-// (a QQuickView with an empty Item), both as whole processes started the same way, taking turns.
-// Prints the median of 20 runs of each and their ratio.
+// Start-up to the first frame: the app with --exit-on-first-frame (its launch screen) beside a bare
+// Qt Quick window (a QQuickView with an empty Item), both as whole processes started the same way,
+// taking turns; and the app to its first screen, the sign-in (--exit-on-first-screen). Prints the
+// median of 20 runs of each and the ratios to the bare window.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,23 +57,27 @@ int main(int argc, char *argv[])
             return 1;
     }
     const QStringList appArgs {QStringLiteral("--exit-on-first-frame"), QStringLiteral("--settings"), settings};
+    const QStringList screenArgs {QStringLiteral("--exit-on-first-screen"), QStringLiteral("--settings"), settings};
 
     // One run of each first, so both start from a warm file cache.
-    if (timeRun(appBinary, appArgs) < 0 || timeRun(bareBinary, {qml}) < 0) {
+    if (timeRun(appBinary, appArgs) < 0 || timeRun(appBinary, screenArgs) < 0 || timeRun(bareBinary, {qml}) < 0) {
         std::printf(
             "start-up: %s or %s did not reach its first frame\n", qPrintable(appBinary), qPrintable(bareBinary));
         return 1;
     }
-    std::vector<double> appMs, bareMs;
+    std::vector<double> appMs, screenMs, bareMs;
     for (int i = 0; i < Runs; ++i) {
         bareMs.push_back(timeRun(bareBinary, {qml}));
         appMs.push_back(timeRun(appBinary, appArgs));
+        screenMs.push_back(timeRun(appBinary, screenArgs));
     }
-    const double a = median(appMs), b = median(bareMs);
+    const double a = median(appMs), sc = median(screenMs), b = median(bareMs);
     std::printf("start-up to the first frame, whole processes, median of %d (%s)\n", Runs,
         qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default platform"))));
-    std::printf("  app --exit-on-first-frame:  %8.1f ms\n", a);
+    std::printf("  app --exit-on-first-frame:  %8.1f ms  (the launch screen)\n", a);
     std::printf("  bare QQuickView, empty Item: %7.1f ms\n", b);
     std::printf("  ratio app / bare:            %7.2f  (target <= 1.3)\n", b > 0 ? a / b : 0.0);
+    std::printf("  app --exit-on-first-screen: %8.1f ms  (the sign-in screen drawn)\n", sc);
+    std::printf("  ratio sign-in screen / bare: %7.2f\n", b > 0 ? sc / b : 0.0);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The executable: reads the settings, builds the context and opens Main.
+// The executable: reads the settings, shows the launch screen, then builds the context and opens Main.
 #include "app/shell/Main.h"
 #include "app/context/ApplicationContext.h"
 #include "app/model/Model.h"
@@ -8,6 +8,7 @@
 #include "app/utils/Fonts.h"
 #include "app/utils/Localization.h"
 #include "brenlo/components/cache/ImageDataProvider.h"
+#include "brenlo/components/core/Density.h"
 #include "platform/net/NetworkAccessFactory.h"
 #include "platform/settings/Settings.h"
 #include "platform/ticker/FrameTicker.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -41,7 +43,9 @@ int main(int argc, char *argv[])
     QCommandLineOption selfTestOpt(QStringLiteral("self-test"), QStringLiteral("Load every QML type and exit."));
     QCommandLineOption firstFrameOpt(QStringLiteral("exit-on-first-frame"),
         QStringLiteral("Quit when the window has shown its first frame (start-up timing)."));
-    args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt, firstFrameOpt});
+    QCommandLineOption firstScreenOpt(QStringLiteral("exit-on-first-screen"),
+        QStringLiteral("Quit when the window has shown its first screen, the sign-in (start-up timing)."));
+    args.addOptions({settingsOpt, shotOpt, pageOpt, selfTestOpt, firstFrameOpt, firstScreenOpt});
     args.process(app);
 
     // The font database fills on a thread of its own while the context and the engine are built;
@@ -62,25 +66,30 @@ int main(int argc, char *argv[])
         }
         std::fprintf(stderr, "no settings at %s; starting without a back office\n", qPrintable(settingsPath));
     }
-    ledgerwick::ApplicationContext context(&settings);
-    const QString cert = settings.text(platform::Settings::TrustedCertificate);
-    if (!cert.isEmpty() && context.networkAccess()->trustedCertificates().isEmpty())
-        std::fprintf(stderr, "the trusted certificate %s could not be read\n", qPrintable(cert));
+    // Built after the window's first frame when the app starts (the launch screen needs none of it),
+    // before anything else loads for a page or the self-test. It outlives the engine.
+    std::optional<ledgerwick::ApplicationContext> context;
     QQmlApplicationEngine engine;
-    context.attach(&engine); // the QML singletons are the context's
-    brenlo::ImageDataProvider::install(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-    ledgerwick::Main::preinitialize(&engine, &context); // the language before any child
-    // Screenshots of one language and one layout: LW_LOCALE=ru_RU, LW_FORM_FACTOR=tablet.
-    if (const QString locale = qEnvironmentVariable("LW_LOCALE"); !locale.isEmpty())
-        ledgerwick::Localization::apply(locale, &engine);
-    // LW_FORM_FACTOR=tablet: the shell takes it instead of the screen's answer.
-    if (const QString ff = qEnvironmentVariable("LW_FORM_FACTOR"); !ff.isEmpty() && context.model()->formFactor())
-        context.model()->formFactor()->setValue(ff);
-
-    ledgerwick::Fonts::install(); // every face is there before the first text is laid out
+    const auto prepare = [&] {
+        context.emplace(&settings);
+        const QString cert = settings.text(platform::Settings::TrustedCertificate);
+        if (!cert.isEmpty() && context->networkAccess()->trustedCertificates().isEmpty())
+            std::fprintf(stderr, "the trusted certificate %s could not be read\n", qPrintable(cert));
+        context->attach(&engine); // the QML singletons are the context's
+        brenlo::ImageDataProvider::install(&engine);
+        ledgerwick::Main::preinitialize(&engine, &*context); // the language before any child
+        // Screenshots of one language and one layout: LW_LOCALE=ru_RU, LW_FORM_FACTOR=tablet.
+        if (const QString locale = qEnvironmentVariable("LW_LOCALE"); !locale.isEmpty())
+            ledgerwick::Localization::apply(locale, &engine);
+        // LW_FORM_FACTOR=tablet: the shell takes it instead of the screen's answer.
+        if (const QString ff = qEnvironmentVariable("LW_FORM_FACTOR"); !ff.isEmpty() && context->model()->formFactor())
+            context->model()->formFactor()->setValue(ff);
+        ledgerwick::Fonts::install(); // every face is there before the first text is laid out
+    };
 
     if (args.isSet(selfTestOpt)) {
+        prepare();
         QStringList loaded;
         const QStringList problems = ledgerwick::QmlSelfTest::run(engine, &loaded);
         for (const QString &p : problems)
@@ -89,29 +98,58 @@ int main(int argc, char *argv[])
         return problems.isEmpty() && !loaded.isEmpty() ? 0 : 1;
     }
 
-    const QUrl url = args.isSet(pageOpt) ? QUrl(args.value(pageOpt))
-                                         : QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/MainWindow.qml"));
-    engine.load(url);
+    // Quits at the window's next frame (start-up timing).
+    const auto exitAtNextFrame = [&app](QQuickWindow *w) {
+        QObject::connect(
+            w, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
+    };
+    const bool timing = !args.isSet(shotOpt) && (args.isSet(firstFrameOpt) || args.isSet(firstScreenOpt));
+    QQuickWindow *window = nullptr;
+    if (args.isSet(pageOpt)) {
+        prepare();
+        engine.load(QUrl(args.value(pageOpt)));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (timing && window)
+            exitAtNextFrame(window); // a page is its own first screen
+    } else {
+        // The launch screen first; the shell follows in the same window once the context is built.
+        engine.setInitialProperties({{QStringLiteral("dp"), brenlo::Density::instance()->scale()},
+            {QStringLiteral("tablet"), ledgerwick::Main::startFormFactor() == QLatin1String("tablet")}});
+        engine.load(QUrl(QStringLiteral("qrc:/launch/LaunchWindow.qml")));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (!window) {
+            std::fprintf(stderr, "the launch window did not load\n");
+            return 1;
+        }
+        if (timing && args.isSet(firstFrameOpt))
+            exitAtNextFrame(window);
+        // Queued: the shell is built between frames, never inside the one being finished.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [&, window] {
+                prepare();
+                window->setProperty("shellSource", QUrl(QStringLiteral("qrc:/qt/qml/Ledgerwick/Ui/Main.qml")));
+                if (!window->property("shell").value<QObject *>()) {
+                    std::fprintf(stderr, "the shell did not load\n");
+                    QCoreApplication::exit(1);
+                } else if (timing) {
+                    exitAtNextFrame(window);
+                }
+            },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     if (engine.rootObjects().isEmpty())
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window && (timing || args.isSet(shotOpt))) {
+        std::fprintf(stderr, "the page has no window to show\n");
+        return 1;
+    }
     if (window)
         platform::FrameTicker::instance().attachWindow(window);
 
-    if (args.isSet(firstFrameOpt) && !args.isSet(shotOpt)) {
-        if (!window) {
-            std::fprintf(stderr, "the page has no window to show\n");
-            return 1;
-        }
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
-    }
-
     if (args.isSet(shotOpt)) {
-        if (!window) {
-            std::fprintf(stderr, "the page has no window to render\n");
-            return 1;
-        }
         const QString file = args.value(shotOpt);
         QTimer::singleShot(600, &app, [window, file] {
             const QImage image = window->grabWindow();

@@ -369,6 +369,14 @@ void Main::unwired(platform::Context &context)
     disconnect(m_browserConnection);
 }
 
+QString Main::startFormFactor()
+{
+    // Screenshots and demos of one layout.
+    if (const QString forced = qEnvironmentVariable("LW_FORM_FACTOR"); !forced.isEmpty())
+        return forced;
+    return DeviceUtil::formFactor();
+}
+
 void Main::applicationCompleteHandler()
 {
     auto &services = platform::AppServices::instance();
@@ -383,11 +391,7 @@ void Main::applicationCompleteHandler()
         }
     });
     Model *m = m_context->model();
-    QString ff = DeviceUtil::formFactor();
-    // Screenshots and demos of one layout.
-    if (const QString forced = qEnvironmentVariable("LW_FORM_FACTOR"); !forced.isEmpty())
-        ff = forced;
-    const bool isTablet = ff == QLatin1String(FormFactor::TABLET);
+    const bool isTablet = startFormFactor() == QLatin1String(FormFactor::TABLET);
     if (m->formFactor())
         m->formFactor()->setValue(
             isTablet ? QString::fromLatin1(FormFactor::TABLET) : QString::fromLatin1(FormFactor::PHONE));

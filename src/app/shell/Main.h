@@ -71,6 +71,8 @@ public:
      * is one of the offered locales, else "en_US").
      */
     static void preinitialize(QQmlEngine *engine, ApplicationContext *context);
+    /** The layout the app starts in: LW_FORM_FACTOR when set (screenshots, demos), else the device's. */
+    static QString startFormFactor();
     /** Where the auto sign-in's 1 s wait runs (tests). */
     static void setScheduler(Scheduler scheduler);
     /** An error that nothing caught: both busy indicators close and analytics hears of it. */
