@@ -103,6 +103,17 @@ int main(int argc, char *argv[])
         QObject::connect(
             w, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
     };
+    // The screenshot is taken 600 ms after the first screen is in the window.
+    const auto shootLater = [&app, &args, &shotOpt](QQuickWindow *w) {
+        if (!args.isSet(shotOpt))
+            return;
+        QTimer::singleShot(600, &app, [w, file = args.value(shotOpt)] {
+            const QImage image = w->grabWindow();
+            const bool ok = !image.isNull() && image.save(file);
+            std::fprintf(ok ? stdout : stderr, ok ? "wrote %s\n" : "could not write %s\n", qPrintable(file));
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
+    };
     const bool timing = !args.isSet(shotOpt) && (args.isSet(firstFrameOpt) || args.isSet(firstScreenOpt));
     QQuickWindow *window = nullptr;
     if (args.isSet(pageOpt)) {
@@ -112,6 +123,8 @@ int main(int argc, char *argv[])
             window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (timing && window)
             exitAtNextFrame(window); // a page is its own first screen
+        if (window)
+            shootLater(window);
     } else {
         // The launch screen first; the shell follows in the same window once the context is built.
         engine.setInitialProperties({{QStringLiteral("dp"), brenlo::Density::instance()->scale()},
@@ -136,6 +149,8 @@ int main(int argc, char *argv[])
                     QCoreApplication::exit(1);
                 } else if (timing) {
                     exitAtNextFrame(window);
+                } else {
+                    shootLater(window);
                 }
             },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -149,14 +164,5 @@ int main(int argc, char *argv[])
     if (window)
         platform::FrameTicker::instance().attachWindow(window);
 
-    if (args.isSet(shotOpt)) {
-        const QString file = args.value(shotOpt);
-        QTimer::singleShot(600, &app, [window, file] {
-            const QImage image = window->grabWindow();
-            const bool ok = !image.isNull() && image.save(file);
-            std::fprintf(ok ? stdout : stderr, ok ? "wrote %s\n" : "could not write %s\n", qPrintable(file));
-            QCoreApplication::exit(ok ? 0 : 1);
-        });
-    }
     return app.exec();
 }
