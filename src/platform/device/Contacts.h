@@ -77,6 +77,7 @@ private:
     void setPickerOpen(bool open);
 
     QList<Contact> m_people;
+    mutable QImage m_picture; // the pictured person's, drawn at the first details() that wants it
     Permission m_permission = Permission::NotDetermined;
     bool m_pickerOpen = false;
 };
