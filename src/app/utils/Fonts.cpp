@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <future>
 #include <mutex>
@@ -22,12 +23,28 @@ QStringList Fonts::files()
 
 namespace {
 
+/**
+ * A face's bytes: the resource's own when it is stored as it is (the build does so), else a copy.
+ * Registered from memory, Qt keeps these bytes and builds the face's glyphs from them; registered by
+ * its path, Qt would copy the file at registration and read it again when the face is first drawn.
+ */
+QByteArray faceData(const QString &file)
+{
+    const QResource face(file);
+    if (!face.isValid())
+        return {};
+    if (face.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), qsizetype(face.size()));
+    return face.uncompressedData();
+}
+
 bool registerFaces()
 {
     const QStringList all = Fonts::files();
     bool ok = !all.isEmpty();
     for (const QString &file : all) {
-        if (QFontDatabase::addApplicationFont(file) < 0) {
+        const QByteArray data = faceData(file);
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
             qWarning("the font %s could not be registered", qPrintable(file));
             ok = false;
         }
