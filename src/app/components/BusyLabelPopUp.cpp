@@ -8,6 +8,8 @@ BusyLabelPopUp::BusyLabelPopUp(QQuickItem *parent) : brenlo::SkinnableContainer(
 {
     setVisible(false);
     setZ(1000);
+    // closed until the first busy wait: its veil, spinner and text come then
+    deferSkinUntilShown();
 }
 
 BusyLabelPopUp::~BusyLabelPopUp()

@@ -10,7 +10,8 @@ namespace ledgerwick {
 /**
  * The busy overlay: as large as the whole application, a spinner (`busyIndicator`) above the
  * status text (`statusDisplay`). One instance is opened and closed again and again; an overlay
- * left open closes itself 120 s after its latest open().
+ * left open closes itself 120 s after its latest open(). Its skin (and so its parts) is built at the
+ * first open().
  */
 class BusyLabelPopUp : public brenlo::SkinnableContainer
 {

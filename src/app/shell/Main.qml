@@ -34,7 +34,7 @@ L.Main {
             objectName: "navigator"
             // Tablet: beside the sidebar while it shows.
             x: app.tablet && app.sidebarVisible ? 702 * app.dp : 0
-            y: bar.visible ? bar.height : 0
+            y: barLoader.item && barLoader.item.visible ? barLoader.item.height : 0
             width: parent.width - x
             height: parent.height - y - (app.bottomBar && app.bottomBar.visible ? app.bottomBar.height : 0)
             clip: true
@@ -57,51 +57,58 @@ L.Main {
             function onRenderClear() { stack.clear(T.StackView.Immediate) }
         }
 
-        L.ActionBar {
-            id: bar
-            objectName: "actionBar"
+        // The bar on top shows only to a signed-in user: built at the first sign-in, with its
+        // labels and icon faces, and kept after a sign-out (hidden then).
+        Loader {
+            id: barLoader
             z: 0.5
+            active: app.signedInOnce
             width: parent.width
-            visible: app.signedIn
-            isBusy: app.actionBarBusy
-            title: app.viewName
-            navigationContent: [
-                LU.NavMenuButton {
-                    objectName: "navMenuButton"
-                    visible: app.menuButtonVisible && !app.backButtonVisible
-                    menu: app.menu
-                    onMenuChanged: app.menu = menu
-                },
-                BU.Label {
-                    objectName: "backButton"
-                    visible: app.backButtonVisible
-                    text: L.MaterialIcon.ARROW_LEFT
-                    font.family: L.Fonts.materialIcons
-                    font.pixelSize: 50 * app.dp
-                    color: L.Palette.white
-                    TapHandler { onTapped: app.backButton_clickHandler() }
+            sourceComponent: Component {
+                L.ActionBar {
+                    objectName: "actionBar"
+                    visible: app.signedIn
+                    isBusy: app.actionBarBusy
+                    title: app.viewName
+                    navigationContent: [
+                        LU.NavMenuButton {
+                            objectName: "navMenuButton"
+                            visible: app.menuButtonVisible && !app.backButtonVisible
+                            menu: app.menu
+                            onMenuChanged: app.menu = menu
+                        },
+                        BU.Label {
+                            objectName: "backButton"
+                            visible: app.backButtonVisible
+                            text: L.MaterialIcon.ARROW_LEFT
+                            font.family: L.Fonts.materialIcons
+                            font.pixelSize: 50 * app.dp
+                            color: L.Palette.white
+                            TapHandler { onTapped: app.backButton_clickHandler() }
+                        }
+                    ]
+                    actionContent: [
+                        BU.Label {
+                            objectName: "locationNameLabel"
+                            text: app.locationName
+                            font.family: L.Fonts.text
+                            font.pixelSize: 28 * app.dp
+                            color: L.Palette.white
+                            elide: Text.ElideRight
+                            width: Math.min(implicitWidth, 300 * app.dp)
+                        },
+                        BU.Label {
+                            objectName: "refreshButton"
+                            visible: app.refreshVisible
+                            text: L.MaterialIcon.REFRESH
+                            font.family: L.Fonts.materialIcons
+                            font.pixelSize: 50 * app.dp
+                            color: L.Palette.white
+                            TapHandler { onTapped: app.dispatchRefresh() }
+                        }
+                    ]
                 }
-            ]
-            actionContent: [
-                BU.Label {
-                    objectName: "locationNameLabel"
-                    text: app.locationName
-                    font.family: L.Fonts.text
-                    font.pixelSize: 28 * app.dp
-                    color: L.Palette.white
-                    elide: Text.ElideRight
-                    width: Math.min(implicitWidth, 300 * app.dp)
-                },
-                BU.Label {
-                    objectName: "refreshButton"
-                    visible: app.refreshVisible
-                    text: L.MaterialIcon.REFRESH
-                    font.family: L.Fonts.materialIcons
-                    font.pixelSize: 50 * app.dp
-                    color: L.Palette.white
-                    TapHandler { onTapped: app.dispatchRefresh() }
-                }
-            ]
+            }
         }
 
         // The bar at the foot: beside the sidebar on tablets, below the cards. The login screen
@@ -151,13 +158,37 @@ L.Main {
         objectName: "busyIndicator"
     }
 
-    // Option lists asked for through the dialogs (a linked contact's actions).
-    LU.OptionsDialog {}
+    // Option lists asked for through the dialogs (a linked contact's actions): the list is built
+    // with the first request and kept for the next.
+    Loader {
+        id: optionsLoader
+        anchors.fill: parent
+        z: 1900
+        active: false
+        sourceComponent: Component { LU.OptionsDialog {} }
+        Connections {
+            target: L.AppDialogs
+            enabled: !optionsLoader.item
+            function onOptionsRequested(requestId, title, options, buttons) {
+                optionsLoader.active = true
+                optionsLoader.item.show(requestId, title, options, buttons)
+            }
+        }
+    }
 
-    LU.Toast {
+    // The toast, built with the first one shown.
+    property bool toastShownOnce: L.AppDialogs.toastVisible
+    Connections {
+        target: L.AppDialogs
+        enabled: !app.toastShownOnce
+        function onToastChanged() { if (L.AppDialogs.toastVisible) app.toastShownOnce = true }
+    }
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 72
         z: 2000
+        active: app.toastShownOnce
+        sourceComponent: Component { LU.Toast {} }
     }
 }

@@ -84,15 +84,6 @@ B.Skin {
         font.pixelSize: 32 * skin.dp
         color: L.Palette.gray2
     }
-    BU.Label {
-        objectName: "errorLabel"
-        anchors.left: parent.left
-        anchors.top: parent.bottom
-        font.family: L.Fonts.text
-        font.pixelSize: 22 * skin.dp
-        color: L.Palette.red
-        text: ""
-    }
     ParallelAnimation {
         id: promptMove
         NumberAnimation { id: offsetTo; target: skin; property: "promptOffset"; duration: 100 }

@@ -4,7 +4,9 @@
 #include "QmlTestWindow.h"
 #include "TestSupport.h"
 
+#include "app/components/BusyLabelPopUp.h"
 #include "app/components/Card.h"
+#include "app/components/toast/AppDialogs.h"
 #include "app/context/ApplicationContext.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/controller/auth/AuthData.h"
@@ -465,20 +467,29 @@ private slots:
         QCOMPARE(rig.main->bottomBar(), nullptr);
         QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), nullptr);
 
+        QCOMPARE(rig.main->findChild<QQuickItem *>(QStringLiteral("actionBar")), nullptr);
         QVERIFY(rig.signIn());
         auto *bar = qobject_cast<AppBottomBar *>(rig.main->bottomBar());
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
         QVERIFY(rig.context->isWired(bar));
+        // The action bar too, with the navigator below it.
+        auto *actionBar = rig.main->findChild<QQuickItem *>(QStringLiteral("actionBar"));
+        QVERIFY(actionBar);
+        QVERIFY(actionBar->isVisible());
+        QVERIFY(actionBar->height() > 0);
+        QCOMPARE(actionBar->width(), rig.main->width());
         QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), nullptr);
         // The navigator ends on top of the bar, as it did when the bar was always there.
         auto *navigator = rig.main->findChild<QQuickItem *>(QStringLiteral("navigator"));
         QVERIFY(navigator);
         QCOMPARE(navigator->y() + navigator->height(), rig.main->height() - bar->height());
+        QCOMPARE(navigator->y(), actionBar->height());
 
         rig.main->setMenu(true);
         auto *list = drawer->findChild<QQuickItem *>(QStringLiteral("menuList"));
         QVERIFY(list);
+        QVERIFY(drawer->findChild<QQuickItem *>(QStringLiteral("profileGroup")));
         platform::FrameTicker::instance().advance(200);
         QVERIFY(list->height() > 0);
         QVERIFY(list->property("count").toInt() > 0);
@@ -490,7 +501,69 @@ private slots:
         QCOMPARE(rig.active(), QStringLiteral("LoginView"));
         QCOMPARE(rig.main->bottomBar(), bar);
         QVERIFY(!bar->isVisible());
+        QCOMPARE(rig.main->findChild<QQuickItem *>(QStringLiteral("actionBar")), actionBar);
+        QVERIFY(!actionBar->isVisible());
+        QCOMPARE(navigator->y(), 0.0);
         QCOMPARE(drawer->findChild<QQuickItem *>(QStringLiteral("menuList")), list);
+    }
+
+    void whatTheLoginScreenHidesIsBuiltWhenFirstShown()
+    {
+        // Before sign-in the action bar, the option list, the toast, the busy overlay's look and the
+        // drawer panel's content are shown to nobody, so none of them is built yet.
+        Rig rig(false, false);
+        auto named = [&](const char *name) { return rig.main->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+        for (const char *name : {"actionBar", "optionsDialog", "toast"})
+            QVERIFY2(!named(name), name);
+        QVERIFY(rig.main->drawer());
+        for (const char *name : {"profileGroup", "currentLocationGroup", "appVersionLabel"})
+            QVERIFY2(!rig.main->drawer()->findChild<QQuickItem *>(QString::fromLatin1(name)), name);
+        auto *busy = qobject_cast<BusyLabelPopUp *>(rig.main->busyIndicator());
+        QVERIFY(busy);
+        QCOMPARE(busy->skinItem(), nullptr);
+
+        // The busy overlay gets its look at the first open and shows the status.
+        auto &bus = rig.context->bus();
+        bus.dispatch(ShowBusyIndicatorMessage(rig.main, QStringLiteral("Loading"), true));
+        QVERIFY(busy->isVisible());
+        QVERIFY(busy->skinItem());
+        QVERIFY(busy->width() > 0 && busy->height() > 0);
+        QCOMPARE(busy->skinItem()->size(), busy->size());
+        QObject *status = busy->findPart(QStringLiteral("statusDisplay"));
+        QVERIFY(status);
+        QCOMPARE(status->property("text").toString(), QStringLiteral("Loading"));
+        QVERIFY(busy->findPart(QStringLiteral("busyIndicator"))->property("running").toBool());
+        bus.dispatch(HideBusyIndicatorMessage());
+        QVERIFY(!busy->isVisible());
+
+        // The first toast builds the toast item, which fades in from nothing.
+        auto *dialogs = rig.context->get<AppDialogs>();
+        QVERIFY(dialogs);
+        dialogs->toast(QStringLiteral("Saved"));
+        QQuickItem *toast = named("toast");
+        QVERIFY(toast);
+        QCOMPARE(toast->property("text").toString(), QStringLiteral("Saved"));
+        QVERIFY(toast->opacity() < 0.5);
+        QVERIFY(QTest::qWaitFor([&] { return toast->opacity() > 0.9; }, 2000));
+
+        // The first option list reaches the list built for it, exactly once; the next reuses it.
+        QList<int> answers;
+        platform::IDialogs &d = *dialogs;
+        d.options(QStringLiteral("Select Action"), {QStringLiteral("Call"), QStringLiteral("Mail")},
+            [&](int i) { answers.append(i); }, {});
+        QQuickItem *options = named("optionsDialog");
+        QVERIFY(options);
+        QVERIFY(options->isVisible());
+        QCOMPARE(options->property("title").toString(), QStringLiteral("Select Action"));
+        QCOMPARE(options->property("options").toStringList().size(), 2);
+        QVERIFY(answers.isEmpty());
+        QMetaObject::invokeMethod(options, "answer", Q_ARG(QVariant, 1));
+        QCOMPARE(answers, QList<int> {1});
+        QVERIFY(!options->isVisible());
+        d.options(QStringLiteral("Again"), {QStringLiteral("One")}, [&](int i) { answers.append(i); }, {});
+        QCOMPARE(named("optionsDialog"), options);
+        QCOMPARE(options->property("title").toString(), QStringLiteral("Again"));
+        QCOMPARE(answers, QList<int> {1});
     }
 
     void theDrawerRoutesItsOptions()

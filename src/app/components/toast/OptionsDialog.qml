@@ -28,18 +28,25 @@ Item {
         L.AppDialogs.answer(id, index)
     }
 
+    // Shows a request of the dialogs; the one already showing is left as it is.
+    function show(id, title, options, buttons) {
+        if (id === requestId)
+            return
+        // A newer list replaces one still open, which counts as dismissed.
+        if (requestId >= 0)
+            answer(-1)
+        dialog.title = title
+        dialog.options = options
+        cancelText = buttons.length > 0 ? buttons[0] : ""
+        acceptText = buttons.length > 1 ? buttons[1] : ""
+        chosen = 0
+        requestId = id
+    }
+
     Connections {
         target: L.AppDialogs
         function onOptionsRequested(requestId, title, options, buttons) {
-            // A newer list replaces one still open, which counts as dismissed.
-            if (dialog.requestId >= 0)
-                dialog.answer(-1)
-            dialog.title = title
-            dialog.options = options
-            dialog.cancelText = buttons.length > 0 ? buttons[0] : ""
-            dialog.acceptText = buttons.length > 1 ? buttons[1] : ""
-            dialog.chosen = 0
-            dialog.requestId = requestId
+            dialog.show(requestId, title, options, buttons)
         }
     }
     component Button: Rectangle {

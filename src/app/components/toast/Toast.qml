@@ -13,7 +13,10 @@ Rectangle {
     height: label.implicitHeight + 24
     radius: height / 2
     color: L.AppDialogs.toastColor
-    opacity: shown ? 0.92 : 0
+    // 0 until complete, so a toast built to show its first text fades in too
+    property bool completed: false
+    Component.onCompleted: completed = true
+    opacity: shown && completed ? 0.92 : 0
     visible: opacity > 0
 
     Behavior on opacity {

@@ -117,6 +117,13 @@ void LoginView::partAdded(const QString &name, QObject *instance)
         instance->setProperty("selected", m_autosignin);
     } else if (name == QLatin1String("privacyPolicyView")) {
         instance->setProperty("visible", m_privacyPolicyVisible);
+        // The card closes itself (its back button); the next tap on the link opens it again.
+        if (auto *card = qobject_cast<QQuickItem *>(instance)) {
+            connect(card, &QQuickItem::visibleChanged, this, [this, card] {
+                if (!card->isVisible() && isVisible())
+                    setPrivacyPolicyVisible(false);
+            });
+        }
     }
 }
 
@@ -184,7 +191,9 @@ void LoginView::setPrivacyPolicyVisible(bool visible)
     if (visible == m_privacyPolicyVisible)
         return;
     m_privacyPolicyVisible = visible;
-    if (QObject *card = findPart(QStringLiteral("privacyPolicyView")))
+    // the card is built the first time it opens
+    if (QObject *card
+        = visible ? loadPart(QStringLiteral("privacyPolicyView")) : findPart(QStringLiteral("privacyPolicyView")))
         card->setProperty("visible", visible);
     emit privacyPolicyVisibleChanged();
 }
@@ -228,7 +237,7 @@ void LoginView::onAuthStatusChange()
 
 void LoginView::languageGroup_clickHandler()
 {
-    auto *callout = qobject_cast<ListCallout *>(findPart(QStringLiteral("languagesCallout")));
+    auto *callout = qobject_cast<ListCallout *>(loadPart(QStringLiteral("languagesCallout")));
     if (!callout)
         return;
     callout->setDataProvider(m_localizations->localizationsList());

@@ -178,12 +178,26 @@ B.Skin {
         }
     }
 
-    LU.ListCallout {
+    // The language picker and the privacy statement are built the first time they open.
+    Loader {
         objectName: "languagesCallout"
-        labelFunction: function (row) { return row ? row.label : "" }
+        active: false
+        sourceComponent: Component {
+            LU.ListCallout {
+                objectName: "languagesCallout"
+                labelFunction: function (row) { return row ? row.label : "" }
+            }
+        }
     }
 
-    LU.PrivacyPolicyView {
+    Loader {
         objectName: "privacyPolicyView"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            LU.PrivacyPolicyView {
+                objectName: "privacyPolicyView"
+            }
+        }
     }
 }

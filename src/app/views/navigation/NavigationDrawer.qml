@@ -35,152 +35,160 @@ L.NavigationDrawer {
         // Presses on the panel stay off the veil.
         MouseArea { anchors.fill: parent }
 
-        Column {
-            id: head
-            width: parent.width
-            Rectangle {
-                objectName: "profileGroup"
-                width: parent.width
-                height: 230 * drawer.dp
-                color: L.Palette.black2
-                LU.ProfileImage {
-                    objectName: "profileImage"
-                    x: 30 * drawer.dp
-                    y: 30 * drawer.dp
-                }
-                Column {
-                    x: 30 * drawer.dp
-                    y: 130 * drawer.dp
-                    width: parent.width - 60 * drawer.dp
-                    BU.Label {
-                        objectName: "nameLabel"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        text: drawer.userName
-                        font.family: L.Fonts.text
-                        font.bold: true
-                        font.pixelSize: 30 * drawer.dp
-                        color: L.Palette.white
-                    }
-                    BU.Label {
-                        objectName: "emailLabel"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        text: drawer.userEmail
-                        font.family: L.Fonts.text
-                        font.pixelSize: 26 * drawer.dp
-                        color: L.Palette.light
-                    }
-                }
-            }
-            Item {
-                objectName: "currentLocationGroup"
-                width: parent.width
-                height: 120 * drawer.dp
-                BU.Label {
-                    id: pin
-                    x: 30 * drawer.dp
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: L.MaterialIcon.MAP_MARKER
-                    font.family: L.Fonts.materialIcons
-                    font.pixelSize: 44 * drawer.dp
-                    color: L.Palette.gray2
-                }
-                Column {
-                    anchors.left: pin.right
-                    anchors.leftMargin: 24 * drawer.dp
-                    anchors.right: parent.right
-                    anchors.rightMargin: 30 * drawer.dp
-                    anchors.verticalCenter: parent.verticalCenter
-                    BU.Label {
-                        objectName: "currentLocationName"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        text: drawer.currentLocationName
-                        font.family: L.Fonts.text
-                        font.bold: true
-                        font.pixelSize: 28 * drawer.dp
-                        color: L.Palette.black
-                    }
-                    BU.Label {
-                        objectName: "currentLocationAccount"
-                        width: parent.width
-                        visible: text !== ""
-                        elide: Text.ElideRight
-                        text: drawer.currentLocationAccount
-                        font.family: L.Fonts.text
-                        font.pixelSize: 24 * drawer.dp
-                        color: L.Palette.gray2
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: drawer.locationPressed()
-                }
-            }
-        }
-
-        // The rows are built the first time the panel slides in: until then (the whole login
-        // screen) nobody sees them, and they are a third of the first screen's objects.
+        // What the panel holds is built the first time it slides in: until then (the whole login
+        // screen) nobody sees the user, the location, the rows or the version, and the rows alone
+        // were a third of the first screen's objects.
         Loader {
-            id: listLoader
-            anchors.top: head.bottom
-            anchors.bottom: version.top
-            width: parent.width
+            anchors.fill: parent
             active: drawer.menuBuilt
             sourceComponent: Component {
-                ListView {
-                    id: list
-                    objectName: "menuList"
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: drawer.menuList
-                    delegate: Item {
-                        id: row
-                        required property var entry
-                        required property int index
-                        width: ListView.view.width
-                        height: loader.item ? loader.item.height : 0
+                Item {
+                    Column {
+                        id: head
+                        width: parent.width
                         Rectangle {
-                            anchors.fill: parent
-                            visible: tap.pressed
-                            color: L.Palette.light
-                        }
-                        Loader {
-                            id: loader
+                            objectName: "profileGroup"
                             width: parent.width
-                            source: drawer.rendererFor(row.entry)
-                            Binding {
-                                target: loader.item
-                                property: "rowData"
-                                value: row.entry
-                                when: loader.item !== null
+                            height: 230 * drawer.dp
+                            color: L.Palette.black2
+                            LU.ProfileImage {
+                                objectName: "profileImage"
+                                x: 30 * drawer.dp
+                                y: 30 * drawer.dp
+                            }
+                            Column {
+                                x: 30 * drawer.dp
+                                y: 130 * drawer.dp
+                                width: parent.width - 60 * drawer.dp
+                                BU.Label {
+                                    objectName: "nameLabel"
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: drawer.userName
+                                    font.family: L.Fonts.text
+                                    font.bold: true
+                                    font.pixelSize: 30 * drawer.dp
+                                    color: L.Palette.white
+                                }
+                                BU.Label {
+                                    objectName: "emailLabel"
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: drawer.userEmail
+                                    font.family: L.Fonts.text
+                                    font.pixelSize: 26 * drawer.dp
+                                    color: L.Palette.light
+                                }
                             }
                         }
+                        Item {
+                            objectName: "currentLocationGroup"
+                            width: parent.width
+                            height: 120 * drawer.dp
+                            BU.Label {
+                                id: pin
+                                x: 30 * drawer.dp
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: L.MaterialIcon.MAP_MARKER
+                                font.family: L.Fonts.materialIcons
+                                font.pixelSize: 44 * drawer.dp
+                                color: L.Palette.gray2
+                            }
+                            Column {
+                                anchors.left: pin.right
+                                anchors.leftMargin: 24 * drawer.dp
+                                anchors.right: parent.right
+                                anchors.rightMargin: 30 * drawer.dp
+                                anchors.verticalCenter: parent.verticalCenter
+                                BU.Label {
+                                    objectName: "currentLocationName"
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: drawer.currentLocationName
+                                    font.family: L.Fonts.text
+                                    font.bold: true
+                                    font.pixelSize: 28 * drawer.dp
+                                    color: L.Palette.black
+                                }
+                                BU.Label {
+                                    objectName: "currentLocationAccount"
+                                    width: parent.width
+                                    visible: text !== ""
+                                    elide: Text.ElideRight
+                                    text: drawer.currentLocationAccount
+                                    font.family: L.Fonts.text
+                                    font.pixelSize: 24 * drawer.dp
+                                    color: L.Palette.gray2
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: drawer.locationPressed()
+                            }
+                        }
+                    }
+
+                    Loader {
+                        id: listLoader
+                        anchors.top: head.bottom
+                        anchors.bottom: version.top
+                        width: parent.width
+                        sourceComponent: Component {
+                            ListView {
+                                id: list
+                                objectName: "menuList"
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                model: drawer.menuList
+                                delegate: Item {
+                                    id: row
+                                    required property var entry
+                                    required property int index
+                                    width: ListView.view.width
+                                    height: loader.item ? loader.item.height : 0
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        visible: tap.pressed
+                                        color: L.Palette.light
+                                    }
+                                    Loader {
+                                        id: loader
+                                        width: parent.width
+                                        source: drawer.rendererFor(row.entry)
+                                        Binding {
+                                            target: loader.item
+                                            property: "rowData"
+                                            value: row.entry
+                                            when: loader.item !== null
+                                        }
+                                    }
+                                    MouseArea {
+                                        id: tap
+                                        anchors.fill: parent
+                                        onClicked: drawer.choose(row.index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    BU.Label {
+                        id: version
+                        objectName: "appVersionLabel"
+                        anchors.bottom: parent.bottom
+                        x: 30 * drawer.dp
+                        height: 70 * drawer.dp
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTrId("app_version").replace("%1", drawer.appVersion)
+                        font.family: L.Fonts.text
+                        font.pixelSize: 22 * drawer.dp
+                        color: L.Palette.gray2
                         MouseArea {
-                            id: tap
                             anchors.fill: parent
-                            onClicked: drawer.choose(row.index)
+                            onClicked: drawer.versionPressed(version)
                         }
                     }
                 }
-            }
-        }
-
-        BU.Label {
-            id: version
-            objectName: "appVersionLabel"
-            anchors.bottom: parent.bottom
-            x: 30 * drawer.dp
-            height: 70 * drawer.dp
-            verticalAlignment: Text.AlignVCenter
-            text: qsTrId("app_version").replace("%1", drawer.appVersion)
-            font.family: L.Fonts.text
-            font.pixelSize: 22 * drawer.dp
-            color: L.Palette.gray2
-            MouseArea {
-                anchors.fill: parent
-                onClicked: drawer.versionPressed(version)
             }
         }
     }

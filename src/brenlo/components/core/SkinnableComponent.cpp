@@ -26,7 +26,8 @@ void SkinnableComponent::setSkin(QQmlComponent *skin)
     m_skin = skin;
     if (m_complete) {
         destroySkin();
-        createSkin();
+        if (!m_deferUntilShown || isVisible())
+            createSkin();
     }
     emit skinChanged();
 }
@@ -56,7 +57,8 @@ void SkinnableComponent::componentComplete()
     QQuickItem::componentComplete();
     m_complete = true;
     m_skinState = getCurrentSkinState();
-    createSkin();
+    if (!m_deferUntilShown || isVisible())
+        createSkin();
 }
 
 void SkinnableComponent::createSkin()
@@ -104,6 +106,12 @@ void SkinnableComponent::createSkin()
                 qWarning("%s: the skin has no part \"%s\"", metaObject()->className(), qPrintable(part.name));
             continue;
         }
+        if (found != item && found->inherits("QQuickLoader")) {
+            m_deferredParts.insert(part.name, found);
+            found = found->property("item").value<QObject *>();
+            if (!found)
+                continue;
+        }
         m_parts.insert(part.name, found);
         partAdded(part.name, found);
     }
@@ -111,10 +119,27 @@ void SkinnableComponent::createSkin()
     emit skinItemChanged();
 }
 
+QObject *SkinnableComponent::loadPart(const QString &name)
+{
+    if (QObject *part = m_parts.value(name))
+        return part;
+    QObject *loader = m_deferredParts.value(name);
+    if (!loader)
+        return nullptr;
+    loader->setProperty("active", true);
+    QObject *part = loader->property("item").value<QObject *>();
+    if (part) {
+        m_parts.insert(name, part);
+        partAdded(name, part);
+    }
+    return part;
+}
+
 void SkinnableComponent::destroySkin()
 {
     if (!m_skinItem)
         return;
+    m_deferredParts.clear();
     const auto parts = m_parts;
     m_parts.clear();
     for (auto it = parts.begin(); it != parts.end(); ++it) {
@@ -146,6 +171,9 @@ void SkinnableComponent::itemChange(ItemChange change, const ItemChangeData &val
     QQuickItem::itemChange(change, value);
     if (change == ItemEnabledHasChanged) {
         invalidateSkinState();
+    } else if (change == ItemVisibleHasChanged) {
+        if (m_deferUntilShown && value.boolValue && m_complete && !m_skinItem)
+            createSkin();
     } else if (change == ItemSceneChange) {
         const bool onStage = value.window != nullptr;
         if (onStage != m_onStage) {

@@ -16,6 +16,10 @@ namespace brenlo {
  * partAdded() and lets go through partRemoved(). The skin state is `skinState`, which the skin's
  * `state` follows; subclasses say which in getCurrentSkinState() and ask for a refresh with
  * invalidateSkinState(). The component's implicit size is its skin's; the skin fills it.
+ * A component that is hidden most of its life (an overlay) can have its skin built the first
+ * time it shows instead (deferSkinUntilShown()); until then it has no parts. A part the skin
+ * holds in a `Loader` named for the part is built when the component first asks for it
+ * (loadPart()); findPart() finds it only from then on.
  */
 class SkinnableComponent : public QQuickItem
 {
@@ -51,6 +55,8 @@ signals:
     void skinStateChanged();
 
 protected:
+    /** The part, built first when the skin holds it in a Loader not yet active; null if none. */
+    QObject *loadPart(const QString &name);
     /** The parts this component looks for in its skin. */
     virtual QList<SkinPart> skinParts() const { return {}; }
     virtual void partAdded(const QString &name, QObject *instance) { }
@@ -62,6 +68,11 @@ protected:
     virtual void stageChanged(bool onStage) { }
     /** The skin item was created (parts attached) or is about to go. */
     virtual void skinAttached() { }
+    /**
+     * From the constructor: the skin is built the first time the component is visible, not when
+     * it is complete while hidden.
+     */
+    void deferSkinUntilShown() { m_deferUntilShown = true; }
 
     void classBegin() override;
     void componentComplete() override;
@@ -77,9 +88,12 @@ private:
     QQmlComponent *m_defaultSkin = nullptr;
     QQuickItem *m_skinItem = nullptr;
     QHash<QString, QPointer<QObject>> m_parts;
+    /** Loaders of the skin that hold a part until it is first asked for. */
+    QHash<QString, QPointer<QObject>> m_deferredParts;
     QString m_skinState;
     bool m_complete = true;
     bool m_onStage = false;
+    bool m_deferUntilShown = false;
 };
 
 } // namespace brenlo

@@ -239,9 +239,11 @@ private slots:
     {
         Rig rig;
         LoginView *v = rig.view();
+        // built the first time it opens
+        QCOMPARE(rig.part(v, "languagesCallout"), nullptr);
+        v->languageGroup_clickHandler();
         auto *callout = qobject_cast<ListCallout *>(rig.part(v, "languagesCallout"));
         QVERIFY(callout);
-        v->languageGroup_clickHandler();
         QVERIFY(callout->isOpen());
         QVERIFY(!callout->modal());
         QCOMPARE(callout->owner(), qobject_cast<QQuickItem *>(rig.part(v, "languagesLabel")));
@@ -338,20 +340,27 @@ private slots:
     {
         Rig rig;
         LoginView *v = rig.view();
+        // the card is not built, nor its statement laid out, until it is opened
+        QCOMPARE(rig.part(v, "privacyPolicyView"), nullptr);
+        v->policyLabel_clickHandler();
         auto *card = qobject_cast<PrivacyPolicyView *>(rig.part(v, "privacyPolicyView"));
         QVERIFY(card);
-        QVERIFY(!card->isVisible());
         QVERIFY(!card->enableFog());
         QVERIFY(!card->swipeable());
         auto *statement = card->findChild<QQuickItem *>(QStringLiteral("statement"));
         QVERIFY(statement);
-        // only the repeater until it is opened: the statement is not laid out at start
-        QCOMPARE(statement->childItems().size(), 1);
-        v->policyLabel_clickHandler();
         QVERIFY(card->isVisible());
         QCOMPARE(statement->childItems().size(), PrivacyPolicyView::statementText().split('\n').size() + 1);
         QCOMPARE(card->width(), v->width());
         card->backButton_clickHandler();
+        QVERIFY(!card->isVisible());
+        QVERIFY(!v->privacyPolicyVisible());
+        // the link opens the same card again
+        v->policyLabel_clickHandler();
+        QCOMPARE(rig.part(v, "privacyPolicyView"), card);
+        QVERIFY(card->isVisible());
+        QVERIFY(v->privacyPolicyVisible());
+        v->setPrivacyPolicyVisible(false);
         QVERIFY(!card->isVisible());
 
         const QString text = PrivacyPolicyView::statementText();
