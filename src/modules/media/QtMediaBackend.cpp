@@ -10,6 +10,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <ZXing/ReadBarcode.h>
+
 namespace lwmedia {
 
 namespace {
@@ -182,6 +184,22 @@ std::unique_ptr<platform::StillCapture> QtMediaBackend::captureStill(
     const QString &file, std::function<void(const QString &path)> saved, std::function<void()> failed)
 {
     return std::make_unique<Still>(file, std::move(saved), std::move(failed));
+}
+
+QString QtMediaBackend::readBarcode(const QImage &grey, bool qrOnly) const
+{
+    if (grey.isNull() || grey.format() != QImage::Format_Grayscale8)
+        return {};
+    ZXing::DecodeHints hints;
+    if (qrOnly)
+        hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    hints.setMaxNumberOfSymbols(1);
+    const ZXing::Result r = ZXing::ReadBarcode(ZXing::ImageView(grey.constBits(), grey.width(), grey.height(),
+                                                   ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
+        hints);
+    if (!r.isValid())
+        return {};
+    return QString::fromStdString(r.text());
 }
 
 } // namespace lwmedia

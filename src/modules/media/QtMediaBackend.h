@@ -6,11 +6,11 @@
 
 namespace lwmedia {
 
-/** The media module's entry: Qt Multimedia's players, cameras and stills behind platform's interfaces. */
+/** The media module's entry: Qt Multimedia's players, cameras and stills, and the barcode reader. */
 class QtMediaBackend : public QObject, public platform::MediaBackend
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "ledgerwick.platform.MediaBackend/1")
+    Q_PLUGIN_METADATA(IID "ledgerwick.platform.MediaBackend/2")
     Q_INTERFACES(platform::MediaBackend)
 public:
     bool hasCamera() const override;
@@ -18,6 +18,7 @@ public:
     std::unique_ptr<platform::CameraFeed> cameraFeed(platform::CameraFeed::FrameHandler onFrame) override;
     std::unique_ptr<platform::StillCapture> captureStill(
         const QString &file, std::function<void(const QString &path)> saved, std::function<void()> failed) override;
+    QString readBarcode(const QImage &grey, bool qrOnly) const override;
 };
 
 } // namespace lwmedia

@@ -1,8 +1,9 @@
 #pragma once
 
-// Qt Multimedia behind plain interfaces. The camera and player code lives in a module of its own
-// (src/modules/media), loaded at the first call of mediaBackend(), so the app starts without
-// mapping the multimedia and sound libraries. Header only: the module shares no code with platform.
+// Qt Multimedia and the barcode reader behind plain interfaces. The camera, player and barcode code
+// lives in a module of its own (src/modules/media), loaded at the first call of mediaBackend(), so the
+// app starts without mapping the multimedia, sound and barcode libraries. Header only: the module shares no code with
+// platform.
 
 #include <QImage>
 #include <QObject>
@@ -74,6 +75,11 @@ public:
     virtual std::unique_ptr<StillCapture> captureStill(
         const QString &file, std::function<void(const QString &path)> saved, std::function<void()> failed)
         = 0;
+    /**
+     * The text of the first barcode in a Grayscale8 image, or null; QR codes only when `qrOnly`.
+     * Pure: any thread may call it.
+     */
+    virtual QString readBarcode(const QImage &grey, bool qrOnly) const = 0;
 };
 
 /**
@@ -85,5 +91,5 @@ MediaBackend *mediaBackend();
 
 } // namespace platform
 
-#define LW_MEDIA_BACKEND_IID "ledgerwick.platform.MediaBackend/1"
+#define LW_MEDIA_BACKEND_IID "ledgerwick.platform.MediaBackend/2"
 Q_DECLARE_INTERFACE(platform::MediaBackend, LW_MEDIA_BACKEND_IID)

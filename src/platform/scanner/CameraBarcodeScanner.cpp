@@ -1,7 +1,5 @@
 #include "CameraBarcodeScanner.h"
 
-#include <ZXing/ReadBarcode.h>
-
 namespace platform {
 
 CameraBarcodeScanner::CameraBarcodeScanner(QObject *parent) : BarcodeScanner(parent)
@@ -93,8 +91,9 @@ void CameraBarcodeScanner::onFrame(std::function<QImage()> image)
     m_decoding = true;
     const quint64 scan = m_scan;
     const QStringList symbologies = m_symbologies;
-    m_pool.start([this, image = std::move(image), scan, symbologies] {
-        const QString text = decode(image(), symbologies);
+    // The module is looked up here, so that it is never loaded on the decoding thread.
+    m_pool.start([this, backend = mediaBackend(), image = std::move(image), scan, symbologies] {
+        const QString text = decode(backend, image(), symbologies);
         QMetaObject::invokeMethod(
             this,
             [this, scan, text] {
@@ -108,20 +107,16 @@ void CameraBarcodeScanner::onFrame(std::function<QImage()> image)
 
 QString CameraBarcodeScanner::decode(const QImage &image, const QStringList &symbologies)
 {
-    if (image.isNull())
+    return decode(image.isNull() ? nullptr : mediaBackend(), image, symbologies);
+}
+
+QString CameraBarcodeScanner::decode(const MediaBackend *backend, const QImage &image, const QStringList &symbologies)
+{
+    if (!backend || image.isNull())
         return {};
     const QImage grey
         = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::DecodeHints hints;
-    if (symbologies.contains(QStringLiteral("QR")))
-        hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setMaxNumberOfSymbols(1);
-    const ZXing::Result r = ZXing::ReadBarcode(ZXing::ImageView(grey.constBits(), grey.width(), grey.height(),
-                                                   ZXing::ImageFormat::Lum, int(grey.bytesPerLine())),
-        hints);
-    if (!r.isValid())
-        return {};
-    return QString::fromStdString(r.text());
+    return backend->readBarcode(grey, symbologies.contains(QStringLiteral("QR")));
 }
 
 } // namespace platform

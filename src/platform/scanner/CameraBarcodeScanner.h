@@ -32,7 +32,10 @@ public:
     void release() override;
     void setVideoSink(QObject *sink) override;
 
-    /** The text of the first code found in `image`, or null; `symbologies` as in the options. */
+    /**
+     * The text of the first code found in `image`, or null; `symbologies` as in the options. The
+     * reader is the media module's (loaded here when it is not yet); none without the module.
+     */
     static QString decode(const QImage &image, const QStringList &symbologies = {});
 
 protected:
@@ -42,6 +45,7 @@ protected:
     virtual bool openCamera(const Options &options);
 
 private:
+    static QString decode(const MediaBackend *backend, const QImage &image, const QStringList &symbologies);
     void connectSink();
     void onFrame(std::function<QImage()> image);
 
