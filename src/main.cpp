@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTimer>
@@ -26,10 +25,11 @@
 
 int main(int argc, char *argv[])
 {
+    // The controls' style by its variable, not QQuickStyle, so the program links no controls library.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     ledgerwick::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ledgerwick"));
     QApplication::setOrganizationName(QStringLiteral("ledgerwick"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Ledgerwick mobile"));
