@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Brenlo as B
 import Brenlo.Ui as BU
 import Ledgerwick as L
@@ -11,6 +10,8 @@ B.Skin {
     readonly property real dp: B.Density.scale
     readonly property bool isSelected: state.indexOf("AndSelected") > 0
     readonly property bool isDown: state.indexOf("down") === 0
+    property bool ticked: isSelected
+    onIsSelectedChanged: if (isSelected) ticked = true
     implicitWidth: symbol.width + 20 * dp + labelDisplay.implicitWidth
     implicitHeight: Math.max(64 * dp, labelDisplay.implicitHeight)
     state: hostComponent ? hostComponent.skinState : "up"
@@ -43,22 +44,15 @@ B.Skin {
             color: skin.isSelected ? L.Palette.green : (skin.isDown ? L.Palette.grayline : L.Palette.white)
             visible: !upPicture.visible
         }
-        Shape {
+        // The tick (and the shapes module it is drawn with) is built the first time the box is
+        // selected, and kept.
+        Loader {
             id: tick
             objectName: "tick"
             anchors.fill: box
             visible: skin.isSelected && box.visible
-            ShapePath {
-                strokeColor: L.Palette.white
-                strokeWidth: 5 * skin.dp
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-                startX: box.width * 0.22
-                startY: box.height * 0.52
-                PathLine { x: box.width * 0.42; y: box.height * 0.72 }
-                PathLine { x: box.width * 0.78; y: box.height * 0.30 }
-            }
+            active: skin.ticked
+            source: "CheckBoxTick.qml"
         }
     }
     BU.Label {
