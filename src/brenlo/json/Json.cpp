@@ -9,6 +9,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,12 +22,19 @@ namespace {
 
 /**
  * The CBOR encoding of a parsed document, written straight into `out` (no stream writer and its
- * device between): QCborValue::fromCbor is the one linear-time way to fill ordered maps.
+ * device between): QCborValue::fromCbor is the one linear-time way to fill ordered maps. Bytes go
+ * through a raw cursor into room reserved ahead; finish() cuts `out` to what was written.
  */
 class CborOut
 {
 public:
-    explicit CborOut(QByteArray &out) : m_out(out) { }
+    CborOut(QByteArray &out, qsizetype expected) : m_out(out)
+    {
+        m_out.resize(std::max<qsizetype>(expected, 64));
+        m_at = m_out.data();
+        m_end = m_at + m_out.size();
+    }
+    void finish() { m_out.truncate(m_at - m_out.constData()); }
 
     void value(simdjson::dom::element e)
     {
@@ -71,10 +79,12 @@ public:
             text(e.get_string().value_unsafe());
             break;
         case T::BOOL:
-            byte(e.get_bool().value_unsafe() ? 0xf5 : 0xf4);
+            room(1);
+            *m_at++ = char(e.get_bool().value_unsafe() ? 0xf5 : 0xf4);
             break;
         case T::NULL_VALUE:
-            byte(0xf6);
+            room(1);
+            *m_at++ = char(0xf6);
             break;
         }
     }
@@ -82,41 +92,50 @@ public:
 private:
     enum Major : uint8_t { Unsigned = 0, Negative = 1, Text = 3, Array = 4, Map = 5 };
 
-    void byte(int b) { m_out.append(char(b)); }
+    /** Makes room for `n` more bytes, growing the buffer by half again at least. */
+    void room(size_t n)
+    {
+        if (size_t(m_end - m_at) >= n) [[likely]]
+            return;
+        const qsizetype used = m_at - m_out.constData();
+        m_out.resize(std::max<qsizetype>(used + qsizetype(n), m_out.size() + m_out.size() / 2));
+        m_at = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
     /** A major type with its argument in the shortest form. */
     void head(Major major, uint64_t n)
     {
-        char buf[9];
+        room(9);
         const char m = char(major << 5);
-        qsizetype len = 1;
         if (n < 24) {
-            buf[0] = char(m | char(n));
-        } else {
-            const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
-            buf[0] = char(m | (bytes == 1 ? 24 : bytes == 2 ? 25 : bytes == 4 ? 26 : 27));
-            for (int i = 0; i < bytes; ++i)
-                buf[1 + i] = char(n >> (8 * (bytes - 1 - i)));
-            len = 1 + bytes;
+            *m_at++ = char(m | char(n));
+            return;
         }
-        m_out.append(buf, len);
+        const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
+        *m_at++ = char(m | (bytes == 1 ? 24 : bytes == 2 ? 25 : bytes == 4 ? 26 : 27));
+        for (int i = 0; i < bytes; ++i)
+            *m_at++ = char(n >> (8 * (bytes - 1 - i)));
     }
     void text(std::string_view s)
     {
         head(Text, s.size());
-        m_out.append(s.data(), qsizetype(s.size()));
+        room(s.size());
+        std::memcpy(m_at, s.data(), s.size());
+        m_at += s.size();
     }
     void real(double d)
     {
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        char buf[9];
-        buf[0] = char(0xfb);
+        room(9);
+        *m_at++ = char(0xfb);
         for (int i = 0; i < 8; ++i)
-            buf[1 + i] = char(bits >> (8 * (7 - i)));
-        m_out.append(buf, 9);
+            *m_at++ = char(bits >> (8 * (7 - i)));
     }
 
     QByteArray &m_out;
+    char *m_at = nullptr;
+    char *m_end = nullptr;
 };
 
 void writeString(QByteArray &out, const QString &text)
@@ -265,8 +284,9 @@ QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString 
     // Encoded to CBOR and read back: building a QCborMap key by key is quadratic, and a value
     // built element by element allocates for every text.
     QByteArray bytes;
-    bytes.reserve(size + 16);
-    CborOut(bytes).value(root);
+    CborOut out(bytes, size + 16);
+    out.value(root);
+    out.finish();
     if (error)
         error->clear();
     return QCborValue::fromCbor(bytes);

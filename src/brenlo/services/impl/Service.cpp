@@ -39,13 +39,25 @@ Service::~Service()
         delete o;
 }
 
+Service::Origin Service::origin(const QUrl &url)
+{
+    Origin o;
+    if (!url.isValid())
+        return o;
+    o.host = url.host().toLower();
+    if (o.host.isEmpty())
+        return o;
+    o.scheme = url.scheme().toLower();
+    o.port = url.port(o.scheme == QLatin1String("https") ? 443 : o.scheme == QLatin1String("http") ? 80 : -1);
+    return o;
+}
+
 QString Service::hostKey(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
+    const Origin o = origin(url);
+    if (o.host.isEmpty())
         return {};
-    const QString scheme = url.scheme().toLower();
-    const int port = url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
-    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
+    return o.scheme + QStringLiteral("://") + o.host + QLatin1Char(':') + QString::number(o.port);
 }
 
 void Service::setTokenHosts(const QStringList &baseUrls)
@@ -59,10 +71,15 @@ void Service::setTokenHosts(const QStringList &baseUrls)
 
 bool Service::mayCarryToken(const QUrl &url) const
 {
-    const QString key = hostKey(url);
-    if (key.isEmpty())
+    // Nearly every request goes to the endpoint: its origin is compared part by part, with no key text built.
+    const Origin o = origin(url);
+    if (o.host.isEmpty())
         return false;
-    return key == m_endpointKey || m_tokenHosts.contains(key);
+    if (o == m_endpointOrigin)
+        return true;
+    return !m_tokenHosts.isEmpty()
+        && m_tokenHosts.contains(
+            o.scheme + QStringLiteral("://") + o.host + QLatin1Char(':') + QString::number(o.port));
 }
 
 QList<IServiceRequest *> Service::queue() const
@@ -338,7 +355,7 @@ void Service::setEndpoint(const QString &endpoint)
         return;
     const QString old = m_endpoint;
     m_endpoint = endpoint;
-    m_endpointKey = hostKey(QUrl(endpoint));
+    m_endpointOrigin = origin(QUrl(endpoint));
     emit propertyChange(QStringLiteral("endpoint"), old, endpoint);
     emit endpointChanged();
     for (const auto &r : std::as_const(m_queue))

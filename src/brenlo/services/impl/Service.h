@@ -98,6 +98,14 @@ private:
     /** Drops a request from the queue; false when it was not queued. */
     bool unqueue(const QObject *request);
     std::vector<QPointer<IServiceRequest>> queueSnapshot() const;
+    /** Scheme, host (both in lower case) and port, the default one when the URL names none. */
+    struct Origin
+    {
+        QString scheme, host;
+        int port = -1;
+        bool operator==(const Origin &) const = default;
+    };
+    static Origin origin(const QUrl &url);
     static QString hostKey(const QUrl &url);
 
     QNetworkAccessManager *m_network;
@@ -105,7 +113,7 @@ private:
     QString m_auth, m_authType, m_endpoint;
     QStringList m_tokenHostList;
     QSet<QString> m_tokenHosts;
-    QString m_endpointKey; // hostKey of m_endpoint, kept with it: every request's token check asks
+    Origin m_endpointOrigin; // of m_endpoint, kept with it: every request's token check asks
     /** The queue in creation order, with an index for constant-time membership and removal. */
     using Queue = std::list<QPointer<IServiceRequest>>;
     Queue m_queue;

@@ -13,16 +13,19 @@
 
 #include <QCborArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -322,6 +325,7 @@ struct ServiceRequest::Built
     QString method;
     QString baseUrl;
     QString fullUrl;
+    QUrl url;
     QByteArray body;
     bool hasBody = false;
     RequestHeaders headers;
@@ -550,9 +554,18 @@ bool ServiceRequest::isComplete() const
 
 QString ServiceRequest::requestUrl() const
 {
-    QString base = settings.absoluteUrl.value_or(QString());
-    if (!settings.absoluteUrl)
-        base = settings.endpoint.value_or(QString()) + settings.url.value_or(QString());
+    return withQuery(baseUrl());
+}
+
+QString ServiceRequest::baseUrl() const
+{
+    if (settings.absoluteUrl)
+        return *settings.absoluteUrl;
+    return settings.endpoint.value_or(QString()) + settings.url.value_or(QString());
+}
+
+QString ServiceRequest::withQuery(const QString &base) const
+{
     if (!settings.urlParams || settings.urlParams->isEmpty())
         return base;
     QStringList pairs;
@@ -570,9 +583,10 @@ QString ServiceRequest::requestUrl() const
 ServiceRequest::Built ServiceRequest::build() const
 {
     Built b;
-    b.fullUrl = requestUrl();
-    b.baseUrl = settings.absoluteUrl ? *settings.absoluteUrl
-                                     : settings.endpoint.value_or(QString()) + settings.url.value_or(QString());
+    b.baseUrl = baseUrl();
+    b.fullUrl = withQuery(b.baseUrl);
+    // Parsed once: the query never changes the scheme, host or port the token checks look at.
+    b.url = QUrl(b.fullUrl, QUrl::TolerantMode);
 
     // Body.
     const QCborValue &body = settings.postData;
@@ -615,9 +629,9 @@ ServiceRequest::Built ServiceRequest::build() const
         QString token = settings.auth.value_or(QString());
         // The service's token stays with the back office's own hosts; without a scope (the service
         // is gone, or the request never had one) it goes nowhere.
-        if (!token.isEmpty() && m_serviceToken && !(m_tokenScope && m_tokenScope(QUrl(b.baseUrl))))
+        if (!token.isEmpty() && m_serviceToken && !(m_tokenScope && m_tokenScope(b.url)))
             token.clear();
-        if (!token.isEmpty() && QUrl(b.fullUrl, QUrl::TolerantMode).scheme() != QLatin1String("https")) {
+        if (!token.isEmpty() && b.url.scheme() != QLatin1String("https")) {
             b.tokenInTheClear = true;
             token.clear();
         }
@@ -668,7 +682,7 @@ ServiceRequest *ServiceRequest::send()
     m_recordsValue = QCborValue();
 
     const Built b = build();
-    const QUrl url(b.fullUrl, QUrl::TolerantMode);
+    const QUrl &url = b.url;
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -676,22 +690,21 @@ ServiceRequest *ServiceRequest::send()
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, cookies);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
 
-    // A repeated name goes on one line, its values joined by commas, as HTTP allows.
-    QList<QByteArray> names;
-    QHash<QByteArray, QByteArray> values;
+    // A repeated name goes on one line, its values joined by commas, as HTTP allows. The lists are
+    // a handful of names, so a linear search beats a hash.
+    QVarLengthArray<std::pair<QByteArray, QByteArray>, 8> lines;
     for (const RequestHeader &h : b.headers) {
         const QByteArray name = h.name.toLatin1();
-        const QByteArray key = name.toLower();
-        if (!values.contains(key)) {
-            names.append(name);
-            values.insert(key, h.value.toUtf8());
-        } else {
-            values[key] += ", " + h.value.toUtf8();
-        }
+        auto same = std::find_if(lines.begin(), lines.end(),
+            [&name](const auto &line) { return line.first.compare(name, Qt::CaseInsensitive) == 0; });
+        if (same == lines.end())
+            lines.append({name, h.value.toUtf8()});
+        else
+            same->second += ", " + h.value.toUtf8();
     }
     bool contentTypeSet = false;
-    for (const QByteArray &name : std::as_const(names)) {
-        request.setRawHeader(name, values.value(name.toLower()));
+    for (const auto &[name, value] : std::as_const(lines)) {
+        request.setRawHeader(name, value);
         contentTypeSet = contentTypeSet || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
     }
     if (!contentTypeSet && b.hasBody)
@@ -703,7 +716,7 @@ ServiceRequest *ServiceRequest::send()
     m_record.call = true;
     m_record.method = b.method;
     m_record.baseUrl = b.baseUrl;
-    m_record.startedAt = QTime::currentTime();
+    m_record.startedAtMs = QDateTime::currentMSecsSinceEpoch();
     m_record.headers = b.headers;
     m_record.urlParams = settings.urlParams;
     m_record.postData = settings.postData;
@@ -750,8 +763,8 @@ ServiceRequest *ServiceRequest::send()
     m_reply = reply;
     // The idle time-out: one shared timer for every call in flight, not one per reply.
     platform::ReplyIdleWatch::instance().watch(reply, qint64(settings.idleTimeout) * 1000);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &ServiceRequest::onMetaData);
-    connect(reply, &QNetworkReply::finished, this, &ServiceRequest::onFinished);
+    m_replyConnections[0] = connect(reply, &QNetworkReply::metaDataChanged, this, &ServiceRequest::onMetaData);
+    m_replyConnections[1] = connect(reply, &QNetworkReply::finished, this, &ServiceRequest::onFinished);
 
     setStatus(RequestStatus::IN_PROGRESS);
     return self ? this : nullptr;
@@ -762,10 +775,17 @@ void ServiceRequest::dispose()
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         platform::ReplyIdleWatch::instance().unwatch(reply);
-        disconnect(reply, nullptr, this, nullptr);
+        detachReply();
         reply->abort();
         reply->deleteLater();
     }
+}
+
+void ServiceRequest::detachReply()
+{
+    // The two connections made at send, by handle: cheaper than a disconnect by sender and receiver.
+    for (QMetaObject::Connection &c : m_replyConnections)
+        disconnect(std::exchange(c, {}));
 }
 
 void ServiceRequest::cancel()
@@ -809,7 +829,7 @@ void ServiceRequest::onFinished()
     onMetaData();
     m_reply = nullptr;
     platform::ReplyIdleWatch::instance().unwatch(reply);
-    disconnect(reply, nullptr, this, nullptr);
+    detachReply();
     reply->deleteLater();
 
     const QNetworkReply::NetworkError err = reply->error();
@@ -896,7 +916,7 @@ QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
 {
     // XML arrives whole: SOAP bodies are never cut to a bracketed span.
     for (const RequestHeader &h : m_httpStatus.responseHeaders)
-        if (h.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0
+        if (h.name.size() == 12 && h.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0
             && h.value.contains(QLatin1String("xml"), Qt::CaseInsensitive))
             return QString::fromUtf8(raw);
     const QByteArrayView trimmed = QByteArrayView(raw).trimmed();
@@ -941,7 +961,7 @@ QStringList ServiceRequest::log() const
     const LogRecord &r = m_record;
     if (r.call) {
         entries.append(QStringLiteral("Request: ") + r.method + QLatin1Char(' ') + maskedQueries(r.baseUrl) + r.mark);
-        const QTime &at = r.startedAt;
+        const QTime at = QDateTime::fromMSecsSinceEpoch(r.startedAtMs).time();
         QString details = QStringLiteral("Started At: ") + leadingZero(at.hour()) + QLatin1Char(':')
             + leadingZero(at.minute()) + QLatin1Char(':') + leadingZero(at.second()) + QStringLiteral(" '")
             + QString::number(at.msec()) + QLatin1Char('\n');

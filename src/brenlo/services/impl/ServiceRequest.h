@@ -168,6 +168,9 @@ public:
 private:
     struct Built;
     Built build() const;
+    QString baseUrl() const;
+    QString withQuery(const QString &base) const;
+    void detachReply();
     void onMetaData();
     void onFinished();
     void succeed(const QCborValue &reply);
@@ -197,7 +200,7 @@ private:
         enum class End { None, Result, Failure };
         bool call = false;
         QString method, baseUrl;
-        QTime startedAt;
+        qint64 startedAtMs = 0; // turned into a time of day only when the log is written
         RequestHeaders headers;
         std::optional<QCborMap> urlParams;
         QCborValue postData;
@@ -222,6 +225,7 @@ private:
 
     QPointer<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
+    QMetaObject::Connection m_replyConnections[2];
 };
 
 } // namespace brenlo
