@@ -270,6 +270,88 @@ void writeValue(QByteArray &out, const QCborValue &v, int indent, int level)
 
 namespace {
 
+/**
+ * Objects of up to this many members are filled member by member: `QCborMap::insert` searches the
+ * keys before it appends, so longer objects go through CBOR bytes and `fromCbor`, which is linear.
+ */
+constexpr size_t DirectMembers = 24;
+
+bool isAscii(std::string_view s)
+{
+    for (const char c : s)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+/** `e` encoded to CBOR and read back in one pass. */
+QCborValue throughCbor(simdjson::dom::element e, qsizetype expected)
+{
+    QByteArray bytes;
+    CborOut out(bytes, expected);
+    out.value(e);
+    out.finish();
+    return QCborValue::fromCbor(bytes);
+}
+
+/**
+ * The ordered value of `e`, built straight from the document: for small replies (the envelope,
+ * short records) this saves the CBOR round trip, whose reader costs more per element than an
+ * append. Values are the same as the CBOR path gives, member for member.
+ */
+QCborValue build(simdjson::dom::element e)
+{
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+    case T::ARRAY: {
+        const simdjson::dom::array a = e.get_array().value_unsafe();
+        QCborArray out;
+        for (simdjson::dom::element c : a)
+            out.append(build(c));
+        return QCborValue(std::move(out));
+    }
+    case T::OBJECT: {
+        const simdjson::dom::object o = e.get_object().value_unsafe();
+        if (o.size() > DirectMembers)
+            return throughCbor(e, qsizetype(o.size()) * 32);
+        QCborMap out;
+        for (auto field : o) {
+            const qsizetype before = out.size();
+            const std::string_view k = field.key;
+            if (isAscii(k))
+                out.insert(QLatin1StringView(k.data(), qsizetype(k.size())), build(field.value));
+            else
+                out.insert(QString::fromUtf8(k.data(), qsizetype(k.size())), build(field.value));
+            // A repeated member replaced the first: CBOR keeps both, in the order sent.
+            if (out.size() == before)
+                return throughCbor(e, qsizetype(o.size()) * 32);
+        }
+        return QCborValue(std::move(out));
+    }
+    case T::INT64:
+        return QCborValue(qint64(e.get_int64().value_unsafe()));
+    case T::UINT64: {
+        const uint64_t u = e.get_uint64().value_unsafe();
+        if (u <= uint64_t(std::numeric_limits<qint64>::max()))
+            return QCborValue(qint64(u));
+        return QCborValue(double(u));
+    }
+    case T::DOUBLE:
+        return QCborValue(e.get_double().value_unsafe());
+    case T::STRING: {
+        const std::string_view t = e.get_string().value_unsafe();
+        if (isAscii(t))
+            return QCborValue(QLatin1StringView(t.data(), qsizetype(t.size())));
+        return QCborValue(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    }
+    case T::BOOL:
+        return QCborValue(e.get_bool().value_unsafe());
+    case T::NULL_VALUE:
+        break;
+    }
+    return QCborValue(QCborValue::Null);
+}
+
 QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString *error)
 {
     // One parser per thread keeps its buffers between calls; an unpadded text goes to its buffer.
@@ -281,15 +363,9 @@ QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString 
             *error = QString::fromUtf8(simdjson::error_message(err));
         return QCborValue(QCborSimpleType::Undefined);
     }
-    // Encoded to CBOR and read back: building a QCborMap key by key is quadratic, and a value
-    // built element by element allocates for every text.
-    QByteArray bytes;
-    CborOut out(bytes, size + 16);
-    out.value(root);
-    out.finish();
     if (error)
         error->clear();
-    return QCborValue::fromCbor(bytes);
+    return build(root);
 }
 
 /** Allocated bytes after the text's end (data_ptr() is not const, but reading it changes nothing). */

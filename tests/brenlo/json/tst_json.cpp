@@ -127,6 +127,34 @@ private slots:
         const QByteArray text = R"({"success":true,"data":[{"id":"7","v":-0.25,"n":[]}]})";
         QCOMPARE(Json::stringify(Json::parse(text)), text);
     }
+
+    // Short objects are filled member by member, long ones read back from CBOR: both keep every
+    // member as sent, a repeated one too (twice, in place), and nest in each other.
+    void membersKeptAsSent_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("topMembers");
+        QByteArray longObject = "{";
+        for (int i = 0; i < 30; ++i)
+            longObject += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        QTest::newRow("repeated member") << QByteArray(R"({"a":1,"b":2,"a":3})") << 3;
+        QTest::newRow("repeated non-ASCII member") << QByteArray("{\"Zo\xc3\xab\":1,\"Zo\xc3\xab\":[2]}") << 2;
+        QTest::newRow("repeated member of a record") << QByteArray(R"([{"id":"1","v":{},"id":"2"},{"id":"3"}])") << -1;
+        QTest::newRow("repeated member of a long object") << (longObject + ",\"k3\":\"again\"}") << 31;
+        QTest::newRow("long object in short ones") << ("{\"data\":[" + longObject + "}],\"success\":true}") << 2;
+        QTest::newRow("short objects in a long one") << (longObject + ",\"x\":{\"a\":[{\"b\":null}]}}") << 31;
+    }
+    void membersKeptAsSent()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, topMembers);
+        const QCborValue v = Json::parse(text);
+        QCOMPARE(Json::stringify(v), text);
+        if (topMembers >= 0)
+            QCOMPARE(v.toMap().size(), topMembers);
+        if (v.isMap() && v.toMap().size() == 3 && v.toMap().contains(QStringLiteral("b")))
+            QCOMPARE(v.toMap().value(QStringLiteral("a")), QCborValue(1)); // the first one is read
+    }
 };
 
 LW_TEST_MAIN(TestJson)
