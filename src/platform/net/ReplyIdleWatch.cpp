@@ -41,10 +41,12 @@ void ReplyIdleWatch::watch(QNetworkReply *reply, qint64 timeoutMs)
 
 void ReplyIdleWatch::unwatch(QNetworkReply *reply)
 {
-    // The progress connections stay until the reply goes; they find no entry. The timer stays armed
-    // too: the next call would set it again at once, and a check that finds nothing costs less than
-    // stopping and starting a timer for every call made one after another.
+    // The progress connections stay until the reply goes; they find no entry.
     m_entries.remove(reply);
+    if (m_entries.isEmpty()) {
+        m_timer.stop();
+        m_armedFor = -1;
+    }
 }
 
 void ReplyIdleWatch::armFor(qint64 deadline)
