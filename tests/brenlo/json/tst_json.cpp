@@ -104,6 +104,96 @@ private slots:
         QCOMPARE(v.toCbor(), expected.toCbor()); // same members in the same order, same kinds
     }
 
+    // Objects of a few members are filled straight from the parsed document, longer ones through a
+    // CBOR encoding: a value must read the same in either, member lookups and its CBOR included.
+    void directAndEncodedValuesAgree_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const char *const rows[][2] = {
+            {"zero", "0"},
+            {"negative zero integer", "-0"},
+            {"negative zero", "-0.0"},
+            {"int64 max", "9223372036854775807"},
+            {"int64 min", "-9223372036854775808"},
+            {"uint64 above int64", "9223372036854775808"},
+            {"uint64 max", "18446744073709551615"},
+            {"negatives at each length", "[-1,-24,-25,-256,-257,-65536,-65537,-4294967296,-4294967297]"},
+            {"positives at each length", "[23,24,255,256,65535,65536,4294967295,4294967296]"},
+            {"doubles", "[0.1,1.5,1e308,5e-324,-2.5e-7,1e3]"},
+            {"empty text", "\"\""},
+            {"Latin-1 range text", "\"Zo\xc3\xab caf\xc3\xa9\""},
+            {"text beyond Latin-1", "\"\xe2\x82\xac \xf0\x9f\x9a\x80\""},
+            {"escaped text", "\"a\\u0000b\\u00e9\\ud83d\\ude80\\n\""},
+            {"empty object", "{}"},
+            {"empty array", "[]"},
+            {"nested empties", R"([{},[],[{}],{"a":[]},[[[]]]])"},
+            {"ASCII keys", R"({"id":"7","name":"Main St","tanks":[{"n":1},{"n":2}]})"},
+            {"Latin-1 range keys", "{\"Zo\xc3\xab\":1,\"caf\xc3\xa9\":{\"\xc3\xa9\":2}}"},
+            {"keys beyond Latin-1", "{\"\xe2\x82\xac\":1,\"\xf0\x9f\x9a\x80\":[2]}"},
+            {"escaped keys", "{\"\\u00e9\":1,\"a\\u0000b\":2,\"\":3}"},
+            {"literals", "[true,false,null,{\"t\":true,\"f\":false,\"n\":null}]"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QByteArray(row[1]);
+        for (const int n : {23, 24, 255, 256, 65535, 65536}) {
+            QTest::addRow("text of %d", n) << ('"' + QByteArray(n, 'x') + '"');
+            QTest::addRow("non-ASCII text of %d bytes", n) << ('"' + QByteArray(n / 2, 'x')
+                + QByteArray((n - n / 2) / 2, 'Z').replace("Z", "\xc3\xa9") + QByteArray((n - n / 2) % 2, 'y') + '"');
+            QTest::addRow("key of %d", n) << ("{\"" + QByteArray(n, 'k') + "\":1}");
+        }
+        QByteArray wide = "[";
+        for (int i = 0; i < 70000; ++i)
+            wide += (i ? ",-" : "-") + QByteArray::number(i);
+        QTest::newRow("array of 70000") << (wide + ']');
+        QByteArray members = "{";
+        for (int i = 0; i < 300; ++i)
+            members += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":\"" + QByteArray(i, 'v') + '"';
+        QTest::newRow("object of 300 long texts") << (members + '}');
+        for (const int depth : {100, 500, 1000}) {
+            QTest::addRow("arrays %d deep", depth) << (QByteArray(depth, '[') + QByteArray(depth, ']'));
+            QByteArray objects;
+            for (int i = 0; i < depth; ++i)
+                objects += "{\"a\":";
+            QTest::addRow("objects %d deep", depth) << (objects + "1" + QByteArray(depth, '}'));
+        }
+    }
+    void directAndEncodedValuesAgree()
+    {
+        QFETCH(QByteArray, text);
+        QByteArray padding;
+        for (int i = 0; i < 30; ++i)
+            padding += "\"p" + QByteArray::number(i) + "\":0,";
+        QString error;
+        const QCborValue shortOne = Json::parse("{\"v\":" + text + '}', &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QCborValue longOne = Json::parse('{' + padding + "\"v\":" + text + '}', &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(longOne.toMap().size(), 31);
+        const QCborValue direct = shortOne.toMap().value(QStringLiteral("v"));
+        const QCborValue encoded = longOne.toMap().value(QStringLiteral("v"));
+        QVERIFY(!direct.isUndefined());
+        QCOMPARE(direct.type(), encoded.type());
+        QCOMPARE(direct, encoded);
+        QCOMPARE(direct.toCbor(), encoded.toCbor());
+        QCOMPARE(Json::stringify(direct), Json::stringify(encoded));
+        QCOMPARE(Json::parse(text).toCbor(), direct.toCbor());
+        if (!direct.isMap())
+            return;
+        // Each member is found by its text in both, and by a Latin-1 view where it has one.
+        const QCborMap dm = direct.toMap(), em = encoded.toMap();
+        QCOMPARE(dm.size(), em.size());
+        for (auto it = dm.cbegin(); it != dm.cend(); ++it) {
+            const QString key = it.key().toString();
+            QCOMPARE(em.value(key), it.value());
+            QCOMPARE(dm.value(key), it.value());
+            const QByteArray latin1 = key.toLatin1();
+            if (QString::fromLatin1(latin1) == key) {
+                QCOMPARE(em.value(QLatin1StringView(latin1)), it.value());
+                QCOMPARE(dm.value(QLatin1StringView(latin1)), it.value());
+            }
+        }
+    }
+
     void invalidTextGivesUndefinedAndAReason()
     {
         QString error;

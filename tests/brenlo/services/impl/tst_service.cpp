@@ -485,6 +485,42 @@ private slots:
             QCOMPARE(got.header("Authorization"), "Bearer " + token.toLatin1());
     }
 
+    // The origins the token may go to: the account URL's and the listed hosts', each matched whole
+    // by scheme, host and port, never by a prefix or by the user part of an address.
+    void tokenScopeByOrigin_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("carries");
+        QTest::newRow("the account URL's path") << "https://bo.example.com/api/v2/shifts?x=1" << true;
+        QTest::newRow("default port named") << "https://bo.example.com:443/api" << true;
+        QTest::newRow("host and scheme in capitals") << "HTTPS://BO.Example.COM/api" << true;
+        QTest::newRow("other port") << "https://bo.example.com:8443/api" << false;
+        QTest::newRow("plain http") << "http://bo.example.com/api" << false;
+        QTest::newRow("other scheme") << "wss://bo.example.com/api" << false;
+        QTest::newRow("host that starts with it") << "https://bo.example.com.evil.test/api" << false;
+        QTest::newRow("host that ends with it") << "https://evilbo.example.com/api" << false;
+        QTest::newRow("sub-host") << "https://x.bo.example.com/api" << false;
+        QTest::newRow("the account host as user") << "https://bo.example.com@evil.test/api" << false;
+        QTest::newRow("the account host as user and password") << "https://bo.example.com:443@evil.test/" << false;
+        QTest::newRow("user before the account host") << "https://someone@bo.example.com/api" << true;
+        QTest::newRow("the account host in the query") << "https://evil.test/?u=https://bo.example.com" << false;
+        QTest::newRow("the account host in the fragment") << "https://evil.test#bo.example.com" << false;
+        QTest::newRow("no host") << "https:///api" << false;
+        QTest::newRow("relative") << "/api/v2" << false;
+        QTest::newRow("listed host, its port") << "https://pim.example.com:8443/items" << true;
+        QTest::newRow("listed host, default port") << "https://pim.example.com/items" << false;
+        QTest::newRow("listed host over http") << "http://pim.example.com:8443/items" << false;
+        QTest::newRow("listed host as user") << "https://pim.example.com:8443@evil.test/" << false;
+    }
+    void tokenScopeByOrigin()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, carries);
+        service->setEndpoint(QStringLiteral("https://bo.example.com/api"));
+        service->setTokenHosts({QStringLiteral("https://pim.example.com:8443/catalog")});
+        QCOMPARE(service->mayCarryToken(QUrl(url, QUrl::TolerantMode)), carries);
+    }
+
     // A token never goes out in the clear: the call is not made and ends as a refused one.
     void tokenNeverInTheClear_data()
     {

@@ -300,6 +300,12 @@ private slots:
             << ""
             << "" << none << RequestHeaders {{"Accept", "text/xml"}, {"X-Trace", "7"}} << QByteArray("GET")
             << Headers {{"Accept", "application/json, text/xml"}, {"X-Trace", "7"}} << QByteArrayList {};
+        QTest::newRow("a name given twice, in other cases")
+            << "GET"
+            << ""
+            << "" << none << RequestHeaders {{"accept", "text/xml"}, {"X-Trace", "7"}, {"x-TRACE", "8"}}
+            << QByteArray("GET") << Headers {{"Accept", "application/json, text/xml"}, {"X-Trace", "7, 8"}}
+            << QByteArrayList {};
         QTest::newRow("PATCH as POST") << "PATCH"
                                        << "t0k" << RequestAuthType::BEARER << none << RequestHeaders {}
                                        << QByteArray("POST")
