@@ -176,8 +176,10 @@ L.Main {
         }
     }
 
-    // The toast, built with the first one shown.
-    property bool toastShownOnce: L.AppDialogs.toastVisible
+    // The toast, built with the first one shown and kept: it fades out, and the next one shows in it.
+    // Set only by assignment: a binding to toastVisible would take the toast down as it hides.
+    property bool toastShownOnce: false
+    Component.onCompleted: if (L.AppDialogs.toastVisible) toastShownOnce = true
     Connections {
         target: L.AppDialogs
         enabled: !app.toastShownOnce

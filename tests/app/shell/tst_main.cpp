@@ -41,6 +41,7 @@
 
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QPointer>
 
 using namespace ledgerwick;
 
@@ -544,6 +545,20 @@ private slots:
         QVERIFY(toast);
         QCOMPARE(toast->property("text").toString(), QStringLiteral("Saved"));
         QVERIFY(toast->opacity() < 0.5);
+        QVERIFY(QTest::qWaitFor([&] { return toast->opacity() > 0.9; }, 2000));
+        // When its time is over it fades out and is kept: the next toast shows in the same item.
+        QPointer<QQuickItem> kept(toast);
+        platform::FrameTicker::instance().advance(AppDialogs::ShortMs + 100);
+        QVERIFY(!dialogs->toastVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept);
+        QVERIFY(toast->isVisible()); // fading out
+        QVERIFY(QTest::qWaitFor([&] { return kept && !kept->isVisible(); }, 2000));
+        QVERIFY(kept);
+        dialogs->toast(QStringLiteral("Sent"));
+        QVERIFY(kept);
+        QCOMPARE(named("toast"), toast);
+        QCOMPARE(toast->property("text").toString(), QStringLiteral("Sent"));
         QVERIFY(QTest::qWaitFor([&] { return toast->opacity() > 0.9; }, 2000));
 
         // The first option list reaches the list built for it, exactly once; the next reuses it.

@@ -236,6 +236,36 @@ private slots:
         QVERIFY(part(skin, "tick")->isVisible());
     }
 
+    void checkBoxTickFromCode_data()
+    {
+        QTest::addColumn<bool>("atCreation");
+        QTest::newRow("selected as it is made") << true;
+        QTest::newRow("selected later from code") << false;
+    }
+    void checkBoxTickFromCode()
+    {
+        // The tick is built at the first selection, as large as the box, and kept when cleared.
+        QFETCH(bool, atCreation);
+        auto *box = qobject_cast<Button *>(create(QByteArray("B.CheckBox { label: 'Include taxes'; selected: ")
+            + (atCreation ? "true" : "false") + "; skin: LU.CheckBoxSkin {} }"));
+        QVERIFY(box);
+        QQuickItem *skin = box->skinItem();
+        auto *tick = part(skin, "tick");
+        QVERIFY(tick);
+        if (!atCreation) {
+            QCOMPARE(tick->property("item").value<QObject *>(), nullptr);
+            box->setProperty("selected", true);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return skin->state().endsWith(QStringLiteral("AndSelected")); }, 1000));
+        auto *shape = tick->property("item").value<QQuickItem *>();
+        QVERIFY(shape);
+        QVERIFY(tick->isVisible());
+        QCOMPARE(shape->size(), part(skin, "box")->size());
+        box->setProperty("selected", false);
+        QVERIFY(QTest::qWaitFor([&] { return !tick->isVisible(); }, 1000));
+        QCOMPARE(tick->property("item").value<QQuickItem *>(), shape);
+    }
+
     void otherLooks()
     {
         // Initial states when no host says otherwise.
