@@ -145,6 +145,13 @@ void LoginView::partRemoved(const QString &name, QObject *instance)
     Q_UNUSED(name)
 }
 
+void LoginView::skinAttached()
+{
+    // A card asked for before the look existed (set as the view is made) is built now.
+    if (m_privacyPolicyVisible)
+        loadPart(QStringLiteral("privacyPolicyView"));
+}
+
 void LoginView::pushText(const char *part, const QString &text)
 {
     if (QObject *field = findPart(QString::fromLatin1(part)); field && field->property("text").toString() != text)

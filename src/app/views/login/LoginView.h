@@ -92,6 +92,7 @@ protected:
     QList<SkinPart> skinParts() const override;
     void partAdded(const QString &name, QObject *instance) override;
     void partRemoved(const QString &name, QObject *instance) override;
+    void skinAttached() override;
     QString getCurrentSkinState() const override;
     void componentComplete() override;
 

@@ -369,6 +369,23 @@ private slots:
         QVERIFY(text.split('\n').contains(QStringLiteral("  ")));
         QVERIFY(text.split('\n').last().startsWith(QStringLiteral("Effective")));
     }
+
+    void privacyPolicyCardAskedForBeforeTheLook()
+    {
+        // Opened as the view is made, before its look exists: the card shows once the look is
+        // there, and after its back button the link opens it again.
+        Rig rig;
+        auto *v = rig.window.create<LoginView>("L.LoginView { width: 400; height: 720; privacyPolicyVisible: true }");
+        QVERIFY(v);
+        QVERIFY(v->privacyPolicyVisible());
+        auto *card = qobject_cast<PrivacyPolicyView *>(rig.part(v, "privacyPolicyView"));
+        QVERIFY(card);
+        QVERIFY(card->isVisible());
+        card->backButton_clickHandler();
+        QVERIFY(!v->privacyPolicyVisible());
+        v->policyLabel_clickHandler();
+        QVERIFY(card->isVisible());
+    }
 };
 
 LW_TEST_MAIN(TestLoginView)
