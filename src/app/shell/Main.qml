@@ -177,20 +177,20 @@ L.Main {
     }
 
     // The toast, built with the first one shown and kept: it fades out, and the next one shows in it.
-    // Set only by assignment: a binding to toastVisible would take the toast down as it hides.
-    property bool toastShownOnce: false
-    Component.onCompleted: if (L.AppDialogs.toastVisible) toastShownOnce = true
-    Connections {
-        target: L.AppDialogs
-        enabled: !app.toastShownOnce
-        function onToastChanged() { if (L.AppDialogs.toastVisible) app.toastShownOnce = true }
-    }
+    // Activated by assignment: a binding to toastVisible would take the toast down as it hides.
     Loader {
+        id: toastLoader
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 72
         z: 2000
-        active: app.toastShownOnce
+        active: false
         sourceComponent: Component { LU.Toast {} }
+        Component.onCompleted: if (L.AppDialogs.toastVisible) active = true
+        Connections {
+            target: L.AppDialogs
+            enabled: !toastLoader.active
+            function onToastChanged() { if (L.AppDialogs.toastVisible) toastLoader.active = true }
+        }
     }
 }
