@@ -24,6 +24,15 @@ void PopUpContainer::setSkinFadesOut(bool fades)
     emit skinFadesOutChanged();
 }
 
+void PopUpContainer::setEdgeMargin(qreal margin)
+{
+    margin = std::max<qreal>(0, margin);
+    if (qFuzzyCompare(margin + 1, m_edgeMargin + 1))
+        return;
+    m_edgeMargin = margin;
+    emit edgeMarginChanged();
+}
+
 void PopUpContainer::setShown(bool shown)
 {
     if (shown == m_shown)
@@ -75,9 +84,13 @@ QRectF PopUpContainer::ownerRectIn(QQuickItem *item) const
     return item ? m_owner->mapRectToItem(item, r) : m_owner->mapRectToScene(r);
 }
 
-QPointF PopUpContainer::keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds)
+QPointF PopUpContainer::keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds, qreal sideMargin)
 {
-    p.setX(std::clamp(p.x(), 0.0, std::max(0.0, bounds.width() - size.width())));
+    const qreal room = bounds.width() - size.width();
+    if (sideMargin > 0 && room < 2 * sideMargin)
+        p.setX(std::max(0.0, room / 2));
+    else
+        p.setX(std::clamp(p.x(), std::max(0.0, sideMargin), std::max(0.0, room - sideMargin)));
     p.setY(std::clamp(p.y(), 0.0, std::max(0.0, bounds.height() - size.height())));
     return p;
 }
@@ -90,7 +103,7 @@ QPointF PopUpContainer::placeIn(QQuickItem *overlay, const QSizeF &size) const
     // No room below: above the owner instead.
     if (p.y() + size.height() > bounds.height() && owner.top() >= size.height())
         p.setY(owner.top() - size.height());
-    return keepInside(p, size, bounds);
+    return keepInside(p, size, bounds, m_edgeMargin);
 }
 
 } // namespace ledgerwick

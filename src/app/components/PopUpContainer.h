@@ -27,6 +27,11 @@ class PopUpContainer : public brenlo::SkinnableContainer
     /** "normal" while open ("disabled" when not enabled), "closed" otherwise; the skin follows it. */
     /** Set by a skin that fades out and reports the end through skinStateChangeComplete(). */
     Q_PROPERTY(bool skinFadesOut READ skinFadesOut WRITE setSkinFadesOut NOTIFY skinFadesOutChanged)
+    /**
+     * Room kept between the pop-up and the overlay's left and right edges (item pixels) wherever
+     * its owner stands; where the overlay is too narrow for both, the pop-up stands centred on it.
+     */
+    Q_PROPERTY(qreal edgeMargin READ edgeMargin WRITE setEdgeMargin NOTIFY edgeMarginChanged)
 public:
     explicit PopUpContainer(QQuickItem *parent = nullptr);
 
@@ -36,6 +41,8 @@ public:
     bool modal() const { return m_modal; }
     bool skinFadesOut() const { return m_skinFadesOut; }
     void setSkinFadesOut(bool fades);
+    qreal edgeMargin() const { return m_edgeMargin; }
+    void setEdgeMargin(qreal margin);
 
     Q_INVOKABLE void open(QQuickItem *owner, bool modal = false);
     Q_INVOKABLE void close(bool commit = false, const QVariant &data = QVariant());
@@ -46,15 +53,22 @@ public:
 
     /** The owner's rectangle in the coordinates of `item` (the overlay the pop-up is drawn in). */
     Q_INVOKABLE QRectF ownerRectIn(QQuickItem *item) const;
-    /** Where a pop-up of `size` stands in `overlay`: below its owner, kept inside the overlay. */
+    /**
+     * Where a pop-up of `size` stands in `overlay`: below its owner, kept inside the overlay and
+     * `edgeMargin` off its sides.
+     */
     Q_INVOKABLE virtual QPointF placeIn(QQuickItem *overlay, const QSizeF &size) const;
-    /** Keeps a pop-up of `size` at `p` inside an area of `bounds`. */
-    static QPointF keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds);
+    /**
+     * Keeps a pop-up of `size` at `p` inside an area of `bounds`, `sideMargin` off its left and
+     * right sides; centred across an area too narrow for both margins.
+     */
+    static QPointF keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds, qreal sideMargin = 0);
 
 signals:
     void isOpenChanged();
     void shownChanged();
     void skinFadesOutChanged();
+    void edgeMarginChanged();
     /** The "open" event. */
     void opened();
     /** The "close" event. */
@@ -73,6 +87,7 @@ private:
     bool m_shown = false;
     bool m_modal = false;
     bool m_skinFadesOut = false;
+    qreal m_edgeMargin = 0;
     QPointer<QQuickItem> m_owner;
 };
 

@@ -29,8 +29,9 @@ L.CalloutSkin {
         visible: skin.showing
         width: contentGroup.implicitWidth
         height: contentGroup.implicitHeight
-        x: visible ? skin.popUp.placeIn(parent, Qt.size(width, height)).x : 0
-        y: visible ? skin.popUp.placeIn(parent, Qt.size(width, height)).y : 0
+        // The margin is read beside the call so that a new one places the panel again.
+        x: visible ? (skin.popUp.edgeMargin, skin.popUp.placeIn(parent, Qt.size(width, height)).x) : 0
+        y: visible ? (skin.popUp.edgeMargin, skin.popUp.placeIn(parent, Qt.size(width, height)).y) : 0
         opacity: skin.alpha
         layer.enabled: skin.layered && B.Density.bitmapCaching
 

@@ -180,11 +180,15 @@ B.Skin {
 
     // The language picker and the privacy statement are built the first time they open.
     Loader {
+        id: languagesLoader
         objectName: "languagesCallout"
+        // The picker keeps off the window's sides as the form does ("skin" inside it is its own).
+        readonly property real edgeMargin: skin.margin
         active: false
         sourceComponent: Component {
             LU.ListCallout {
                 objectName: "languagesCallout"
+                edgeMargin: languagesLoader.edgeMargin
                 labelFunction: function (row) { return row ? row.label : "" }
             }
         }

@@ -8,11 +8,13 @@
 #include "app/controller/VersioningController.h"
 #include "app/controller/auth/AuthController.h"
 #include "app/events/Messages.h"
+#include "app/model/FormFactor.h"
 #include "app/model/Model.h"
 #include "app/utils/EncryptedLocalStorageHelper.h"
 #include "app/utils/Localization.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/PrivacyPolicyView.h"
+#include "brenlo/components/core/Density.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/EncryptedStore.h"
@@ -43,7 +45,7 @@ struct Rig
     QStringList busy;
     int hides = 0;
 
-    Rig()
+    explicit Rig(QSize windowSize = QSize(400, 400)) : window(windowSize)
     {
         const QJsonObject values = sim->appSettings();
         for (auto it = values.begin(); it != values.end(); ++it)
@@ -256,6 +258,95 @@ private slots:
         QCOMPARE(Localization::current(), QStringLiteral("fr_FR"));
         QCOMPARE(v->languagesLabel(), QStringLiteral("Français"));
         QCOMPARE(EncryptedLocalStorageHelper::getValue(QStringLiteral("locale")).toString(), QStringLiteral("fr_FR"));
+    }
+
+    // At every width and density the open picker is drawn whole (box and shadow) inside the window,
+    // off its sides by the screen's margin where there is room for that, and stands at the
+    // language's name: across it, just above or below it, at its left edge where the window allows.
+    void languagePickerStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("formFactor");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("phone 320") << QSize(320, 640) << "phone"
+                                   << "en_US" << 160 << 1.0;
+        QTest::newRow("phone 360") << QSize(360, 720) << "phone"
+                                   << "en_US" << 160 << 1.0;
+        QTest::newRow("phone 400") << QSize(400, 720) << "phone"
+                                   << "en_US" << 160 << 1.0;
+        QTest::newRow("phone 400, Russian") << QSize(400, 720) << "phone"
+                                            << "ru_RU" << 160 << 1.0;
+        QTest::newRow("phone 400, largest scale") << QSize(400, 720) << "phone"
+                                                  << "ru_RU" << 240 << 1.25;
+        QTest::newRow("phone 320, largest scale") << QSize(320, 640) << "phone"
+                                                  << "en_US" << 240 << 1.25;
+        QTest::newRow("phone 412 at 420 dpi") << QSize(412, 860) << "phone"
+                                              << "ru_RU" << 480 << 2.625;
+        QTest::newRow("phone 600") << QSize(600, 900) << "phone"
+                                   << "en_US" << 160 << 1.0;
+        QTest::newRow("tablet 1024") << QSize(1024, 768) << "tablet"
+                                     << "ru_RU" << 320 << 2.0;
+        QTest::newRow("tablet 600 upright") << QSize(600, 960) << "tablet"
+                                            << "ru_RU" << 240 << 1.25;
+    }
+
+    void languagePickerStaysInsideTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, formFactor);
+        QFETCH(QString, locale);
+        QFETCH(int, dpi);
+        QFETCH(double, ratio);
+        brenlo::Density::instance()->setOverride(dpi, ratio);
+        const auto restore = qScopeGuard([] { brenlo::Density::instance()->setOverride(0); });
+        Rig rig(size);
+        Localization::apply(locale, &rig.window.engine());
+        rig.context->model()->formFactor()->setValue(formFactor);
+        auto *v = rig.window.create<LoginView>("L.LoginView { anchors.fill: parent }");
+        QVERIFY(v);
+        QCOMPARE(v->skinState(), formFactor);
+        QVERIFY(rig.window.waitForFrame());
+        v->languageGroup_clickHandler();
+        auto *callout = qobject_cast<ListCallout *>(rig.part(v, "languagesCallout"));
+        QVERIFY(callout && callout->isOpen());
+        QVERIFY(callout->skinItem());
+        auto *panel = callout->skinItem()->property("panel").value<QQuickItem *>();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(rig.window.waitForFrame());
+
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        const auto inScene = [](QQuickItem *item, const QRectF &r) { return item->mapRectToScene(r); };
+        const QRectF box = inScene(panel, QRectF(0, 0, panel->width(), panel->height()));
+        const QRectF drawn = inScene(panel, panel->childrenRect()); // the box with its shadow
+        auto *label = qobject_cast<QQuickItem *>(rig.part(v, "languagesLabel"));
+        const QRectF name = inScene(label, QRectF(0, 0, label->width(), label->height()));
+        const qreal margin = (formFactor == "tablet" ? 160 : 48) * brenlo::Density::instance()->scale();
+        const qreal eps = 0.01;
+        QVERIFY(box.width() > 0 && box.height() > 0);
+        QVERIFY2(drawn.left() >= -eps && drawn.right() <= window.right() + eps && drawn.top() >= -eps
+                && drawn.bottom() <= window.bottom() + eps,
+            qPrintable(QStringLiteral("drawn at %1..%2 x %3..%4")
+                           .arg(drawn.left())
+                           .arg(drawn.right())
+                           .arg(drawn.top())
+                           .arg(drawn.bottom())));
+        if (window.width() >= box.width() + 2 * margin)
+            QVERIFY2(box.left() >= margin - eps && box.right() <= window.right() - margin + eps,
+                qPrintable(QStringLiteral("box at %1..%2").arg(box.left()).arg(box.right())));
+        else
+            QCOMPARE(box.left(), window.right() - box.right());
+        QVERIFY(box.left() <= name.left() + eps && box.right() >= name.right() - eps);
+        QVERIFY2(qAbs(box.bottom() - name.top()) < eps || qAbs(box.top() - name.bottom()) < eps,
+            qPrintable(QStringLiteral("box %1..%2, name %3..%4")
+                           .arg(box.top())
+                           .arg(box.bottom())
+                           .arg(name.top())
+                           .arg(name.bottom())));
+        if (name.left() + box.width() + margin <= window.right())
+            QCOMPARE(box.left(), name.left());
+        QCOMPARE(callout->edgeMargin(), margin);
     }
 
     void storedLocaleAtStart_data()
