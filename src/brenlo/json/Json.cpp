@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace brenlo {
@@ -352,19 +353,29 @@ QCborValue build(simdjson::dom::element e)
     return QCborValue(QCborValue::Null);
 }
 
-QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString *error)
+/**
+ * The document's root, valid until the next parse on this thread. One parser per thread keeps its
+ * buffers between calls; an unpadded text goes to its buffer.
+ */
+bool parseRoot(const char *data, qsizetype size, bool padded, simdjson::dom::element &root, QString *error)
 {
-    // One parser per thread keeps its buffers between calls; an unpadded text goes to its buffer.
     thread_local simdjson::dom::parser parser;
-    simdjson::dom::element root;
     const auto err = parser.parse(data, size_t(size), !padded).get(root);
     if (err) {
         if (error)
             *error = QString::fromUtf8(simdjson::error_message(err));
-        return QCborValue(QCborSimpleType::Undefined);
+        return false;
     }
     if (error)
         error->clear();
+    return true;
+}
+
+QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString *error)
+{
+    simdjson::dom::element root;
+    if (!parseRoot(data, size, padded, root, error))
+        return QCborValue(QCborSimpleType::Undefined);
     return build(root);
 }
 
@@ -372,6 +383,20 @@ QCborValue parseDocument(const char *data, qsizetype size, bool padded, QString 
 qsizetype spareAtEnd(const QByteArray &text)
 {
     return const_cast<QByteArray &>(text).data_ptr().freeSpaceAtEnd();
+}
+
+bool parseRoot(const QByteArray &text, simdjson::dom::element &root)
+{
+    return parseRoot(text.constData(), text.size(), spareAtEnd(text) >= Json::Padding, root, nullptr);
+}
+
+/** The first member named `key`, as the ordered map's value(key) finds it. */
+std::optional<simdjson::dom::element> firstMember(simdjson::dom::object o, std::string_view key)
+{
+    for (auto field : o)
+        if (field.key == key)
+            return field.value;
+    return std::nullopt;
 }
 
 } // namespace
@@ -385,6 +410,33 @@ QCborValue Json::parse(const QByteArray &text, QString *error)
 {
     static_assert(Padding >= qsizetype(simdjson::SIMDJSON_PADDING));
     return parseDocument(text.constData(), text.size(), spareAtEnd(text) >= Padding, error);
+}
+
+Json::Envelope Json::envelope(const QByteArray &text)
+{
+    Envelope out;
+    simdjson::dom::element root;
+    if (!parseRoot(text, root))
+        return out;
+    out.valid = true;
+    if (root.type() != simdjson::dom::element_type::OBJECT)
+        return out;
+    out.object = true;
+    const simdjson::dom::object o = root.get_object().value_unsafe();
+    if (const auto success = firstMember(o, "success"))
+        out.success = build(*success);
+    if (const auto error = firstMember(o, "error"))
+        out.error = build(*error);
+    return out;
+}
+
+QCborValue Json::member(const QByteArray &text, QLatin1StringView key)
+{
+    simdjson::dom::element root;
+    if (!parseRoot(text, root) || root.type() != simdjson::dom::element_type::OBJECT)
+        return QCborValue(QCborSimpleType::Undefined);
+    const auto m = firstMember(root.get_object().value_unsafe(), std::string_view(key.data(), size_t(key.size())));
+    return m ? build(*m) : QCborValue(QCborSimpleType::Undefined);
 }
 
 QByteArray Json::stringify(const QCborValue &value, int indent)

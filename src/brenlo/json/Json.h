@@ -26,6 +26,20 @@ public:
         return parse(QByteArrayView(text, N - 1), error);
     }
     static QCborValue parse(const char *text, QString *error = nullptr) { return parse(QByteArrayView(text), error); }
+    /** What a reply's root object says of itself, read without building the rest of its value. */
+    struct Envelope
+    {
+        bool valid = false; // the text is JSON
+        bool object = false; // its root is an object
+        QCborValue success = QCborValue(QCborSimpleType::Undefined); // the first "success" member
+        QCborValue error = QCborValue(QCborSimpleType::Undefined); // the first "error" member
+    };
+    static Envelope envelope(const QByteArray &text);
+    /**
+     * The value of the first member `key` of the text's root object, the same as
+     * `parse(text).toMap().value(key)`; undefined when there is none or the text is no JSON object.
+     */
+    static QCborValue member(const QByteArray &text, QLatin1StringView key);
     /** Compact one-line JSON; NaN and infinities become null, bytes base64, dates ISO text. */
     static QByteArray stringify(const QCborValue &value, bool pretty = false);
     /** JSON indented by `indent` blanks per level (compact when negative). */

@@ -245,6 +245,57 @@ private slots:
         if (v.isMap() && v.toMap().size() == 3 && v.toMap().contains(QStringLiteral("b")))
             QCOMPARE(v.toMap().value(QStringLiteral("a")), QCborValue(1)); // the first one is read
     }
+
+    // A reply's envelope and its "data" are read straight from the text: each must be what the whole
+    // parsed value says, the first of a repeated member included.
+    void membersReadAsTheWholeValueSays_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QByteArray longObject = "{";
+        for (int i = 0; i < 30; ++i)
+            longObject += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        QTest::newRow("envelope") << QByteArray(R"({"success":true,"data":{"rows":[1,"a",null]}})");
+        QTest::newRow("data first") << QByteArray(R"({"data":[{"x":1.5}],"success":true})");
+        QTest::newRow("no data") << QByteArray(R"({"success":true})");
+        QTest::newRow("data null") << QByteArray(R"({"success":true,"data":null})");
+        QTest::newRow("repeated data") << QByteArray(R"({"success":true,"data":1,"data":[2]})");
+        QTest::newRow("repeated success") << QByteArray(R"({"success":false,"success":true,"data":3})");
+        QTest::newRow("escaped key") << QByteArray(R"({"succ\u0065ss":true,"d\u0061ta":"yes"})");
+        QTest::newRow("non-ASCII member beside") << QByteArray("{\"Zo\xc3\xab\":1,\"data\":\"\xc3\xa9t\xc3\xa9\"}");
+        QTest::newRow("error text") << QByteArray(R"({"error":"bad","data":1})");
+        QTest::newRow("error object") << QByteArray(R"({"error":{"code":7},"success":"yes"})");
+        QTest::newRow("long object") << (longObject + ",\"data\":{\"a\":[1]},\"success\":true,\"data\":0}");
+        QTest::newRow("nested data only") << QByteArray(R"({"result":{"data":1}})");
+        QTest::newRow("array") << QByteArray(R"([{"success":true,"data":1}])");
+        QTest::newRow("number") << QByteArray("42");
+        QTest::newRow("text") << QByteArray(R"("data")");
+        QTest::newRow("no JSON") << QByteArray(R"({"data":)");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void membersReadAsTheWholeValueSays()
+    {
+        QFETCH(QByteArray, text);
+        QString error;
+        const QCborValue whole = Json::parse(text, &error);
+        const QCborMap map = whole.toMap();
+        const auto expect = [&](const QCborValue &got, const char *key) {
+            const QCborValue want = map.value(QLatin1StringView(key));
+            QCOMPARE(got, want);
+            QCOMPARE(got.toCbor(), want.toCbor());
+        };
+        expect(Json::member(text, QLatin1StringView("data")), "data");
+
+        // Read the same from a text with spare room after its end, as replies are.
+        QByteArray padded = text;
+        padded.reserve(text.size() + Json::Padding);
+        expect(Json::member(padded, QLatin1StringView("data")), "data");
+
+        const Json::Envelope e = Json::envelope(padded);
+        QCOMPARE(e.valid, error.isEmpty());
+        QCOMPARE(e.object, whole.isMap());
+        expect(e.success, "success");
+        expect(e.error, "error");
+    }
 };
 
 LW_TEST_MAIN(TestJson)

@@ -680,6 +680,8 @@ ServiceRequest *ServiceRequest::send()
     m_mapped = false;
     m_recordsText.clear();
     m_recordsValue = QCborValue();
+    m_unread = false;
+    m_unreadText = QByteArray();
 
     const Built b = build();
     const QUrl &url = b.url;
@@ -849,6 +851,9 @@ void ServiceRequest::onFinished()
     if (m_recordType && !binary && !settings.dontParseResult && (m_statusCode == 200 || m_statusCode == 201)
         && succeedWithRecords(raw))
         return;
+    if (!m_recordType && !binary && !settings.dontParseResult && (m_statusCode == 200 || m_statusCode == 201)
+        && succeedUnread(raw))
+        return;
     QCborValue value;
     if (binary)
         value = QCborValue(raw);
@@ -912,15 +917,19 @@ void ServiceRequest::onFinished()
     }
 }
 
-QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
+bool ServiceRequest::isMarkup(const QByteArray &raw) const
 {
-    // XML arrives whole: SOAP bodies are never cut to a bracketed span.
     for (const RequestHeader &h : m_httpStatus.responseHeaders)
         if (h.name.size() == 12 && h.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0
             && h.value.contains(QLatin1String("xml"), Qt::CaseInsensitive))
-            return QString::fromUtf8(raw);
-    const QByteArrayView trimmed = QByteArrayView(raw).trimmed();
-    if (trimmed.startsWith('<'))
+            return true;
+    return QByteArrayView(raw).trimmed().startsWith('<');
+}
+
+QCborValue ServiceRequest::parseReply(const QByteArray &raw) const
+{
+    // XML arrives whole: SOAP bodies are never cut to a bracketed span.
+    if (isMarkup(raw))
         return QString::fromUtf8(raw);
 
     // The reply is read where it lies; only a reply that is no JSON becomes text.
@@ -1017,7 +1026,7 @@ QStringList ServiceRequest::log() const
         break;
     case LogRecord::End::Result:
         entries.append(QStringLiteral("Duration: %1 ms\nResult: ").arg(r.durationMs)
-            + logValue(!m_mapped             ? m_result
+            + logValue(!m_mapped             ? result()
                     : m_recordsText.isNull() ? m_recordsValue
                                              : Json::parse(m_recordsText))
             + QLatin1Char('\n'));
@@ -1114,6 +1123,41 @@ void ServiceRequest::suspend(bool ioError)
     setStatus(RequestStatus::SUSPEND);
 }
 
+bool ServiceRequest::succeedUnread(const QByteArray &raw)
+{
+    // Only when nothing reads the value as the request completes: no result handler and no log of it.
+    if (!m_resultHandlers.isEmpty()
+        || lcServiceRequest().isEnabled(SOSLoggingTarget::messageType(SOSLoggingTarget::RESULT_LEVEL)) || isMarkup(raw))
+        return false;
+    const Json::Envelope envelope = Json::envelope(raw);
+    // A text that is no JSON, and every failure, go the usual way.
+    if (!envelope.valid || envelope.success.isFalse())
+        return false;
+    const bool data = envelope.object && envelope.success.isTrue();
+    if (!data && envelope.object && !envelope.error.isUndefined() && notEmpty(QVariant::fromValue(envelope.error)))
+        return false;
+    m_unreadText = raw;
+    m_unreadData = data;
+    m_unread = true;
+    succeed(QCborValue(QCborSimpleType::Undefined));
+    return true;
+}
+
+QCborValue ServiceRequest::result() const
+{
+    if (m_unread) {
+        m_unread = false;
+        if (m_unreadData) {
+            const QCborValue data = Json::member(m_unreadText, QLatin1StringView("data"));
+            m_result = data.isUndefined() ? QCborValue(QCborValue::Null) : data;
+        } else {
+            m_result = Json::parse(m_unreadText);
+        }
+        m_unreadText = QByteArray();
+    }
+    return m_result;
+}
+
 void ServiceRequest::succeed(const QCborValue &reply)
 {
     QCborValue value = reply;
@@ -1131,7 +1175,8 @@ void ServiceRequest::succeed(const QCborValue &reply)
         m_recordsValue = reply;
         value = QCborValue(QCborSimpleType::Undefined);
     }
-    m_result = value;
+    if (!m_unread)
+        m_result = value;
     m_record.end = LogRecord::End::Result;
     m_record.durationMs = m_started.elapsed();
     writeLog(SOSLoggingTarget::RESULT_LEVEL);
@@ -1139,6 +1184,9 @@ void ServiceRequest::succeed(const QCborValue &reply)
     setStatus(RequestStatus::COMPLETE);
     if (!self)
         return;
+    // A status handler may have added a result handler to a success kept unread.
+    if (m_unread && !m_resultHandlers.isEmpty())
+        value = result();
     for (const ValueHandler &h : QList<ValueHandler>(m_resultHandlers)) {
         if (guarded([&] { h(value); })) {
             // The handler's fault is reported with the log; the queue owner still learns the request ended.

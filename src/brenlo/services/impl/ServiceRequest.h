@@ -100,7 +100,7 @@ public:
     ServiceRequest *auth(const QString &token);
     ServiceRequest *authType(const QString &kind);
 
-    QCborValue result() const override { return m_result; }
+    QCborValue result() const override;
     QCborValue error() const override { return m_error; }
     int statusCode() const override { return m_statusCode; }
     void cancel() override;
@@ -183,10 +183,16 @@ private:
     void appendStatusEntry();
     void writeLog(int level) const;
     QCborValue parseReply(const QByteArray &raw) const;
+    bool isMarkup(const QByteArray &raw) const;
+    bool succeedUnread(const QByteArray &raw);
     bool succeedWithRecords(const QByteArray &raw);
 
     QString m_status;
-    QCborValue m_result;
+    mutable QCborValue m_result;
+    // A success that no handler reads keeps its reply text; its value is built when first asked for.
+    mutable QByteArray m_unreadText;
+    mutable bool m_unread = false;
+    bool m_unreadData = false; // the value is the text's "data" member
     QCborValue m_error;
     int m_statusCode = 0;
     bool m_ioError = false;

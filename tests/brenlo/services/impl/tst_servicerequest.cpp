@@ -474,6 +474,11 @@ private slots:
         auto F = RequestStatus::ERROR;
         QTest::newRow("200 envelope") << 200 << list << false << C << json("[1,2]") << false;
         QTest::newRow("201 envelope") << 201 << list << false << C << json("[1,2]") << false;
+        QTest::newRow("200 repeated data: the first")
+            << 200 << QByteArray(R"({"success":true,"data":1,"data":2})") << false << C << QCborValue(1) << false;
+        QTest::newRow("200 repeated success: the first")
+            << 200 << QByteArray(R"({"success":false,"success":true,"data":1})") << false << F
+            << json(R"({"success":false,"success":true,"data":1})") << false;
         QTest::newRow("200 envelope without data")
             << 200 << QByteArray(R"({"success":true})") << false << C << QCborValue(QCborValue::Null) << false;
         QTest::newRow("200 success false") << 200 << no << false << F << json(no) << false;
@@ -524,46 +529,74 @@ private slots:
         QFETCH(QCborValue, value);
         QFETCH(bool, statusRecord);
 
-        sim->server().script(QStringLiteral("/echo/status"), sim::SimReply::raw(reply, "application/json", code));
-        if (state == RequestStatus::SUSPEND)
-            QTest::ignoreMessage(
-                QtWarningMsg, QRegularExpression(QStringLiteral("/echo/status --- Execution suspended")));
-        auto *r = make(QStringLiteral("/echo/status"));
-        QStringList order;
-        QCborValue handed;
-        r->managed(managed)
-            ->onStatusChange([&](IServiceRequest *q) { order << q->status(); })
-            ->onResult([&](const QCborValue &v) {
-                order << QStringLiteral("result");
-                handed = v;
-            })
-            ->onError([&](const QCborValue &v) {
-                order << QStringLiteral("error");
-                handed = v;
-            })
-            ->onComplete([&](IServiceRequest *) { order << QStringLiteral("complete"); })
-            ->send();
-        QVERIFY(settled(r));
-        QCOMPARE(r->status(), state);
-        QCOMPARE(r->statusCode(), code);
-        if (state == RequestStatus::COMPLETE) {
-            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, state, "result", "complete"}));
-            QCOMPARE(r->result(), value);
-            QCOMPARE(handed, value);
-        } else if (state == RequestStatus::ERROR) {
-            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, state, "error", "complete"}));
-            QCOMPARE(r->error(), value);
-            if (statusRecord) {
-                QCOMPARE(handed.toMap().value(QStringLiteral("status")).toInteger(), code);
-                QVERIFY(handed.toMap().value(QStringLiteral("responseHeaders")).isArray());
-                QCOMPARE(r->httpStatus().status, code);
+        // With a result handler the value is built as the request completes; without one it is
+        // built when first asked for. Both must give the same.
+        for (const bool reader : {true, false}) {
+            sim->server().script(QStringLiteral("/echo/status"), sim::SimReply::raw(reply, "application/json", code));
+            if (state == RequestStatus::SUSPEND)
+                QTest::ignoreMessage(
+                    QtWarningMsg, QRegularExpression(QStringLiteral("/echo/status --- Execution suspended")));
+            auto *r = make(QStringLiteral("/echo/status"));
+            QStringList order;
+            QCborValue handed;
+            r->managed(managed)
+                ->onStatusChange([&](IServiceRequest *q) { order << q->status(); })
+                ->onError([&](const QCborValue &v) {
+                    order << QStringLiteral("error");
+                    handed = v;
+                })
+                ->onComplete([&](IServiceRequest *) { order << QStringLiteral("complete"); });
+            if (reader)
+                r->onResult([&](const QCborValue &v) {
+                    order << QStringLiteral("result");
+                    handed = v;
+                });
+            r->send();
+            QVERIFY(settled(r));
+            QCOMPARE(r->status(), state);
+            QCOMPARE(r->statusCode(), code);
+            if (state == RequestStatus::COMPLETE) {
+                QStringList expected {RequestStatus::IN_PROGRESS, state, "result", "complete"};
+                if (!reader)
+                    expected.removeOne(QStringLiteral("result"));
+                QCOMPARE(order, expected);
+                QCOMPARE(r->result(), value);
+                QCOMPARE(r->result().toCbor(), value.toCbor());
+                if (reader)
+                    QCOMPARE(handed, value);
+            } else if (state == RequestStatus::ERROR) {
+                QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, state, "error", "complete"}));
+                QCOMPARE(r->error(), value);
+                if (statusRecord) {
+                    QCOMPARE(handed.toMap().value(QStringLiteral("status")).toInteger(), code);
+                    QVERIFY(handed.toMap().value(QStringLiteral("responseHeaders")).isArray());
+                    QCOMPARE(r->httpStatus().status, code);
+                } else {
+                    QCOMPARE(handed, value);
+                }
             } else {
-                QCOMPARE(handed, value);
+                QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND}));
+                QVERIFY(!r->isIOError());
             }
-        } else {
-            QCOMPARE(order, (QStringList {RequestStatus::IN_PROGRESS, RequestStatus::SUSPEND}));
-            QVERIFY(!r->isIOError());
+            delete r;
         }
+    }
+
+    // A result handler added while the request completes (by a status handler) still gets the value.
+    void resultHandlerAddedAtCompletion()
+    {
+        sim->server().script(QStringLiteral("/echo/late"),
+            sim::SimReply::raw(R"({"success":true,"data":{"n":[1,2]}})", "application/json"));
+        auto *r = make(QStringLiteral("/echo/late"));
+        QCborValue handed;
+        r->onStatusChange([&](IServiceRequest *q) {
+            if (q->status() == RequestStatus::COMPLETE)
+                q->onResult([&](const QCborValue &v) { handed = v; });
+        });
+        r->send();
+        QVERIFY(settled(r));
+        QCOMPARE(handed, json(R"({"n":[1,2]})"));
+        QCOMPARE(r->result(), handed);
     }
 
     void replyValue_data()
