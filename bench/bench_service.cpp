@@ -18,6 +18,7 @@
 #include <QNetworkReply>
 #include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,15 +31,21 @@ namespace {
 constexpr int Count = 1000;
 constexpr int Sequential = 300;
 
-/** Runs the event loop until `done` holds; no polling sleeps, so latencies are not rounded up. */
+/**
+ * Runs the event loop until `done` holds, blocking while no event is due: no polling sleeps, so
+ * latencies are not rounded up, and no spinning, so the thread's CPU time is its own work.
+ */
 bool waitFor(const std::function<bool()> &done, int ms = 120000)
 {
-    QElapsedTimer t;
-    t.start();
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
+    deadline.start(ms);
     while (!done()) {
-        if (t.elapsed() > ms)
+        if (late)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;

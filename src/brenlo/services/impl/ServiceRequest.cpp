@@ -661,7 +661,9 @@ ServiceRequest *ServiceRequest::send()
     if (m_status == RequestStatus::IN_PROGRESS || isComplete())
         return this;
     QPointer<ServiceRequest> self(this);
-    for (const RequestHandler &h : QList<RequestHandler>(m_beforeSendHandlers)) {
+    // A const copy: a handler may add handlers, and iterating a temporary would detach it.
+    const QList<RequestHandler> handlers = m_beforeSendHandlers;
+    for (const RequestHandler &h : handlers) {
         if (auto err = guarded([&] { h(this); }))
             qCCritical(lcServiceRequest).noquote() << "a before-send handler failed:" << *err;
         if (!self)
@@ -1187,7 +1189,8 @@ void ServiceRequest::succeed(const QCborValue &reply)
     // A status handler may have added a result handler to a success kept unread.
     if (m_unread && !m_resultHandlers.isEmpty())
         value = result();
-    for (const ValueHandler &h : QList<ValueHandler>(m_resultHandlers)) {
+    const QList<ValueHandler> handlers = m_resultHandlers;
+    for (const ValueHandler &h : handlers) {
         if (guarded([&] { h(value); })) {
             // The handler's fault is reported with the log; the queue owner still learns the request ended.
             if (self) {
@@ -1217,7 +1220,8 @@ void ServiceRequest::fail(const QCborValue &value, bool statusRecord, const QByt
     setStatus(RequestStatus::ERROR);
     if (!self)
         return;
-    for (const ValueHandler &h : QList<ValueHandler>(m_errorHandlers)) {
+    const QList<ValueHandler> handlers = m_errorHandlers;
+    for (const ValueHandler &h : handlers) {
         if (auto err = guarded([&] { h(value); })) {
             if (self) {
                 writeText(QtCriticalMsg, QStringLiteral("an error handler failed: ") + *err);
@@ -1242,7 +1246,8 @@ void ServiceRequest::runComplete(bool afterThrow)
     }
     if (afterThrow)
         return;
-    for (const RequestHandler &h : QList<RequestHandler>(m_completeHandlers)) {
+    const QList<RequestHandler> handlers = m_completeHandlers;
+    for (const RequestHandler &h : handlers) {
         if (auto err = guarded([&] { h(this); })) {
             if (self)
                 writeText(QtCriticalMsg,
@@ -1267,7 +1272,8 @@ void ServiceRequest::setStatus(const QString &status)
         if (!self)
             return;
     }
-    for (const RequestHandler &h : QList<RequestHandler>(m_statusHandlers)) {
+    const QList<RequestHandler> handlers = m_statusHandlers;
+    for (const RequestHandler &h : handlers) {
         if (auto err = guarded([&] { h(this); })) {
             if (self)
                 writeText(QtCriticalMsg, QStringLiteral("a status handler failed: ") + *err);
