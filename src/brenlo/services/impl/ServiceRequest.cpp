@@ -1182,12 +1182,14 @@ void ServiceRequest::succeed(const QCborValue &reply)
     m_record.end = LogRecord::End::Result;
     m_record.durationMs = m_started.elapsed();
     writeLog(SOSLoggingTarget::RESULT_LEVEL);
+    // A status handler may read the value (building it) before it adds a result handler.
+    const bool unread = m_unread;
     QPointer<ServiceRequest> self(this);
     setStatus(RequestStatus::COMPLETE);
     if (!self)
         return;
     // A status handler may have added a result handler to a success kept unread.
-    if (m_unread && !m_resultHandlers.isEmpty())
+    if (unread && !m_resultHandlers.isEmpty())
         value = result();
     const QList<ValueHandler> handlers = m_resultHandlers;
     for (const ValueHandler &h : handlers) {

@@ -599,6 +599,26 @@ private slots:
         QCOMPARE(r->result(), handed);
     }
 
+    // The same, when a status handler also reads the value before adding the result handler.
+    void resultHandlerAddedAfterReading()
+    {
+        sim->server().script(QStringLiteral("/echo/late2"),
+            sim::SimReply::raw(R"({"success":true,"data":{"n":[1,2]}})", "application/json"));
+        auto *r = make(QStringLiteral("/echo/late2"));
+        QCborValue handed;
+        QCborValue seen;
+        r->onStatusChange([&](IServiceRequest *q) {
+            if (q->status() == RequestStatus::COMPLETE) {
+                seen = q->result();
+                q->onResult([&](const QCborValue &v) { handed = v; });
+            }
+        });
+        r->send();
+        QVERIFY(settled(r));
+        QCOMPARE(seen, json(R"({"n":[1,2]})"));
+        QCOMPARE(handed, json(R"({"n":[1,2]})"));
+    }
+
     void replyValue_data()
     {
         QTest::addColumn<QByteArray>("reply");
