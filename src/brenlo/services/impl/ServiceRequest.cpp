@@ -318,6 +318,26 @@ template<class F> std::optional<QString> guarded(F &&f)
     }
 }
 
+/** What a 200/201 reply's root says of it: its "data" is the result, it failed, or it is the result whole. */
+enum class Envelope { Data, Failure, Whole };
+
+Envelope readEnvelope(bool object, const QCborValue &success, const QCborValue &error)
+{
+    if (!object)
+        return Envelope::Whole;
+    if (success.isTrue())
+        return Envelope::Data;
+    if (success.isFalse() || (!error.isUndefined() && notEmpty(QVariant::fromValue(error))))
+        return Envelope::Failure;
+    return Envelope::Whole;
+}
+
+/** An envelope's "data": null when it has none. */
+QCborValue dataOrNull(const QCborValue &data)
+{
+    return data.isUndefined() ? QCborValue(QCborValue::Null) : data;
+}
+
 } // namespace
 
 struct ServiceRequest::Built
@@ -682,7 +702,6 @@ ServiceRequest *ServiceRequest::send()
     m_mapped = false;
     m_recordsText.clear();
     m_recordsValue = QCborValue();
-    m_unread = false;
     m_unreadText = QByteArray();
 
     const Built b = build();
@@ -866,27 +885,21 @@ void ServiceRequest::onFinished()
 
     switch (m_statusCode) {
     case 200:
-    case 201:
-        if (value.isMap()) {
-            const QCborMap m = value.toMap();
-            const QCborValue success = m.value(QStringLiteral("success"));
-            if (success.isTrue()) {
-                const QCborValue data = m.value(QStringLiteral("data"));
-                succeed(data.isUndefined() ? QCborValue(QCborValue::Null) : data);
-                return;
-            }
-            if (success.isFalse()) {
-                fail(value);
-                return;
-            }
-            const QCborValue error = m.value(QStringLiteral("error"));
-            if (!error.isUndefined() && notEmpty(QVariant::fromValue(error))) {
-                fail(value);
-                return;
-            }
+    case 201: {
+        const QCborMap m = value.toMap();
+        switch (readEnvelope(value.isMap(), m.value(QStringLiteral("success")), m.value(QStringLiteral("error")))) {
+        case Envelope::Data:
+            succeed(dataOrNull(m.value(QStringLiteral("data"))));
+            return;
+        case Envelope::Failure:
+            fail(value);
+            return;
+        case Envelope::Whole:
+            succeed(value);
+            return;
         }
-        succeed(value);
         return;
+    }
     case 204:
         succeed(QCborValue(QCborValue::Null));
         return;
@@ -1132,29 +1145,21 @@ bool ServiceRequest::succeedUnread(const QByteArray &raw)
         || lcServiceRequest().isEnabled(SOSLoggingTarget::messageType(SOSLoggingTarget::RESULT_LEVEL)) || isMarkup(raw))
         return false;
     const Json::Envelope envelope = Json::envelope(raw);
+    const Envelope says = readEnvelope(envelope.object, envelope.success, envelope.error);
     // A text that is no JSON, and every failure, go the usual way.
-    if (!envelope.valid || envelope.success.isFalse())
+    if (!envelope.valid || says == Envelope::Failure)
         return false;
-    const bool data = envelope.object && envelope.success.isTrue();
-    if (!data && envelope.object && !envelope.error.isUndefined() && notEmpty(QVariant::fromValue(envelope.error)))
-        return false;
-    m_unreadText = raw;
-    m_unreadData = data;
-    m_unread = true;
+    m_unreadText = raw; // JSON, so never empty: a null text means nothing is kept
+    m_unreadData = says == Envelope::Data;
     succeed(QCborValue(QCborSimpleType::Undefined));
     return true;
 }
 
 QCborValue ServiceRequest::result() const
 {
-    if (m_unread) {
-        m_unread = false;
-        if (m_unreadData) {
-            const QCborValue data = Json::member(m_unreadText, QLatin1StringView("data"));
-            m_result = data.isUndefined() ? QCborValue(QCborValue::Null) : data;
-        } else {
-            m_result = Json::parse(m_unreadText);
-        }
+    if (!m_unreadText.isNull()) {
+        m_result = m_unreadData ? dataOrNull(Json::member(m_unreadText, QLatin1StringView("data")))
+                                : Json::parse(m_unreadText);
         m_unreadText = QByteArray();
     }
     return m_result;
@@ -1177,18 +1182,18 @@ void ServiceRequest::succeed(const QCborValue &reply)
         m_recordsValue = reply;
         value = QCborValue(QCborSimpleType::Undefined);
     }
-    if (!m_unread)
+    const bool unread = !m_unreadText.isNull();
+    if (!unread)
         m_result = value;
     m_record.end = LogRecord::End::Result;
     m_record.durationMs = m_started.elapsed();
     writeLog(SOSLoggingTarget::RESULT_LEVEL);
-    // A status handler may read the value (building it) before it adds a result handler.
-    const bool unread = m_unread;
     QPointer<ServiceRequest> self(this);
     setStatus(RequestStatus::COMPLETE);
     if (!self)
         return;
-    // A status handler may have added a result handler to a success kept unread.
+    // A status handler may have added a result handler to a success kept unread (and may have
+    // read the value, building it, before).
     if (unread && !m_resultHandlers.isEmpty())
         value = result();
     const QList<ValueHandler> handlers = m_resultHandlers;

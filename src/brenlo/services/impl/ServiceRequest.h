@@ -189,9 +189,9 @@ private:
 
     QString m_status;
     mutable QCborValue m_result;
-    // A success that no handler reads keeps its reply text; its value is built when first asked for.
+    // A success that no handler reads keeps its reply text (null otherwise); its value is built when
+    // first asked for.
     mutable QByteArray m_unreadText;
-    mutable bool m_unread = false;
     bool m_unreadData = false; // the value is the text's "data" member
     QCborValue m_error;
     int m_statusCode = 0;
