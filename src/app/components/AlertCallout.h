@@ -46,7 +46,7 @@ public:
         const QPointF p = placement(ownerRectIn(overlay), size);
         if (!overlay)
             return QPointF(p.x(), std::max<qreal>(0, p.y()));
-        return keepInside(p, size, overlay->size());
+        return keepInOverlay(p, size, overlay->size());
     }
 
 signals:

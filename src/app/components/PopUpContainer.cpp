@@ -103,7 +103,7 @@ QPointF PopUpContainer::placeIn(QQuickItem *overlay, const QSizeF &size) const
     // No room below: above the owner instead.
     if (p.y() + size.height() > bounds.height() && owner.top() >= size.height())
         p.setY(owner.top() - size.height());
-    return keepInside(p, size, bounds, m_edgeMargin);
+    return keepInOverlay(p, size, bounds);
 }
 
 } // namespace ledgerwick

@@ -64,6 +64,13 @@ public:
      */
     static QPointF keepInside(QPointF p, const QSizeF &size, const QSizeF &bounds, qreal sideMargin = 0);
 
+protected:
+    /** keepInside() with this pop-up's `edgeMargin`: what every placeIn() ends with. */
+    QPointF keepInOverlay(QPointF p, const QSizeF &size, const QSizeF &bounds) const
+    {
+        return keepInside(p, size, bounds, m_edgeMargin);
+    }
+
 signals:
     void isOpenChanged();
     void shownChanged();

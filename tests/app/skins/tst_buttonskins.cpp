@@ -256,13 +256,13 @@ private slots:
             QCOMPARE(tick->property("item").value<QObject *>(), nullptr);
             box->setProperty("selected", true);
         }
-        QVERIFY(QTest::qWaitFor([&] { return skin->state().endsWith(QStringLiteral("AndSelected")); }, 1000));
+        QVERIFY(skin->state().endsWith(QStringLiteral("AndSelected")));
         auto *shape = tick->property("item").value<QQuickItem *>();
         QVERIFY(shape);
         QVERIFY(tick->isVisible());
         QCOMPARE(shape->size(), part(skin, "box")->size());
         box->setProperty("selected", false);
-        QVERIFY(QTest::qWaitFor([&] { return !tick->isVisible(); }, 1000));
+        QVERIFY(!tick->isVisible());
         QCOMPARE(tick->property("item").value<QQuickItem *>(), shape);
     }
 

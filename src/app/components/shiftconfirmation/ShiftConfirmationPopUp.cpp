@@ -221,7 +221,7 @@ QPointF ShiftConfirmationPopUp::placeIn(QQuickItem *overlay, const QSizeF &size)
     QRectF area = ownerRectIn(overlay);
     if (area.isNull() && overlay)
         area = QRectF(0, 0, overlay->width(), overlay->height());
-    return keepInside({area.center().x() - size.width() / 2, area.center().y() - size.height() / 2}, size,
+    return keepInOverlay({area.center().x() - size.width() / 2, area.center().y() - size.height() / 2}, size,
         overlay ? overlay->size() : size);
 }
 

@@ -20,7 +20,6 @@ Item {
     readonly property bool picker: acceptText.length > 0
     anchors.fill: parent
     visible: requestId >= 0
-    z: 1900
 
     function answer(index) {
         const id = requestId

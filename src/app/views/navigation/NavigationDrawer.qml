@@ -128,46 +128,41 @@ L.NavigationDrawer {
                         }
                     }
 
-                    Loader {
-                        id: listLoader
+                    ListView {
+                        id: list
+                        objectName: "menuList"
                         anchors.top: head.bottom
                         anchors.bottom: version.top
                         width: parent.width
-                        sourceComponent: Component {
-                            ListView {
-                                id: list
-                                objectName: "menuList"
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                model: drawer.menuList
-                                delegate: Item {
-                                    id: row
-                                    required property var entry
-                                    required property int index
-                                    width: ListView.view.width
-                                    height: loader.item ? loader.item.height : 0
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        visible: tap.pressed
-                                        color: L.Palette.light
-                                    }
-                                    Loader {
-                                        id: loader
-                                        width: parent.width
-                                        source: drawer.rendererFor(row.entry)
-                                        Binding {
-                                            target: loader.item
-                                            property: "rowData"
-                                            value: row.entry
-                                            when: loader.item !== null
-                                        }
-                                    }
-                                    MouseArea {
-                                        id: tap
-                                        anchors.fill: parent
-                                        onClicked: drawer.choose(row.index)
-                                    }
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: drawer.menuList
+                        delegate: Item {
+                            id: row
+                            required property var entry
+                            required property int index
+                            width: ListView.view.width
+                            height: loader.item ? loader.item.height : 0
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: tap.pressed
+                                color: L.Palette.light
+                            }
+                            Loader {
+                                id: loader
+                                width: parent.width
+                                source: drawer.rendererFor(row.entry)
+                                Binding {
+                                    target: loader.item
+                                    property: "rowData"
+                                    value: row.entry
+                                    when: loader.item !== null
                                 }
+                            }
+                            MouseArea {
+                                id: tap
+                                anchors.fill: parent
+                                onClicked: drawer.choose(row.index)
                             }
                         }
                     }
